@@ -1,0 +1,150 @@
+#include "platform/os/code_page.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "platform/os/text.h"
+
+namespace vantrell::os {
+namespace {
+
+// Where Windows-1252 differs from Latin-1. Its five unassigned codes stand for themselves.
+constexpr std::array<char16_t, 32> kAnsiFrom80{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr std::array<char16_t, 128> kCp437From80{
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
+    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
+    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
+    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
+    0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
+
+constexpr char32_t kMalformed = 0xFFFFFFFF;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+char32_t Cp437ToUnicode(char c) {
+  const auto code = static_cast<uint8_t>(c);
+  return code < 0x80 ? code : kCp437From80[code - 0x80];
+}
+
+std::optional<char> FindInUpperHalf(const auto& table, char32_t c) {
+  const auto found = std::ranges::find(table, c);
+  if (found == table.end()) return std::nullopt;
+  return static_cast<char>(0x80 + (found - table.begin()));
+}
+
+void Append(Converted& result, std::optional<char> c) {
+  result.text += c.value_or('?');
+  result.exact &= c.has_value();
+}
+
+// Takes one character, or one byte of a malformed sequence, from the front.
+char32_t TakeUtf8(std::string_view& bytes) {
+  const auto lead = static_cast<uint8_t>(bytes.front());
+  bytes.remove_prefix(1);
+  if (lead < 0x80) return lead;
+  const size_t more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+  if (lead < 0xC2 || lead > 0xF4 || bytes.size() < more) return kMalformed;
+  char32_t c = lead & (0x3F >> more);
+  for (const char next : bytes.substr(0, more)) {
+    if ((next & 0xC0) != 0x80) return kMalformed;
+    c = c << 6 | (next & 0x3F);
+  }
+  constexpr std::array<char32_t, 4> kLeast{0, 0x80, 0x800, 0x10000};
+  if (c < kLeast[more] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return kMalformed;
+  bytes.remove_prefix(more);
+  return c;
+}
+
+std::string ToUtf8(std::string_view text, char32_t (*toUnicode)(char)) {
+  std::string result;
+  result.reserve(text.size());
+  for (const char byte : text) {
+    const char32_t c = toUnicode(byte);
+    if (c < 0x80) {
+      result += byte;
+      continue;
+    }
+    if (c < 0x800) {
+      result += static_cast<char>(0xC0 | c >> 6);
+    } else {
+      result += static_cast<char>(0xE0 | c >> 12);
+      result += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    }
+    result += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return result;
+}
+
+}  // namespace
+
+char32_t AnsiToUnicode(char c) {
+  const auto code = static_cast<uint8_t>(c);
+  return code >= 0x80 && code < 0xA0 ? kAnsiFrom80[code - 0x80] : code;
+}
+
+std::optional<char> UnicodeToAnsi(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  return FindInUpperHalf(kAnsiFrom80, c);
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (TakeUtf8(bytes) == kMalformed) return false;
+  }
+  return true;
+}
+
+std::string AnsiToUtf8(std::string_view text) {
+  return ToUtf8(text, AnsiToUnicode);
+}
+
+Converted Utf8ToAnsi(std::string_view bytes) {
+  Converted result;
+  while (!bytes.empty()) Append(result, UnicodeToAnsi(TakeUtf8(bytes)));
+  return result;
+}
+
+Converted AnsiToCp437(std::string_view text) {
+  Converted result;
+  for (const char c : text) {
+    const char32_t unicode = AnsiToUnicode(c);
+    Append(result, unicode < 0x80 ? c : FindInUpperHalf(kCp437From80, unicode));
+  }
+  return result;
+}
+
+Converted Cp437ToAnsi(std::string_view bytes) {
+  Converted result;
+  for (const char c : bytes) Append(result, UnicodeToAnsi(Cp437ToUnicode(c)));
+  return result;
+}
+
+std::string Cp437ToUtf8(std::string_view bytes) {
+  return ToUtf8(bytes, Cp437ToUnicode);
+}
+
+std::string TextFileToUtf8(std::string_view bytes) {
+  if (!IsValidUtf8(bytes)) return Cp437ToUtf8(bytes);
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  return std::string(bytes);
+}
+
+std::string ToCrLf(std::string_view text) {
+  return ReplaceAll(ToLf(text), "\n", "\r\n");
+}
+
+std::string ToLf(std::string_view text) {
+  return ReplaceAll(text, "\r\n", "\n");
+}
+
+}  // namespace vantrell::os

@@ -1,0 +1,175 @@
+#include "platform/os/file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+#include "platform/os/format.h"
+
+namespace vantrell::os {
+namespace {
+
+bool Allowed(FileCall call, const Path& path) {
+  return !TestSeams().allowCall || TestSeams().allowCall(call, path);
+}
+
+int OpenFlags(OpenMode mode) {
+  switch (mode) {
+    case OpenMode::kRead: return O_RDONLY;
+    case OpenMode::kUpdate: return O_RDWR;
+    case OpenMode::kUpdateOrCreate: return O_RDWR | O_CREAT;
+    default: return O_RDWR | O_CREAT | O_EXCL;
+  }
+}
+
+}  // namespace
+
+FileSeams& TestSeams() {
+  static FileSeams seams;
+  return seams;
+}
+
+std::optional<File> File::Open(const Path& path, OpenMode mode) {
+  const int flags = OpenFlags(mode);
+  if (!Allowed(flags & O_CREAT ? FileCall::kCreate : FileCall::kOpen, path)) return std::nullopt;
+  // O_NONBLOCK keeps a pipe that stands in a file's place from hanging the program.
+  const mode_t permissions = mode == OpenMode::kCreatePrivate ? 0600 : 0666;
+  File file(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, permissions), path);
+  struct stat info {};
+  if (file.descriptor_ < 0 || ::fstat(file.descriptor_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    return std::nullopt;
+  }
+  return file;
+}
+
+File::File(File&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), path_(std::move(other.path_)) {}
+
+File& File::operator=(File&& other) noexcept {
+  std::swap(descriptor_, other.descriptor_);
+  std::swap(path_, other.path_);
+  return *this;
+}
+
+File::~File() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+std::optional<uint64_t> File::Size() const {
+  struct stat info {};
+  if (::fstat(descriptor_, &info) != 0) return std::nullopt;
+  return info.st_size;
+}
+
+std::optional<size_t> File::ReadUpTo(uint64_t offset, ByteSpan into) const {
+  if (!Allowed(FileCall::kRead, path_)) return std::nullopt;
+  size_t done = 0;
+  while (done < into.size()) {
+    const ssize_t count = TEMP_FAILURE_RETRY(
+        ::pread(descriptor_, &into[done], into.size() - done, static_cast<off_t>(offset + done)));
+    if (count < 0) return std::nullopt;
+    if (count == 0) break;
+    done += count;
+  }
+  return done;
+}
+
+bool File::ReadAt(uint64_t offset, ByteSpan into) const {
+  return ReadUpTo(offset, into) == into.size();
+}
+
+std::optional<Bytes> File::ReadToEnd(uint64_t offset) const {
+  const std::optional<uint64_t> size = Size();
+  if (!size) return std::nullopt;
+  Bytes bytes(*size > offset ? *size - offset : 0);
+  if (!ReadAt(offset, bytes)) return std::nullopt;
+  return bytes;
+}
+
+bool File::WriteAt(uint64_t offset, ByteView bytes) {
+  if (!Allowed(FileCall::kWrite, path_)) return false;
+  while (!bytes.empty()) {
+    const ssize_t count = TEMP_FAILURE_RETRY(
+        ::pwrite(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset)));
+    if (count <= 0) return false;
+    bytes = bytes.subspan(count);
+    offset += count;
+  }
+  return true;
+}
+
+bool File::Truncate(uint64_t size) {
+  return Allowed(FileCall::kTruncate, path_) &&
+         ::ftruncate(descriptor_, static_cast<off_t>(size)) == 0;
+}
+
+bool File::Sync() {
+  return Allowed(FileCall::kSync, path_) && (TestSeams().skipSync || ::fsync(descriptor_) == 0);
+}
+
+bool File::TryLock() {
+  return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
+}
+
+std::optional<FileReplacement> FileReplacement::Begin(const Path& target) {
+  static int serial = 0;
+  const Path beside = target.parent_path() / Format(".vantrell-%d-%d.tmp", ::getpid(), ++serial);
+  std::optional<File> file = File::Open(beside, OpenMode::kCreateNew);
+  if (!file) return std::nullopt;
+  if (struct stat old{}; ::stat(target.c_str(), &old) == 0) {
+    ::chmod(beside.c_str(), old.st_mode & 0777);
+  }
+  return FileReplacement(std::move(*file), target);
+}
+
+FileReplacement::FileReplacement(FileReplacement&& other) noexcept
+    : file_(std::exchange(other.file_, std::nullopt)),
+      target_(std::move(other.target_)),
+      appended_(other.appended_) {}
+
+FileReplacement::~FileReplacement() {
+  if (file_) RemoveFile(file_->path());
+}
+
+bool FileReplacement::Append(ByteView bytes) {
+  if (!file_->WriteAt(appended_, bytes)) return false;
+  appended_ += bytes.size();
+  return true;
+}
+
+bool FileReplacement::Commit() {
+  if (!file_->Sync() || !RenameFile(file_->path(), target_)) return false;
+  file_.reset();
+  return true;
+}
+
+std::optional<Bytes> ReadFile(const Path& path) {
+  const std::optional<File> file = File::Open(path, OpenMode::kRead);
+  return file ? file->ReadToEnd() : std::nullopt;
+}
+
+std::optional<std::string> ReadTextFile(const Path& path) {
+  const std::optional<Bytes> bytes = ReadFile(path);
+  if (!bytes) return std::nullopt;
+  return std::string(AsText(*bytes));
+}
+
+bool ReplaceFile(const Path& path, ByteView contents) {
+  std::optional<FileReplacement> replacement = FileReplacement::Begin(path);
+  return replacement && replacement->Append(contents) && replacement->Commit();
+}
+
+bool RemoveFile(const Path& path) {
+  return Allowed(FileCall::kRemove, path) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
+}
+
+bool RenameFile(const Path& from, const Path& to) {
+  return Allowed(FileCall::kRename, to) && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace vantrell::os

@@ -1,0 +1,98 @@
+// The one door through which files are read and written. No write is held back in memory, and
+// every call first asks TestSeams(), so that a test can make any of them fail.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/os/bytes.h"
+#include "platform/os/path.h"
+
+namespace vantrell::os {
+
+enum class OpenMode {
+  kRead,
+  kUpdate,          // Reads and writes a file that exists.
+  kUpdateOrCreate,  // The same, but creates a missing file.
+  kCreateNew,       // Fails when anything has the name already.
+  kCreatePrivate,   // As kCreateNew, readable by the user alone.
+};
+
+// An open regular file; closed when destroyed.
+class File {
+ public:
+  [[nodiscard]] static std::optional<File> Open(const Path& path, OpenMode mode);
+
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  ~File();
+
+  const Path& path() const { return path_; }
+  [[nodiscard]] std::optional<uint64_t> Size() const;
+
+  // Reads until `into` is full or the file ends, and gives the count.
+  [[nodiscard]] std::optional<size_t> ReadUpTo(uint64_t offset, ByteSpan into) const;
+  // Fails unless `into` is filled.
+  [[nodiscard]] bool ReadAt(uint64_t offset, ByteSpan into) const;
+  [[nodiscard]] std::optional<Bytes> ReadToEnd(uint64_t offset = 0) const;
+
+  [[nodiscard]] bool WriteAt(uint64_t offset, ByteView bytes);
+  [[nodiscard]] bool Truncate(uint64_t size);
+  [[nodiscard]] bool Sync();
+
+  // Takes a lock that lasts until the file is closed; fails when another opener has it.
+  [[nodiscard]] bool TryLock();
+
+ private:
+  File(int descriptor, Path path) : descriptor_(descriptor), path_(std::move(path)) {}
+
+  int descriptor_;
+  Path path_;
+};
+
+// The next contents of a file, written beside it. Until Commit() succeeds the old file is
+// untouched, and a replacement that is never committed removes itself.
+class FileReplacement {
+ public:
+  [[nodiscard]] static std::optional<FileReplacement> Begin(const Path& target);
+
+  FileReplacement(FileReplacement&& other) noexcept;
+  ~FileReplacement();
+
+  File& file() { return *file_; }
+  [[nodiscard]] bool Append(ByteView bytes);
+  [[nodiscard]] bool Commit();
+
+ private:
+  FileReplacement(File file, Path target) : file_(std::move(file)), target_(std::move(target)) {}
+
+  std::optional<File> file_;
+  Path target_;
+  uint64_t appended_ = 0;
+};
+
+[[nodiscard]] std::optional<Bytes> ReadFile(const Path& path);
+[[nodiscard]] std::optional<std::string> ReadTextFile(const Path& path);  // The bytes as they are.
+[[nodiscard]] bool ReplaceFile(const Path& path, ByteView contents);
+
+// True when the file is gone, also when there never was one.
+bool RemoveFile(const Path& path);
+// Replaces `to` in one step.
+[[nodiscard]] bool RenameFile(const Path& from, const Path& to);
+
+enum class FileCall { kOpen, kCreate, kRead, kWrite, kTruncate, kSync, kRemove, kRename };
+
+// What a test may put in place of the host's answers.
+struct FileSeams {
+  std::function<bool(FileCall, const Path&)> allowCall;  // False makes the call fail.
+  std::function<bool(const Path&)> isOnNetwork;
+  std::optional<uint64_t> freeSpace;
+  bool skipSync = false;
+};
+
+FileSeams& TestSeams();
+
+}  // namespace vantrell::os
