@@ -1,0 +1,61 @@
+// A database is one directory. Every file of our own formats in it begins with the same six
+// bytes and has either a fixed name or a name made from a category's or a connection's number.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/types.h"
+#include "platform/os/file.h"
+
+namespace vantrell {
+
+inline constexpr std::string_view kDataFileHeader{"QZ030\0", 6};
+inline constexpr size_t kDataHeaderSize = kDataFileHeader.size();
+inline constexpr std::string_view kDataVersion = kDataFileHeader.substr(2, 3);
+
+inline constexpr std::string_view kRuleFile = "rule.pim";
+inline constexpr std::string_view kColorFile = "color.mlw";
+inline constexpr std::string_view kCalendarFile = "calendar.mlw";
+inline constexpr std::string_view kClassFile = "objects.pim";
+inline constexpr std::string_view kImportFile = "import.mlw";
+inline constexpr std::string_view kPrefsFile = "boot.mlw";
+inline constexpr std::string_view kViewFile = "views.pim";
+inline constexpr std::string_view kLinkFile = "links.pim";
+inline constexpr std::string_view kLetterFile = "letter.mlw";
+inline constexpr std::string_view kTagFile = "tagged.mlw";
+inline constexpr std::string_view kClassSpecFile = "objspec.pim";
+inline constexpr std::string_view kClassResFile = "classres.pim";
+inline constexpr std::string_view kLockFile = "pimlock.$$$";
+inline constexpr std::string_view kAgentLogFile = "agentlog.pim";
+inline constexpr std::string_view kFontFile = "fonts.pim";
+
+std::string MedFileName(ClassNum category, FldNum field);
+std::string IdxFileName(ClassNum category);
+std::string LnkFileName(LinkNum end);
+std::string DtlFileName(ClassNum category);
+std::string EdtFileName(int number);
+std::string LytFileName(ClassNum category);
+std::string PictureFileName(ClassNum category, ObjNum item, FldNum field);
+
+// The directory of the open database; empty when there is none.
+inline Path DataDir;
+
+// Where a file of the database is, whatever the case of its name, or would be created.
+Path DataFilePath(std::string_view name);
+
+enum class DataMode {
+  kRead,
+  kUpdate,
+  kCreate,  // As kUpdate, and a missing file is created with its header.
+};
+
+// Refuses a file that does not begin with our mark; the version digits are not looked at.
+[[nodiscard]] std::optional<os::File> OpenDataFileAt(const Path& path, DataMode mode);
+[[nodiscard]] std::optional<os::File> OpenDataFile(std::string_view name, DataMode mode);
+
+// The three version digits of the header.
+std::optional<std::string> ReadFileVersion(const os::File& file);
+
+}  // namespace vantrell

@@ -1,0 +1,58 @@
+#include "platform/os/profile.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/sandbox.h"
+
+namespace vantrell {
+namespace {
+
+using testing::ElementsAre;
+using FileTest = SandboxTest;
+
+TEST_F(FileTest, AFailedReplacementKeepsTheOldFileAndLeavesNothingBehind) {
+  const Path file = MakeDir("docs") / "letter.txt";
+  PutFile(file, "old");
+  for (int n = 1;; ++n) {
+    {
+      const FileFault fault(FileFault::kFailOnce, n);
+      if (os::ReplaceFile(file, AsBytes("new"))) break;
+    }
+    EXPECT_EQ(FileContents(file), "old");
+    EXPECT_EQ(os::ListDirectory(file.parent_path())->size(), 1);
+  }
+  EXPECT_EQ(FileContents(file), "new");
+}
+
+TEST_F(FileTest, PathsAreComparedByIdentityAndNamesFoundCaseBlind) {
+  const Path inner = MakeDir("data/sub");
+  std::filesystem::create_directory_symlink(home / "data", home / "link");
+  EXPECT_TRUE(os::IsOrContains(home / "link", inner / "not yet there"));
+  EXPECT_FALSE(os::IsOrContains(inner, home / "data"));
+
+  PutFile(inner / "OBJECTS.PIM", "");
+  EXPECT_EQ(os::FindNoCase(inner, "objects.pim"), inner / "OBJECTS.PIM");
+  EXPECT_EQ(os::FindNoCase(inner, "New.pim"), inner / "New.pim");
+}
+
+TEST_F(FileTest, AProfileKeepsWhatItDoesNotChange) {
+  const Path file = home / "win.ini";
+  PutFile(file, "; mine\n[Intl]\nsTime = :\nodd=1\n\n[ports]\nCOM1:=9600\n");
+  const os::Profile intl(file, "intl");
+  EXPECT_EQ(intl.Text("STIME"), ":");
+  EXPECT_TRUE(intl.SetText("sThousand", " "));
+  EXPECT_FALSE(intl.SetText("sTime", "x\n[evil]"));
+  EXPECT_EQ(intl.Text("sThousand", ","), " ");
+  EXPECT_EQ(FileContents(file),
+            "; mine\r\n[Intl]\r\nsTime = :\r\nodd=1\r\nsThousand=\" \"\r\n\r\n"
+            "[ports]\r\nCOM1:=9600\r\n");
+}
+
+TEST_F(FileTest, ProgramsAreStartedFromArgumentLists) {
+  EXPECT_THAT(os::SplitCommandLine(R"(edit  "my file.txt" ;rm "")"),
+              ElementsAre("edit", "my file.txt", ";rm", ""));
+  os::TestLauncher() = nullptr;
+  EXPECT_EQ(os::StartProgram({"true"}), os::Launch::kStarted);
+  EXPECT_EQ(os::StartProgram({"no such program"}), os::Launch::kNotFound);
+}
+
+}  // namespace
+}  // namespace vantrell

@@ -1,0 +1,39 @@
+#include "platform/os/text.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/os/code_page.h"
+#include "platform/os/format.h"
+
+namespace vantrell {
+namespace {
+
+TEST(FormatTest, PadsCutsAndSurvivesAWrongPattern) {
+  EXPECT_EQ(Format("E%05d%02d.MED", 12, 3), "E0001203.MED");
+  EXPECT_EQ(Format("%d(0x%04x) %04ld%%", 816, 816, -5), "816(0x0330) -005%");
+  EXPECT_EQ(Format("%.3s|%-4s|%c", "abcdef", std::string("x"), '/'), "abc|x   |/");
+  EXPECT_EQ(Format("%s and %d and %s", 7, "text"), "7 and text and ");
+}
+
+TEST(TextTest, CollatesAccentsWithTheirLettersAndCaseLast) {
+  const std::vector<std::string> ordered{"~x",  "1st", "\xE5ke", "\xC9mile",
+                                         "Eve", "eve", "zoe",    "Zoe2"};
+  for (size_t i = 1; i < ordered.size(); ++i) EXPECT_LT(Collate(ordered[i - 1], ordered[i]), 0);
+  EXPECT_EQ(CollateNoCase("\xC9VE", "\xE9ve"), 0);
+  EXPECT_EQ(AnsiUpper("\xE9\xFF\xF7z"), "\xC9\x9F\xF7Z");
+  EXPECT_EQ(FindNoCase("aAAb", "aab"), 1);
+}
+
+TEST(CodePageTest, EveryByteSurvivesUtf8AndLossIsReported) {
+  std::string all;
+  for (int code = 1; code < 256; ++code) all += static_cast<char>(code);
+  const os::Converted back = os::Utf8ToAnsi(os::AnsiToUtf8(all));
+  EXPECT_TRUE(back.exact);
+  EXPECT_EQ(back.text, all);
+  EXPECT_FALSE(os::Utf8ToAnsi("\xCE\xA9").exact);
+  EXPECT_FALSE(os::IsValidUtf8("\xC0\xAF"));
+  EXPECT_EQ(os::TextFileToUtf8("caf\x82"), "caf\xC3\xA9");
+}
+
+}  // namespace
+}  // namespace vantrell

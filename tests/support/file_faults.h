@@ -1,0 +1,47 @@
+// Makes file calls fail, to show what a full disk or a killed program leaves behind.
+#pragma once
+
+#include "platform/os/file.h"
+
+namespace vantrell {
+
+// Counts file calls from 1 while it lives, and fails the n-th.
+class FileFault {
+ public:
+  enum Kind {
+    kFailOnce,  // That call alone fails.
+    kStop,      // That call and every later one: the disk is left as a kill would leave it.
+  };
+
+  FileFault(Kind kind, int n) {
+    os::TestSeams().allowCall = [this, kind, n](os::FileCall, const Path&) {
+      ++calls_;
+      struck_ |= calls_ == n;
+      return kind == kStop ? calls_ < n : calls_ != n;
+    };
+  }
+  FileFault(const FileFault&) = delete;
+  ~FileFault() { os::TestSeams().allowCall = nullptr; }
+
+  // False once n has passed the number of calls that the operation makes.
+  bool struck() const { return struck_; }
+
+ private:
+  int calls_ = 0;
+  bool struck_ = false;
+};
+
+// Fails every write to a file whose name matches a pattern, while it lives.
+class FullDisk {
+ public:
+  explicit FullDisk(std::string pattern = "*") {
+    os::TestSeams().allowCall = [pattern](os::FileCall call, const Path& path) {
+      const bool writes = call == os::FileCall::kWrite || call == os::FileCall::kRename;
+      return !writes || !os::MatchesPattern(path.filename().native(), pattern);
+    };
+  }
+  FullDisk(const FullDisk&) = delete;
+  ~FullDisk() { os::TestSeams().allowCall = nullptr; }
+};
+
+}  // namespace vantrell
