@@ -1,0 +1,38 @@
+// The value of an Excel Cell field, and its text form "file!cell".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantrell {
+
+inline constexpr size_t kMaxCellFile = 127;
+inline constexpr size_t kMaxCellRef = 39;
+
+struct CellValue {
+  static constexpr size_t kStoredSize = 168;
+
+  std::string file;
+  std::string cell;
+
+  bool operator==(const CellValue&) const = default;
+};
+
+void Layout(auto& io, CellValue& value) {
+  io.Text(value.file, kMaxCellFile + 1);
+  io.Text(value.cell, kMaxCellRef + 1);
+}
+
+// "B3" gives "R3C2"; nothing for a reference that is not in A1 form.
+std::optional<std::string> CellRefToRC(std::string_view text);
+
+// The "!" is written only between two parts.
+std::string FormatCellValue(const CellValue& value);
+// Splits at the last "!" and converts a cell in A1 form.
+std::optional<CellValue> ParseCellValue(std::string_view text);
+
+enum class CellTextCheck { kValid, kNoSeparator, kFileTooLong, kCellTooLong };
+CellTextCheck CheckCellText(std::string_view text);
+
+}  // namespace vantrell

@@ -1,0 +1,62 @@
+// The locale: how numbers, dates and times are written. Read from [intl] of win.ini.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace vantrell {
+
+enum class CurrencyPos { kBefore, kAfter, kBeforeWithBlank, kAfterWithBlank };
+
+inline int CurrencyDigits = 2;  // 0 to 9.
+inline CurrencyPos CurrencyFmt = CurrencyPos::kBefore;
+inline char DecimalSep = '.';
+inline char ThousandSep = ',';  // Zero for none.
+inline std::string CurrencySym = "$";
+
+enum class DateOrder { kMonthFirst, kDayFirst, kYearFirst };
+
+// A date picture, as the number of letters that each element has in it: "MMM" is 3.
+struct DatePicture {
+  DateOrder order = DateOrder::kMonthFirst;
+  int month = 1;
+  int day = 1;
+  int year = 2;
+  int weekday = 0;  // 3, 4, or 0 for none.
+
+  bool operator==(const DatePicture&) const = default;
+};
+
+struct IntlRec {
+  DatePicture shortDate{.day = 2};
+  char dateSep = '/';
+
+  DatePicture longDate{.month = 4, .day = 2, .year = 4, .weekday = 4};
+  // What follows the weekday, the first and the second element of a long date.
+  std::array<std::string, 3> longLiterals{", ", " ", ", "};
+
+  bool clock24 = false;
+  bool leadingZero = false;  // Of the hours.
+  char timeSep = ':';        // Zero for none.
+  std::string amText = "AM";
+  std::string pmText = "PM";  // Also follows every time of a 24-hour clock.
+
+  bool operator==(const IntlRec&) const = default;
+};
+
+inline IntlRec Intl;
+
+// The letters that follow Z on the tabs of books and lists.
+enum class Alphabet { kPlain, kSwedish, kDanish };
+
+struct LocaleFlags {
+  Alphabet alphabet = Alphabet::kPlain;
+  bool metric = false;
+};
+
+inline LocaleFlags IntlFlags;
+
+void ReadIntlSettings();  // Everything but IntlFlags.
+void ReadIntlCountry();   // IntlFlags.
+
+}  // namespace vantrell
