@@ -1,0 +1,18 @@
+// What the view store tells the rest of the program. app/ fills these.
+#pragma once
+
+#include "engine/types.h"
+#include "platform/os/hook.h"
+
+namespace vantrell {
+
+struct ViewStoreHooks {
+  Hook<void()> listsChanged;          // The Views menu or the view bar must be shown anew.
+  Hook<void(ViewNum)> purgeAgents;    // The view is about to be deleted.
+  Hook<void(ViewNum)> untagView;      // It was deleted: tagged windows forget its slot,
+  Hook<void(ViewNum)> detachWindows;  // and open windows show it as an unsaved view.
+};
+
+inline ViewStoreHooks viewStoreHooks;
+
+}  // namespace vantrell
