@@ -1,8 +1,9 @@
-// How stored layouts name a font: a face by its number in fonts.pim, a size and a style.
+// A face, as fonts.pim keeps it.
 #pragma once
 
 #include <string>
 
+#include "engine/records/font_spec.h"
 #include "engine/types.h"
 
 namespace vantrell {
@@ -19,7 +20,6 @@ enum FaceFlag : uint16_t {
   kFacePrinterOnly = 0x8000,
 };
 
-// An entry of fonts.pim.
 struct FontRec {
   static constexpr size_t kStoredSize = 36;
 
@@ -35,31 +35,6 @@ void Layout(auto& io, FontRec& record) {
   io.Text(record.face, kMaxFaceName + 1);
   io.Word(record.pitchAndFamily);
   io.Word(record.flags);
-}
-
-enum FontStyle : uint16_t {
-  kFontPlain = 0,
-  kFontBold = 1,
-  kFontItalic = 2,
-  kFontUnderline = 4,
-  kFontStrikeout = 8,
-};
-
-struct FontSpec {
-  static constexpr size_t kStoredSize = 6;
-
-  int font = 0;  // Its record in fonts.pim; a number without a record means the interface face.
-  int size = 0;  // In tenths of a point.
-  uint16_t style = kFontPlain;
-
-  bool Has(FontStyle bit) const { return (style & bit) != 0; }
-  auto operator<=>(const FontSpec&) const = default;
-};
-
-void Layout(auto& io, FontSpec& spec) {
-  io.Word(spec.font);
-  io.Word(spec.size);
-  io.Word(spec.style);
 }
 
 }  // namespace vantrell

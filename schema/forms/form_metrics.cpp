@@ -17,7 +17,7 @@ int Scaled(int perThousand, int size) {
 }  // namespace
 
 FormFontMetrics EstimateFontMetrics(const FontSpec& font) {
-  return {Scaled(font.Has(kFontBold) ? kBoldWidth : kPlainWidth, font.size),
+  return {Scaled((font.style & kFontBold) != 0 ? kBoldWidth : kPlainWidth, font.size),
           Scaled(kLineHeight, font.size)};
 }
 
