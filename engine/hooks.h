@@ -27,7 +27,7 @@ struct EngineHooks {
   Hook<void(ClassNum)> delViewsOfClass;
   Hook<void(ClassNum, FldNum)> delViewsOfFld;
   Hook<void(ClassNum, FldNum)> dropFldFromReports;
-  Hook<void(LinkNum)> delViewsOfLink;  // Called for each end.
+  Hook<void(LinkNum)> delViewsOfLink;                    // Called for each end.
   Hook<void(ClassNum, const ObjSet&)> delViewsOfObjSet;  // A single item comes as a set of one.
 
   // Colour templates.
