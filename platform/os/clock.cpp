@@ -12,7 +12,11 @@ int64_t testTicks = 0;
 }  // namespace
 
 LocalTime Now() {
-  const std::time_t seconds = UnixSeconds();
+  return ToLocalTime(UnixSeconds());
+}
+
+LocalTime ToLocalTime(int64_t unixSeconds) {
+  const std::time_t seconds = unixSeconds;
   std::tm parts{};
   ::localtime_r(&seconds, &parts);
   return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,

@@ -17,6 +17,7 @@ struct LocalTime {
 
 LocalTime Now();
 int64_t UnixSeconds();
+LocalTime ToLocalTime(int64_t unixSeconds);
 int64_t TickCount();  // Milliseconds since some moment; never runs backwards.
 
 // Stops the clock at a time, or with nothing lets the host's run again.

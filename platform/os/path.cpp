@@ -3,8 +3,10 @@
 #include <fnmatch.h>
 #include <linux/magic.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include <algorithm>
 #include <array>
@@ -98,6 +100,21 @@ std::optional<uint64_t> FileSize(const Path& path) {
   std::error_code error;
   const uint64_t size = fs::file_size(path, error);
   return error ? std::nullopt : std::optional(size);
+}
+
+bool IsLink(const Path& path) {
+  return fs::is_symlink(path, Quietly());
+}
+
+std::optional<int64_t> ModifiedTime(const Path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return info.st_mtime;
+}
+
+bool SetModifiedTime(const Path& path, int64_t seconds) {
+  const utimbuf times{seconds, seconds};
+  return ::utime(path.c_str(), &times) == 0;
 }
 
 std::optional<std::vector<DirEntry>> ListDirectory(const Path& directory) {

@@ -32,6 +32,11 @@ bool IsWritable(const Path& path);
 bool IsSameFile(const Path& a, const Path& b);
 bool IsOrContains(const Path& directory, const Path& path);
 std::optional<uint64_t> FileSize(const Path& path);
+bool IsLink(const Path& path);
+
+// The time of the last write, counted as UnixSeconds() counts.
+std::optional<int64_t> ModifiedTime(const Path& path);
+bool SetModifiedTime(const Path& path, int64_t seconds);
 
 struct DirEntry {
   enum class Kind { kFile, kDirectory, kLink, kOther };

@@ -1,0 +1,168 @@
+// A restore unpacks the gathered file, checks all of it, and only then splits it into files.
+#include <ranges>
+#include <set>
+#include <vector>
+
+#include "exchange/pack/blocks.h"
+#include "exchange/pack/coder.h"
+#include "exchange/pack/transfer_file.h"
+#include "exchange/pack/xfr_format.h"
+#include "resources/messages/common.h"
+#include "resources/messages/databases.h"
+
+namespace vantrell {
+namespace {
+
+// Small, because one code can stand for thousands of bytes.
+constexpr size_t kPackedBlockSize = 4096;
+
+struct GatheredFile {
+  Path path;  // Relative to the target directory.
+  uint64_t offset;
+  uint64_t size;
+};
+
+std::optional<XfrHdr> ReadPackedHeader(const os::File& file) {
+  Bytes bytes(XfrHdr::kStoredSize);
+  const std::optional<XfrHdr> header =
+      file.ReadAt(0, bytes) ? DecodeRecord<XfrHdr>(bytes) : std::nullopt;
+  return header && header->kind == XfrHdr::Kind::kPacked ? header : std::nullopt;
+}
+
+XfrResult Unpack(const os::File& packed, uint32_t length, NewFile& gathered,
+                 const KeepGoing& keepGoing) {
+  const XfrResult damaged = XfrResult::Failed(kMsgNotABackup, packed.path());
+  const uint64_t size = packed.Size().value_or(0);
+  if (size < XfrHdr::kStoredSize) return XfrResult::Failed(kMsgCannotReadFile, packed.path());
+
+  Unpacker unpacker;
+  Unpacker::State state = Unpacker::State::kWantsMore;
+  Bytes bytes;
+  const auto unpack = [&](ByteView codes) {
+    bytes.clear();
+    state = unpacker.Add(codes, bytes);
+    return gathered.size() + bytes.size() > length ? damaged : gathered.Append(bytes);
+  };
+  const FileRange codes{packed, XfrHdr::kStoredSize, size - XfrHdr::kStoredSize,
+                        kMsgCannotReadFile};
+  XfrResult result = ForEachBlock(codes, keepGoing, unpack, kPackedBlockSize);
+  if (!result) return result;
+  return state == Unpacker::State::kEnded && gathered.size() == length ? result : damaged;
+}
+
+// Nothing unless every name is safe and the sizes account for exactly the data that is there.
+std::optional<std::vector<GatheredFile>> ParseEntries(ByteView table, uint64_t gatheredSize) {
+  std::vector<GatheredFile> files;
+  uint64_t offset = kEntryTableOffset + table.size();
+  for (size_t at = 0; at < table.size(); at += XfrEntry::kStoredSize) {
+    const XfrEntry entry = DecodeRecord<XfrEntry>(table.subspan(at)).value();
+    if (entry.name.empty()) continue;
+    const std::optional<Path> path = EntryPath(entry.name);
+    if (!path) return std::nullopt;
+    files.push_back({*path, offset, entry.size});
+    offset += entry.size;
+  }
+  if (offset != gatheredSize) return std::nullopt;
+  return files;
+}
+
+XfrResult ReadEntries(const NewFile& gathered, const Path& xfrFile,
+                      std::vector<GatheredFile>& files) {
+  const XfrResult damaged = XfrResult::Failed(kMsgNotABackup, xfrFile);
+  const XfrResult readError = XfrResult::Failed(kMsgTempReadError, gathered.file().path());
+
+  Bytes start(kEntryTableOffset);
+  if (gathered.size() < start.size()) return damaged;
+  if (!gathered.file().ReadAt(0, start)) return readError;
+  Bytes table(GetWord(start, XfrHdr::kStoredSize) * XfrEntry::kStoredSize);
+  if (gathered.size() < start.size() + table.size()) return damaged;
+  if (!gathered.file().ReadAt(start.size(), table)) return readError;
+
+  std::optional<std::vector<GatheredFile>> parsed = ParseEntries(table, gathered.size());
+  if (!parsed) return damaged;
+  files = std::move(*parsed);
+  return XfrResult::Done();
+}
+
+// Writes files below a directory, and takes back all it has made unless it is kept.
+class Splitter {
+ public:
+  Splitter(const os::File& gathered, Path dir) : gathered_(gathered), dir_(std::move(dir)) {}
+  Splitter(const Splitter&) = delete;
+  ~Splitter() {
+    for (const Path& file : madeFiles_) os::RemoveFile(file);
+    for (const Path& dir : madeDirs_ | std::views::reverse) os::RemoveEmptyDirectory(dir);
+  }
+
+  XfrResult Write(const GatheredFile& source, const KeepGoing& keepGoing) {
+    const Path path = dir_ / source.path;
+    const XfrResult cannotCreate = XfrResult::Failed(kMsgCannotOpenTempOutput, path);
+    if (!PrepareSubdirectory(source.path.parent_path())) return cannotCreate;
+    NewFile file(path);
+    if (!file.IsOpen()) return cannotCreate;
+    madeFiles_.push_back(path);
+    const XfrResult copied =
+        ForEachBlock({gathered_, source.offset, source.size, kMsgTempReadError}, keepGoing,
+                     [&](ByteView block) { return file.Append(block); });
+    return copied ? file.Keep() : copied;
+  }
+
+  void Keep() {
+    madeFiles_.clear();
+    madeDirs_.clear();
+  }
+
+ private:
+  bool PrepareSubdirectory(const Path& relative) {
+    if (relative.empty() || !prepared_.insert(relative).second) return true;
+    Path dir = dir_;
+    for (const Path& name : relative) {
+      dir /= name;
+      if (os::IsLink(dir)) return false;
+      if (os::IsDirectory(dir)) continue;
+      if (!os::MakeDirectories(dir)) return false;
+      madeDirs_.push_back(dir);
+    }
+    for (const auto& entry : os::ListDirectory(dir).value_or(std::vector<os::DirEntry>())) {
+      if (entry.kind == os::DirEntry::Kind::kFile) os::RemoveFile(dir / entry.name);
+    }
+    return true;
+  }
+
+  const os::File& gathered_;
+  const Path dir_;
+  std::set<Path> prepared_;
+  std::vector<Path> madeFiles_;
+  std::vector<Path> madeDirs_;
+};
+
+XfrResult SplitGathered(const NewFile& gathered, const Path& xfrFile, const Path& dir,
+                        const KeepGoing& keepGoing) {
+  std::vector<GatheredFile> files;
+  if (XfrResult read = ReadEntries(gathered, xfrFile, files); !read) return read;
+
+  Splitter splitter(gathered.file(), dir);
+  for (const GatheredFile& file : files) {
+    if (XfrResult written = splitter.Write(file, keepGoing); !written) return written;
+  }
+  splitter.Keep();
+  return XfrResult::Done();
+}
+
+}  // namespace
+
+XfrResult RestoreFromXfr(const Path& xfrFile, const Path& dir, const KeepGoing& keepGoing) {
+  const std::optional<os::File> packed = os::File::Open(xfrFile, os::OpenMode::kRead);
+  if (!packed) return XfrResult::Failed(kMsgCannotOpenInput, xfrFile);
+  const std::optional<XfrHdr> header = ReadPackedHeader(*packed);
+  if (!header) return XfrResult::Failed(kMsgNotABackup, xfrFile);
+
+  NewFile gathered(dir / kGatheredFile);
+  if (!gathered.IsOpen()) return XfrResult::Failed(kMsgCannotOpenTempOutput, dir / kGatheredFile);
+  if (XfrResult result = Unpack(*packed, header->length, gathered, keepGoing); !result) {
+    return result;
+  }
+  return SplitGathered(gathered, xfrFile, dir, keepGoing);
+}
+
+}  // namespace vantrell

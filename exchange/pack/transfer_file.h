@@ -1,0 +1,42 @@
+// A directory with its subdirectories as one packed file, and back. Nothing here shows anything:
+// the result says what the caller should report.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/os/path.h"
+#include "resources/text.h"
+
+namespace vantrell {
+
+struct XfrResult {
+  bool ok = false;
+  // What went wrong, with `path` for its "%s". A cancelled run has no message, nor has a backup
+  // of a directory without files.
+  std::optional<Message> message;
+  Path path;
+
+  static XfrResult Done() { return {.ok = true}; }
+  static XfrResult Stopped() { return {}; }
+  static XfrResult Failed(const Message& message, const Path& path) {
+    return {.message = message, .path = path};
+  }
+  explicit operator bool() const { return ok; }
+};
+
+// Asked between blocks of work; false cancels.
+using KeepGoing = std::function<bool()>;
+inline const KeepGoing kNeverCancel = [] { return true; };
+
+// An earlier file of that name is replaced only by a complete backup.
+[[nodiscard]] XfrResult BackupDirToFile(const Path& dir, const Path& xfrFile,
+                                        const KeepGoing& keepGoing = kNeverCancel);
+
+// The directory must exist. Nothing is restored until the whole file has proved sound; after a
+// later failure or a cancel, whatever was written is removed again. A subdirectory that the file
+// has entries for is first emptied of its files.
+[[nodiscard]] XfrResult RestoreFromXfr(const Path& xfrFile, const Path& dir,
+                                       const KeepGoing& keepGoing = kNeverCancel);
+
+}  // namespace vantrell
