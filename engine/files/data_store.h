@@ -1,0 +1,39 @@
+// A record store of the open database, known by its name and kept among the open files. A missing
+// file reads as an empty store and is created by the first write.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/files/rec_store.h"
+
+namespace vantrell {
+
+class DataStore {
+ public:
+  DataStore(std::string name, RecFileShape shape) : name_(std::move(name)), shape_(shape) {}
+
+  [[nodiscard]] bool Create() const;  // Unless it exists.
+
+  // As in RecStore.
+  [[nodiscard]] std::optional<Bytes> ReadRec(int n) const;
+  [[nodiscard]] bool WriteRec(int n, ByteView data) const;
+  [[nodiscard]] bool DeleteRec(int n) const;
+  [[nodiscard]] bool DeleteRecSet(std::span<const int> records) const;
+
+  // For records that hold a text and its terminating zero. An empty text has no record.
+  [[nodiscard]] std::optional<std::string> ReadText(int n) const;
+  [[nodiscard]] bool WriteText(int n, std::string_view text) const;
+
+ private:
+  struct Kept {
+    std::optional<RecStore> store;  // Nothing while there is no file.
+  };
+
+  std::shared_ptr<Kept> Use() const;
+
+  std::string name_;
+  RecFileShape shape_;
+};
+
+}  // namespace vantrell
