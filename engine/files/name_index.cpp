@@ -31,7 +31,8 @@ std::optional<NameIndex> NameIndex::Open(const Path& path) {
 
   IdxDef& def = index.nodes_.def();
   const IdxKey* floor = nullptr;
-  if (index.nodes_.AccountsForAll() && (def.root == kNoNode || index.IsWellFormed(def.root, floor))) {
+  if (index.nodes_.AccountsForAll() &&
+      (def.root == kNoNode || index.IsWellFormed(def.root, floor))) {
     def.keyCount = static_cast<int>(index.WalkIdx().size());
     index.nodes_.Attach(std::move(*file));
   } else {

@@ -19,7 +19,7 @@ inline constexpr int kMedBlockSize = 128;
 inline constexpr int kLnkBlockSize = 16;
 
 struct RecFileShape {
-  int blockSize;            // These two are for a new file; an old one keeps its own.
+  int blockSize;  // These two are for a new file; an old one keeps its own.
   int slotCount;
   bool codesBitRuns = false;  // Records are stored run-length coded where that is shorter.
 };

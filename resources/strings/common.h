@@ -8,6 +8,7 @@ namespace vantrell {
 inline constexpr String kStrProductName{288, "Vantrell"};
 inline constexpr String kStrInfoSuffix{336, " (INFO-"};
 inline constexpr String kStrNone{0, "(none)"};
+inline constexpr String kStrUnnamed{0, "(unnamed)"};
 inline constexpr String kStrYes{0, "Yes"};
 inline constexpr String kStrNo{0, "No"};
 
