@@ -1,0 +1,47 @@
+// Every modal dialog is shown from here, so that F1, the status bar and the audit trace know of it.
+#pragma once
+
+#include <functional>
+
+#include "platform/ui/dialog.h"
+
+namespace vantrell {
+
+using res::DialogTemplate;
+using ui::ControlId;
+using ui::Dialog;
+
+int RunDialog(const DialogTemplate& layout, const std::function<void(Dialog&)>& procedure);
+
+// Calls procedure(dialog, args...) to fill the dialog and say what its commands do, then runs the
+// dialog and gives what it ended with. The dialog and the arguments outlive every action, so
+// actions may capture them by reference; other shared state comes from Dialog::Make().
+template <typename Procedure, typename... Args>
+int DISPLAYDLGPARAM(const DialogTemplate& layout, Procedure&& procedure, Args&&... args) {
+  return RunDialog(layout, [&](Dialog& dlg) { procedure(dlg, args...); });
+}
+
+// Dialog::Embed(), after which F1 opens the panel's help.
+void EmbedDlgPanel(const Dialog& dlg, ControlId panel, const DialogTemplate& layout);
+
+// The help-context stack: one level for each open dialog or box.
+class [[nodiscard]] HelpLevel {
+ public:
+  explicit HelpLevel(int context);
+  HelpLevel(const HelpLevel&) = delete;
+  ~HelpLevel();
+};
+
+int DlgDepth();
+int GetHelpContext();  // The innermost, or 0.
+void SetHelpContext(int context);
+
+// Selects the first entry and gives the list the focus.
+void FocusFirstListEntry(const ui::Choices& list);
+// Whether an entry is selected; if not, says "Select from the list first."
+bool RequireSelection(const ui::Choices& list);
+// Moves an entry with its number to a place in another list (-1: its end, or in order) and
+// selects it there, and its neighbour here.
+void MoveListEntry(const ui::Choices& from, int index, const ui::Choices& to, int place = -1);
+
+}  // namespace vantrell

@@ -1,0 +1,15 @@
+// Help topics, and the mode in which a command opens its topic instead of running.
+#pragma once
+
+namespace vantrell {
+
+// Cleared while help must stay away, as during a spelling check.
+inline bool HelpAvailable = true;
+
+bool InHelpMode();
+void SetHelpMode(bool on);
+
+// Ends help mode and opens the topic of a dialog's, a command's or a box's number.
+void ShowHelpTopic(int context);
+
+}  // namespace vantrell

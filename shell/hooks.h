@@ -1,0 +1,29 @@
+// What the shell needs of the features above it. app/ fills these.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/os/hook.h"
+#include "shell/child_window.h"
+
+namespace vantrell {
+
+struct ShellHooks {
+  // The definition of the saved or new view that a request names; nothing, after a message,
+  // when there can be none.
+  Hook<std::optional<ViewRec>(const ChildReq&)> loadViewRec;
+  Hook<std::string(ViewNum)> viewName;
+  Hook<void(ObjRef)> openObjDetailWnd;
+
+  // The button of the agent at a position of the command bar, if one is there.
+  Hook<std::optional<ui::ToolButton>(int position)> ruleBarButton;
+  Hook<std::string(int agent)> ruleMenuHelp;
+
+  // Leaves the open database for a registered one that has been checked and locked.
+  Hook<void(int number)> switchDatabase;
+};
+
+inline ShellHooks shellHooks;
+
+}  // namespace vantrell

@@ -1,0 +1,70 @@
+// Message boxes. Each takes the arguments of its text's pattern.
+#pragma once
+
+#include <string_view>
+
+#include "platform/os/format.h"
+#include "platform/ui/dialog.h"
+#include "resources/text.h"
+
+namespace vantrell {
+
+enum class Answer { kYes, kNo, kCancel };
+
+// Gives the index of the button that was pressed. An empty caption is the product's name.
+int PIMMESSAGEBOX(ui::MessageBox box, int helpContext);
+
+void ShowNumberedMsg(int number, std::string_view text, ui::MessageBox::Sign sign);
+
+// The message with its number after it, as a warning or as plain information.
+template <typename... Args>
+void ShowPimMsg(const Message& message, const Args&... args) {
+  ShowNumberedMsg(message.number, Format(message.text, args...), ui::MessageBox::kWarning);
+}
+
+template <typename... Args>
+void ShowPimInfo(const Message& message, const Args&... args) {
+  ShowNumberedMsg(message.number, Format(message.text, args...), ui::MessageBox::kInformation);
+}
+
+// Refuses what a control holds: shows the message, puts the focus there and gives false.
+template <typename... Args>
+bool Refuse(const ui::Dialog& dlg, ui::ControlId control, const Message& message,
+            const Args&... args) {
+  ShowPimMsg(message, args...);
+  dlg.Focus(control);
+  return false;
+}
+
+struct QuestionStyle {
+  bool canCancel = false;
+  Answer defaultAnswer = Answer::kYes;
+  ui::MessageBox::Sign sign = ui::MessageBox::kQuestion;
+  std::string_view caption;
+};
+
+Answer AskQuestion(std::string_view text, int helpContext, const QuestionStyle& style = {});
+
+template <typename... Args>
+bool AskYesNo(const Question& question, const Args&... args) {
+  return AskQuestion(Format(question.text, args...), question.helpContext) == Answer::kYes;
+}
+
+template <typename... Args>
+bool AskYesNoDefNo(const Question& question, const Args&... args) {
+  return AskQuestion(Format(question.text, args...), question.helpContext,
+                     {.defaultAnswer = Answer::kNo}) == Answer::kYes;
+}
+
+template <typename... Args>
+Answer AskYesNoCancel(const Question& question, const Args&... args) {
+  return AskQuestion(Format(question.text, args...), question.helpContext, {.canCancel = true});
+}
+
+// A box with Cancel and up to two buttons of the caller's wording; an empty one is left out.
+enum class FlexAnswer { kFirst, kSecond, kCancel };
+FlexAnswer ShowFlexMsgBox(std::string_view caption, std::string_view text, std::string_view first,
+                          std::string_view second,
+                          ui::MessageBox::Sign sign = ui::MessageBox::kQuestion);
+
+}  // namespace vantrell
