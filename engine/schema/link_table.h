@@ -16,6 +16,10 @@ LinkNum FindLink(std::string_view name, ClassNum source, ClassNum target);  // O
 bool IsMergedLink(LinkNum end);  // Either of its categories is merged.
 int CountFreeLinks();            // Connections that can still be added.
 
+// The name that users know an end by: a one-name connection has only that of its forward end.
+inline const std::string& GetLinkName(LinkNum end) {
+  return GetLinkDef(GetLinkDef(end).IsOneName() ? ForwardEnd(end) : end).name;
+}
 std::string GetLinkDispName(LinkNum end);     // "name target"
 std::string FormatLinkListText(LinkNum end);  // "name<tab>target"
 std::string GetLinkPairText(LinkNum end);     // "source - name - target"

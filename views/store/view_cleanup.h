@@ -10,7 +10,6 @@ namespace vantrell {
 // These delete the views whose filter names the thing; the first also the category's own views.
 void DelViewsOfClass(ClassNum category);
 void DelViewsOfFld(ClassNum category, FldNum field);
-void DelViewsOfObj(ClassNum category, ObjNum item);
 void DelViewsOfObjSet(ClassNum category, const ObjSet& items);
 void DelViewsOfLink(LinkNum end);
 
@@ -25,5 +24,6 @@ void ResetViewColorTpl(ClassNum category, int colorTemplate);
 // What a condition of a filter on `category` refers to.
 ClassNum CondFldClass(const QualCond& cond, ClassNum category);  // Whose field it tests.
 ClassNum CondObjClass(const QualCond& cond);  // Where its last connection leads; kNone without one.
+bool CondNamesObj(const QualCond& cond, ClassNum category, const ObjSet& items);
 
 }  // namespace vantrell

@@ -53,6 +53,7 @@ void SetViewHighlight(ViewNum slot, bool on);
 enum class ViewOrder { kByName, kByType, kByCategory };
 std::vector<ViewNum> SortedViews(ViewOrder order);
 
+std::string_view ViewTypeName(ViewType type);
 // The view's name, its type and its category, with tabs between them.
 std::string FormatViewListEntry(ViewNum slot);
 

@@ -1,0 +1,26 @@
+// Strings of the view windows and their dialogs.
+#pragma once
+
+#include "resources/text.h"
+
+namespace vantrell {
+
+inline constexpr String kStrBookType{0, "Book"};
+inline constexpr String kStrReportType{0, "Report"};
+inline constexpr String kStrCalendarType{0, "Calendar"};
+inline constexpr String kStrGanttType{0, "Gantt"};
+inline constexpr String kStrDefaultViewName{883, "Default"};
+inline constexpr String kStrView{992, "View"};
+inline constexpr String kStrViewSaved{6158, "View '%s' saved."};
+inline constexpr String kStrViewDeleted{6159, "View '%s' deleted."};
+inline constexpr String kStrNewViewName{0, "New %s (%s)"};
+inline constexpr String kStrItemCount{0, "%d of %d items."};
+inline constexpr String kStrOpensView{0, "Opens the %s view."};
+
+inline constexpr String kStrMoreItems{0, "(more)"};
+inline constexpr String kStrMultipleItems{0, "(multiple)"};
+inline constexpr String kStrUnavailable{0, "(unavailable)"};
+inline constexpr String kStrBookPageHead{0, "-%c-"};
+inline constexpr String kStrBookFace{1008, "Helv"};
+
+}  // namespace vantrell
