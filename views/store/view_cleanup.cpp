@@ -49,7 +49,7 @@ void DropSortKey(ViewSortKeys& keys, FldNum field) {
 template <typename Lyt>
 void DropFromLayout(ViewRec& view, Lyt layout, FldNum field,
                     std::initializer_list<FldNum Lyt::*> members) {
-  for (FldNum Lyt::* member : members) {
+  for (FldNum Lyt::*member : members) {
     if (layout.*member != field) continue;
     layout.*member = kNone;
     view.SetLayout(layout);

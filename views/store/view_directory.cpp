@@ -15,7 +15,7 @@ std::array<std::optional<ViewDirEntry>, kMaxViews> directory;
 struct ViewList {
   ViewFlag flag;
   size_t limit;
-  std::string ViewDirEntry::* key;
+  std::string ViewDirEntry::*key;
   std::vector<ViewNum> slots = {};
 
   void Add(ViewNum slot) {

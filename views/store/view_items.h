@@ -22,10 +22,10 @@ struct ViewItems {
 // The items that pass the view's filter, sorted.
 ViewItems LoadViewItems(const ViewRec& view, SortMode mode = SortMode::kSilent);
 
-// A Book is sorted by letter tab and name, a Report and a Gantt chart by their sort keys; a Calendar keeps its
-// items in the order of their numbers.
+// A Book is sorted by letter tab and name, a Report and a Gantt chart by their sort keys; a
+// Calendar keeps its items in the order of their numbers.
 std::vector<ObjNum> SortViewObjs(const ViewRec& view, const ObjSet& set,
- SortMode mode = SortMode::kSilent);
+                                 SortMode mode = SortMode::kSilent);
 
 // Follows a change to one item of the view's category: it joins, moves or leaves. Gives the index
 // that it has now or, if it left, the one it had; kNone when it neither was nor is shown.
