@@ -39,7 +39,7 @@ struct IntlRec {
   bool leadingZero = false;  // Of the hours.
   char timeSep = ':';        // Zero for none.
   std::string amText = "AM";
-  std::string pmText = "PM";  // Also follows every time of a 24-hour clock.
+  std::string pmText = "PM";  // Without an AM text, it follows every 24-hour time.
 
   bool operator==(const IntlRec&) const = default;
 };

@@ -125,7 +125,8 @@ std::optional<std::string> Profile::Read(std::string_view key) const {
 
 bool Profile::Write(std::string_view key, const std::optional<std::string>& value) const {
   std::optional<Lines> lines = ReadLines(file_);
-  if (!lines || (value && value->find_first_of("\r\n") != value->npos)) return false;
+  if (file_.empty() || !lines || (value && value->find_first_of("\r\n") != value->npos))
+    return false;
   const auto section = FindSection(*lines, section_);
   const auto line = FindKey(section, key);
   if (!value) {

@@ -6,7 +6,7 @@
 namespace vantrell {
 
 // win.ini
-inline constexpr String kStrKeyData{0, "data"};
+inline constexpr String kStrKeyData{289, "data"};
 inline constexpr String kStrKeyProgram{296, "program"};
 inline constexpr String kStrKeyConfig{297, "config"};
 inline constexpr String kStrSectionPorts{396, "ports"};

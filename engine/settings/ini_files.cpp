@@ -1,0 +1,46 @@
+#include "engine/settings/ini_files.h"
+
+#include "engine/files/data_file.h"
+#include "engine/settings/run_state.h"
+#include "platform/os/text.h"
+
+namespace vantrell {
+namespace {
+
+constexpr std::string_view kDataIni = "data.ini";
+constexpr std::string_view kLabelIni = "vtrllabl.ini";
+
+Path FileIn(const Path& directory, std::string_view name) {
+  return directory.empty() ? Path() : os::FindNoCase(directory, name);
+}
+
+}  // namespace
+
+os::Profile AppIni() {
+  return os::WinIni(AppSection);
+}
+
+Path GetIniPath(IniFile file) {
+  switch (file) {
+    case IniFile::kConfig:
+      return FileIn(AppIni().PathValue(kStrKeyConfig),
+                    os::PathFromText(AnsiLower(AppSection) + ".ini").native());
+    case IniFile::kData: return DataFilePath(kDataIni);
+    case IniFile::kProgramLabels: return FileIn(AppIni().PathValue(kStrKeyProgram), kLabelIni);
+    case IniFile::kUserLabels: return FileIn(os::ConfigDir(), kLabelIni);
+  }
+  return {};
+}
+
+os::Profile Ini(IniFile file, std::string_view section) {
+  return {GetIniPath(file), section};
+}
+
+std::string GetIniStr(const os::Profile& section, std::string_view key, std::string_view fallback) {
+  const std::string value = section.Text(key);
+  if (!value.empty() || fallback.empty()) return value;
+  section.SetText(key, fallback);
+  return std::string(fallback);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,151 @@
+#include "engine/values/number_text.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "engine/values/intl.h"
+#include "engine/values/scan.h"
+
+namespace vantrell {
+namespace {
+
+using scan::Take;
+
+constexpr ParsedNumber kMalformed{ParsedNumber::kMalformed};
+constexpr ParsedNumber kOutOfRange{ParsedNumber::kOutOfRange};
+constexpr size_t kGroupSize = 3;
+constexpr int kHundredthsPlaces = 2;
+
+ParsedNumber Signed(int64_t magnitude, bool negative) {
+  const int64_t value = negative ? -magnitude : magnitude;
+  if (value != static_cast<int32_t>(value)) return kOutOfRange;
+  return {ParsedNumber::kValid, static_cast<int32_t>(value)};
+}
+
+// Takes the blanks and the one "-" that may stand before a number.
+bool TakeSign(std::string_view& rest) {
+  scan::SkipSpace(rest);
+  const bool negative = Take(rest, '-');
+  scan::SkipSpace(rest);
+  return negative;
+}
+
+// Digits alone, or one to three digits followed by whole groups of three.
+bool IsWholeNumber(std::string_view rest) {
+  const size_t leading = scan::TakeDigits(rest).size();
+  if (leading == 0 || (leading > kGroupSize && !rest.empty())) return false;
+  while (Take(rest, ThousandSep)) {
+    if (scan::TakeDigits(rest).size() != kGroupSize) return false;
+  }
+  return rest.empty();
+}
+
+std::string FormatMagnitude(int64_t value, size_t decimals, char thousandSep) {
+  std::string text = std::to_string(std::abs(value));
+  if (text.size() <= decimals) text.insert(0, decimals + 1 - text.size(), '0');
+  size_t at = text.size() - decimals;
+  if (decimals > 0) text.insert(at, 1, DecimalSep);
+  while (thousandSep != 0 && at > kGroupSize) {
+    at -= kGroupSize;
+    text.insert(at, 1, thousandSep);
+  }
+  return text;
+}
+
+std::string Sign(int64_t value) {
+  return value < 0 ? "-" : "";
+}
+
+bool SymbolLeads() {
+  return CurrencyFmt == CurrencyPos::kBefore || CurrencyFmt == CurrencyPos::kBeforeWithBlank;
+}
+
+bool SymbolStandsApart() {
+  return CurrencyFmt == CurrencyPos::kBeforeWithBlank ||
+         CurrencyFmt == CurrencyPos::kAfterWithBlank;
+}
+
+struct AmountPrefix {
+  bool negative = false;
+  int openParentheses = 0;
+};
+
+AmountPrefix TakeAmountPrefix(std::string_view& rest) {
+  AmountPrefix prefix;
+  bool symbolSeen = CurrencySym.empty();
+  bool blankAllowed = SymbolStandsApart();
+  for (scan::SkipSpace(rest);;) {
+    if (symbolSeen && blankAllowed && Take(rest, ' ')) {
+      blankAllowed = false;
+    } else if (Take(rest, '(')) {
+      prefix.negative = true;
+      ++prefix.openParentheses;
+    } else if (SymbolLeads() && Take(rest, CurrencySym)) {
+      symbolSeen = true;
+    } else if (Take(rest, '-')) {
+      prefix.negative = true;
+    } else {
+      return prefix;
+    }
+  }
+}
+
+void TakeAmountSuffix(std::string_view& rest, int& openParentheses) {
+  bool blankAllowed = CurrencyFmt == CurrencyPos::kAfterWithBlank;
+  for (;;) {
+    if (blankAllowed && Take(rest, ' ')) {
+      blankAllowed = false;
+    } else if (openParentheses > 0 && Take(rest, ')')) {
+      --openParentheses;
+    } else if (SymbolLeads() || !Take(rest, CurrencySym)) {
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+ParsedNumber ParseCurrency(std::string_view text) {
+  AmountPrefix prefix = TakeAmountPrefix(text);
+  if (!text.empty() && !IsDigit(text.front()) && text.front() != DecimalSep) return kMalformed;
+  const std::optional<int64_t> amount = scan::TakeAmount(text, CurrencyDigits);
+  if (!amount) return kMalformed;
+  TakeAmountSuffix(text, prefix.openParentheses);
+  if (!text.empty()) return kOutOfRange;
+  return prefix.openParentheses > 0 ? kMalformed : Signed(*amount, prefix.negative);
+}
+
+std::string FormatCurrency(int64_t amount) {
+  const std::string digits = FormatMagnitude(amount, CurrencyDigits, ThousandSep);
+  const std::string gap = SymbolStandsApart() ? " " : "";
+  return Sign(amount) + (SymbolLeads() ? CurrencySym + gap + digits : digits + gap + CurrencySym);
+}
+
+ParsedNumber ParseNumber(std::string_view text) {
+  const bool negative = TakeSign(text);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  if (!IsWholeNumber(text)) return kMalformed;
+  return Signed(scan::TakeAmount(text, 0).value_or(0), negative);
+}
+
+std::string FormatNumber(int64_t value) {
+  return Sign(value) + FormatMagnitude(value, 0, ThousandSep);
+}
+
+ParsedNumber ParseHundredths(std::string_view text) {
+  const bool negative = TakeSign(text);
+  const std::string whole(scan::TakeDigits(text));
+  std::string fraction(Take(text, DecimalSep) ? scan::TakeDigits(text) : "");
+  scan::SkipSpace(text);
+  if (!text.empty() || (whole.empty() && fraction.empty())) return kMalformed;
+  fraction.resize(kHundredthsPlaces, '0');
+  const int hundredths = LeadingInt(whole + fraction);
+  return hundredths > std::numeric_limits<int16_t>::max() ? kOutOfRange
+                                                          : Signed(hundredths, negative);
+}
+
+std::string FormatHundredths(int hundredths) {
+  return Sign(hundredths) + FormatMagnitude(hundredths, kHundredthsPlaces, 0);
+}
+
+}  // namespace vantrell

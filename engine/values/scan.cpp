@@ -1,0 +1,42 @@
+#include "engine/values/scan.h"
+
+#include "engine/values/intl.h"
+
+namespace vantrell::scan {
+namespace {
+
+constexpr int64_t kTooLarge = 100'000'000'000;
+constexpr size_t kGroupSize = 3;
+
+void AppendDigit(int64_t& value, char digit) {
+  value = std::min(value * 10 + (digit - '0'), kTooLarge);
+}
+
+bool AtThousandSep(std::string_view rest) {
+  return ThousandSep != 0 && rest.starts_with(ThousandSep);
+}
+
+bool AtGroup(std::string_view rest) {
+  return Take(rest, ThousandSep) && TakeDigits(rest).size() >= kGroupSize;
+}
+
+}  // namespace
+
+std::optional<int64_t> TakeAmount(std::string_view& rest, int decimals) {
+  int64_t value = 0;
+  do {
+    for (const char digit : TakeDigits(rest)) AppendDigit(value, digit);
+  } while (AtGroup(rest) && Take(rest, ThousandSep));
+
+  const std::string_view fraction = Take(rest, DecimalSep) ? TakeDigits(rest) : "";
+  // A blank may also stand before a currency symbol or an operator.
+  if (AtThousandSep(rest) && ThousandSep != ' ') return std::nullopt;
+
+  const auto decimal = [&](size_t place) {
+    return place < fraction.size() ? fraction[place] : '0';
+  };
+  for (int place = 0; place < decimals; ++place) AppendDigit(value, decimal(place));
+  return value + (decimal(decimals) > '5');
+}
+
+}  // namespace vantrell::scan

@@ -1,0 +1,68 @@
+#include "engine/values/number_text.h"
+#include "tests/engine/values/locale_test.h"
+
+namespace vantrell {
+namespace {
+
+using NumberTest = LocaleTest;
+
+// Each text with its value, "malformed" or "range".
+void ExpectValues(ParsedNumber (*parse)(std::string_view),
+                  const std::vector<std::pair<std::string, std::string>>& cases) {
+  for (const auto& [text, expected] : cases) {
+    const ParsedNumber parsed = parse(text);
+    const char* fault = parsed.status == ParsedNumber::kMalformed ? "malformed" : "range";
+    EXPECT_EQ(parsed ? std::to_string(*parsed) : fault, expected) << text;
+  }
+}
+
+TEST_F(NumberTest, ReadsAmounts) {
+  ExpectValues(ParseCurrency, {{"$1,234.50", "123450"},
+                               {"(12.345)", "-1234"},
+                               {"9.999", "1000"},
+                               {"-$.5", "-50"},
+                               {"", "0"},
+                               {"1,23", "malformed"},
+                               {"(12.5", "malformed"},
+                               {"$ 5", "malformed"},
+                               {"12.5)", "range"},
+                               {"21474836.48", "range"}});
+}
+
+TEST_F(NumberTest, AmountsReadBackInEveryLocale) {
+  const std::pair<const char*, const char*> locales[] = {
+      {"", "-$1,234.56"},
+      {"iDigits=0", "-$123,456"},
+      {"iDigits=7\niCurrency=1", "-0.0123456$"},
+      {"iCurrency=2\nsCurrency=kr.\nsDecimal=,\nsThousand=.", "-kr. 1.234,56"},
+      {"iCurrency=3\nsCurrency=F\nsDecimal=,\nsThousand=\" \"", "-1 234,56 F"}};
+  for (const auto& [locale, sample] : locales) {
+    UseLocale(locale);
+    EXPECT_EQ(FormatCurrency(-123456), sample);
+    for (const int32_t value : {0, 5, -100000, INT32_MAX, INT32_MIN}) {
+      EXPECT_EQ(*ParseCurrency(FormatCurrency(value)), value) << FormatCurrency(value);
+      EXPECT_EQ(*ParseNumber(FormatNumber(value)), value) << FormatNumber(value);
+    }
+  }
+}
+
+TEST_F(NumberTest, ReadsWholeNumbersAndMeasures) {
+  ExpectValues(ParseNumber, {{"1,234,567", "1234567"},
+                             {"- 5 ", "-5"},
+                             {"1234,567", "malformed"},
+                             {"12,34", "malformed"},
+                             {"5-", "malformed"},
+                             {"1.5", "malformed"},
+                             {"", "malformed"},
+                             {"2147483648", "range"},
+                             {"99999999999999999999999", "range"}});
+  ExpectValues(ParseHundredths, {{"1.5", "150"},
+                                 {".05", "5"},
+                                 {"-1.239", "-123"},
+                                 {"327.68", "range"},
+                                 {"1.2.3", "malformed"}});
+  EXPECT_EQ(FormatHundredths(-7), "-0.07");
+}
+
+}  // namespace
+}  // namespace vantrell
