@@ -37,6 +37,5 @@ FormNum FindFormByName(ClassNum category, std::string_view name);
 
 // Replaces whatever forms the category has by the "Initial Form".
 bool CreateClassForms(ClassNum category, const FldTable& fields);
-bool DeleteLytFile(ClassNum category);
 
 }  // namespace vantrell

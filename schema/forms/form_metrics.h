@@ -8,9 +8,16 @@
 
 namespace vantrell {
 
+// A dialog unit is a quarter of a character across and an eighth of a line down.
+inline constexpr int kUnitsPerChar = 4;
+inline constexpr int kUnitsPerLine = 8;
+
 struct FormFontMetrics {
   int charWidth = 0;   // The average.
   int lineHeight = 0;  // With the leading.
+
+  int Across(int units) const { return units * charWidth / kUnitsPerChar; }
+  int Down(int units) const { return units * lineHeight / kUnitsPerLine; }
 };
 
 // The font of a form's buttons, and of the fields that have none of their own.
@@ -33,6 +40,10 @@ struct FormMetrics {
   int screenWidth = 1024;
   std::function<FormFontMetrics(const FontSpec&)> measureFont = EstimateFontMetrics;
   std::function<int(const FontSpec&, std::string_view)> textWidth = EstimateTextWidth;
+
+  FormFontMetrics FixedFont() const { return {fixedCharWidth, fixedLineHeight}; }
+  int Margin() const { return 2 * fixedCharWidth; }  // Left of the fields.
+  int Gap() const { return fixedLineHeight / 2; }    // Above each.
 
   // Between tenths of a millimetre and pixels.
   int ToPixels(int tenths) const;

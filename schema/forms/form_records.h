@@ -48,6 +48,7 @@ struct LytHdr {
   FormSize size;  // Of the whole window, in tenths of a millimetre.
 
   bool InUse() const { return !name.empty(); }
+  bool IsDefined() const { return InUse() && name != kReservedName; }
   bool Has(LytFlag flag) const { return (flags & flag) != 0; }
   bool HasFilter() const { return InUse() && std::ranges::any_of(filter.conds, &QualCond::InUse); }
   bool operator==(const LytHdr&) const = default;

@@ -1,0 +1,15 @@
+// Strings of detail forms.
+#pragma once
+
+#include "resources/text.h"
+
+namespace vantrell {
+
+inline constexpr String kStrInitialFormName{324, "Initial Form"};
+inline constexpr String kStrInitialFormDescription{325, "Form created by Vantrell"};
+inline constexpr String kStrAuditMergedFormFile{
+    5529, "Attempt to really open merged .LYT Contact technical support."};
+inline constexpr String kStrAutoSelect{0, "Auto-Select"};
+inline constexpr String kStrRecurringItemBox{0, "&Recurring Item"};
+
+}  // namespace vantrell
