@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::string_view kActiveKey = "Active";
 
+// Where win.ini names no directory for the configuration ini, it is given its own.
 os::Profile ListSection() {
+  if (AppIni().PathValue(kStrKeyConfig).empty()) AppIni().SetPath(kStrKeyConfig, os::ConfigDir());
   return ConfigIni("Data Directory");
 }
 

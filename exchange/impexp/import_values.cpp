@@ -1,0 +1,214 @@
+#include "exchange/impexp/import_values.h"
+
+#include <algorithm>
+
+#include "engine/items/obj_names.h"
+#include "engine/schema/attr_texts.h"
+#include "engine/schema/calendar_map.h"
+#include "engine/schema/class_table.h"
+#include "engine/schema/fields.h"
+#include "engine/schema/link_table.h"
+#include "engine/values/date_text.h"
+#include "engine/values/intl.h"
+#include "engine/values/number_text.h"
+#include "engine/values/time_of_day.h"
+#include "platform/os/code_page.h"
+#include "platform/os/text.h"
+#include "resources/strings/value_reasons.h"
+
+namespace vantrell {
+namespace {
+
+constexpr std::string_view kDigits = "0123456789";
+
+bool HasDefaultText(FldType type) {
+  using enum FldType;
+  constexpr FldType kTypes[] = {kText, kNumber, kDate, kTelephone, kCurrency, kDataFile, kTime};
+  return std::ranges::count(kTypes, type) != 0;
+}
+
+RefusedValue Refuse(const String& reason, const std::string& text) {
+  constexpr size_t kMaxShown = 25;
+  constexpr std::string_view kEllipsis = "...";
+  if (text.size() <= kMaxShown) return {.reason = reason, .shown = text};
+  return {.reason = reason, .shown = Left(text, kMaxShown - kEllipsis.size()).append(kEllipsis)};
+}
+
+const String& ReasonFor(FldType type) {
+  switch (type) {
+    case FldType::kCurrency: return kStrReasonCurrency;
+    case FldType::kDate: return kStrReasonDate;
+    case FldType::kTime: return kStrReasonTime;
+    default: return kStrReasonNumber;
+  }
+}
+
+// Other programs write a number with a point whatever the locale, and a whole one as "12.00".
+std::string LocalNumber(std::string text, FldType type) {
+  const size_t point = text.find('.');
+  if (point == text.npos || text.find_first_not_of(kDigits, point + 1) != text.npos) return text;
+  const bool isWhole = text.find_first_not_of('0', point + 1) == text.npos;
+  if (type == FldType::kNumber || type == FldType::kSequence) {
+    if (isWhole) return text.erase(point);
+    text[point] = DecimalSep;
+  }
+  if (type == FldType::kCurrency) text[point] = DecimalSep;
+  return text;
+}
+
+// An AM or PM after the seconds stays.
+std::string WithoutSeconds(std::string text) {
+  const size_t first = text.find(Intl.timeSep);
+  const size_t second = first == text.npos ? first : text.find(Intl.timeSep, first + 1);
+  if (second == text.npos) return text;
+  return text.erase(second, text.find_first_not_of(".0123456789", second + 1) - second);
+}
+
+DayNum ParseDbfDate(std::string_view text) {
+  if (text.size() != 8 || text.find_first_not_of(kDigits) != text.npos) return kNoDate;
+  return DateToDayNum({.month = LeadingInt(text.substr(4, 2)),
+                       .day = LeadingInt(text.substr(6, 2)),
+                       .year = LeadingInt(text.substr(0, 4))});
+}
+
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words) {
+  return std::ranges::any_of(words, [&](auto word) { return EqualsNoCase(text, word); });
+}
+
+}  // namespace
+
+RowConverter::RowConverter(ClassNum category, ColumnMap map, bool isDbf)
+    : category_(category), fields_(GetClassFlds(category)), map_(std::move(map)), isDbf_(isDbf) {
+  const CalLyt calendar = ReadCalLyt(category).value_or(CalLyt());
+  if (calendar.inForce && calendar.endField != calendar.startField) {
+    mayStayEmpty_ = calendar.endField;
+  }
+}
+
+FldNum RowConverter::LoadDefaults() {
+  const auto isMapped = [&](FldNum field) { return std::ranges::count(map_, field) != 0; };
+  if (!isMapped(kNameFld)) return kNameFld;
+  for (const FldNum field : ListFlds(fields_)) {
+    if (!HasDefaultText(fields_[field].type)) continue;
+    const std::optional<std::string> text = ReadClassRes(category_, field);
+    if (!text) return field;
+    if (text->empty() && fields_[field].Has(kFldMandatory) && !isMapped(field)) return field;
+    defaults_[field] = *text;
+  }
+  return kNone;
+}
+
+std::optional<RefusedValue> RowConverter::Convert(const RawRow& row, ObjBfr& record) {
+  record = {.category = category_};
+  for (int column = 0; column < std::ssize(map_); ++column) {
+    const FldNum field = map_[column];
+    if (field == kNone) continue;
+    std::optional<RefusedValue> refused =
+        CheckImpValue(ProgramText(row[column], fields_[field]), field, record);
+    if (refused) {
+      refused->column = column;
+      return refused;
+    }
+  }
+  return std::nullopt;
+}
+
+ObjNum RowConverter::FindExisting(const ObjBfr& record) const {
+  const std::string& name = record.Text(kNameFld);
+  const FldNum clarify = GetClassEntry(category_).clarifyField;
+  if (clarify == kNone) return FindObjByName(category_, name);
+  return FindObjByDispName(category_, name,
+                           record.Has(clarify) ? record.Text(clarify) : defaults_[clarify]);
+}
+
+std::string RowConverter::ProgramText(const RawValue& value, const FldDesc& desc) {
+  os::Converted converted = os::Utf8ToAnsi(value.text);
+  std::string& text = converted.text;
+  cutSomeValue |= std::erase(text, '\0') != 0 || !converted.exact;
+  if (text.find('\n') != text.npos) text = os::ToCrLf(text);
+  return value.isNumber ? LocalNumber(TrimSpace(text), desc.type) : TrimTrailingSpace(text);
+}
+
+std::optional<RefusedValue> RowConverter::CheckImpValue(std::string text, FldNum field,
+                                                        ObjBfr& record) {
+  const FldDesc& desc = fields_[field];
+  if (text.empty() && (field == kNameFld || desc.Has(kFldMandatory)) && field != mayStayEmpty_) {
+    text = defaults_[field];
+    if (text.empty()) return Refuse(kStrReasonMandatory, text);
+  }
+
+  switch (desc.type) {
+    case FldType::kText:
+    case FldType::kTelephone:
+    case FldType::kName: record.SetText(field, Cut(text, desc.maxLength)); break;
+    case FldType::kDataFile: record.SetText(field, Cut(text, kMaxDataFilePath)); break;
+    case FldType::kCalculation: break;
+    case FldType::kConnection: record.SetLinks(field, FindConnected(text, desc.link)); break;
+
+    case FldType::kSequence:
+      if (text.empty()) break;  // A replaced item keeps its number.
+      [[fallthrough]];
+    case FldType::kNumber:
+    case FldType::kCurrency:
+    case FldType::kDate:
+    case FldType::kTime: {
+      const std::optional<int32_t> value = ParseValue(TrimSpace(text), desc);
+      const bool isDbfDate = isDbf_ && desc.type == FldType::kDate;
+      if (!value) return Refuse(ReasonFor(desc.type), isDbfDate ? "?" : text);
+      record.SetValue(field, *value, text);
+      break;
+    }
+    case FldType::kRadioGroup: {
+      const std::vector<FldNum> buttons = ListRadioBtns(fields_, field);
+      const auto button = std::ranges::find_if(
+          buttons, [&](FldNum slot) { return EqualsNoCase(fields_[slot].name, text); });
+      if (button == buttons.end() && !text.empty()) return Refuse(kStrReasonRadio, text);
+      record.SetText(field, text.empty() ? text : fields_[*button].name);
+      break;
+    }
+    case FldType::kCheckBox: {
+      const std::optional<bool> checked = ParseCheck(text);
+      if (!checked && !text.empty()) return Refuse(kStrReasonCheckBox, text);
+      record.SetText(field, text.empty() ? "" : *checked ? kStrYes.text : kStrNo.text);
+      break;
+    }
+    default: return RefusedValue();
+  }
+  return std::nullopt;
+}
+
+std::string RowConverter::Cut(std::string text, size_t length) {
+  if (text.size() <= length) return text;
+  cutSomeValue = true;
+  return TrimTrailingSpace(Left(text, length));
+}
+
+ObjSet RowConverter::FindConnected(std::string_view names, LinkNum end) {
+  ObjSet items;
+  while (!names.empty()) {
+    const std::string name = TrimTrailingSpace(TakeLine(names));
+    if (name.empty()) continue;
+    const ObjNum item = FindObjByName(GetLinkDef(end).target, name);
+    metUnknownItem |= item == kNone;
+    items.Add(item);
+  }
+  return items;
+}
+
+std::optional<int32_t> RowConverter::ParseValue(const std::string& text,
+                                                const FldDesc& desc) const {
+  if (desc.type == FldType::kTime) return ParseFldValue(desc, WithoutSeconds(text));
+  if (desc.type != FldType::kDate || !isDbf_ || text.empty()) return ParseFldValue(desc, text);
+  const DayNum day = ParseDbfDate(text);
+  return day == kNoDate ? std::nullopt : std::optional(day);
+}
+
+std::optional<bool> RowConverter::ParseCheck(const std::string& text) const {
+  if (IsTrueText(text) || IsOneOf(text, {"Y"})) return true;
+  if (IsOneOf(text, {"off", kStrNo, "FALSE", "N"}) || text.starts_with('0')) return false;
+  if (isDbf_ && StartsWithNoCase(text, "t")) return true;
+  if (isDbf_ && StartsWithNoCase(text, "f")) return false;
+  return std::nullopt;
+}
+
+}  // namespace vantrell

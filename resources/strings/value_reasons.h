@@ -1,0 +1,17 @@
+// Why a value is refused, typed or imported. Each text continues a sentence about the field.
+#pragma once
+
+#include "resources/text.h"
+
+namespace vantrell {
+
+inline constexpr String kStrReasonMandatory{1024, "is mandatory. It cannot be left blank."};
+inline constexpr String kStrReasonNumber{1025, "must have a numeric value (whole numbers only)."};
+inline constexpr String kStrReasonDate{1026, "does not have a valid date."};
+inline constexpr String kStrReasonCurrency{1027, "does not have a valid currency amount."};
+inline constexpr String kStrReasonTime{1029, "does not have a valid time."};
+inline constexpr String kStrReasonCheckBox{
+    1038, "does not have a recognized check box value (such as `TRUE', `FALSE', `Y' or `N')."};
+inline constexpr String kStrReasonRadio{1039, "has an unrecognized radio button value."};
+
+}  // namespace vantrell
