@@ -99,7 +99,8 @@ void LayoutRules(auto& io, ImpTmpl& tmpl) {
   constexpr int kAdd = 0x10;
   constexpr int kAskFirst = 0x11;
   constexpr int kDupUnit = 0x20;
-  int rules = static_cast<int>(tmpl.dupRule) * kDupUnit | (tmpl.asksBeforeAdding ? kAskFirst : kAdd);
+  int rules =
+      static_cast<int>(tmpl.dupRule) * kDupUnit | (tmpl.asksBeforeAdding ? kAskFirst : kAdd);
   io.Word(rules);
   rules &= 0xFF;
   tmpl.asksBeforeAdding = rules % kDupUnit == kAskFirst;

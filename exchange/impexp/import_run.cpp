@@ -69,7 +69,8 @@ class ImportRun {
     const std::optional<ObjSet> old = GetClassObjSet(category_);
     if (!old) return Stop(Notice(kMsgCannotSaveImported));
     const bool deleted = DeleteObjSet(category_, *old);
-    BroadcastPimMsg(PIM_ITEMSDELETED{category_, *old - GetClassObjSet(category_).value_or(ObjSet())});
+    BroadcastPimMsg(
+        PIM_ITEMSDELETED{category_, *old - GetClassObjSet(category_).value_or(ObjSet())});
     return deleted || Stop(Notice(kMsgCannotSaveImported));
   }
 
@@ -114,11 +115,12 @@ class ImportRun {
     const bool isNew = existing == kNone;
     if (!isNew && !Replaces()) return true;
 
-    const bool asks = isNew ? tmpl_.asksBeforeAdding
-                            : rule_ == DupRule::kAskReplaceAll || rule_ == DupRule::kAskReplaceImported;
+    const bool asks =
+        isNew ? tmpl_.asksBeforeAdding
+              : rule_ == DupRule::kAskReplaceAll || rule_ == DupRule::kAskReplaceImported;
     if (asks) {
-      const RunMonitor::Reply reply =
-          monitor_.AskAboutItem(isNew ? kAskAddImported : kAskReplaceImported, record.Text(kNameFld));
+      const RunMonitor::Reply reply = monitor_.AskAboutItem(
+          isNew ? kAskAddImported : kAskReplaceImported, record.Text(kNameFld));
       if (reply != RunMonitor::Reply::kYes) return reply == RunMonitor::Reply::kNo;
     }
     return Store(record, existing);

@@ -22,7 +22,7 @@ void SetColumns(ImpTmpl& tmpl, const std::vector<ImpColumn>& columns) {
 bool ReadDbfSample(std::string_view file, ImpTmpl& tmpl) {
   std::optional<DbfHeader> header = ReadDbfHeader(file);
   if (!header) return false;
-  for (int number = 1; ImpColumn& column : header->columns) {
+  for (int number = 1; ImpColumn & column : header->columns) {
     if (column.name.empty()) column.name = Format(kStrDbfFieldNumber, number);
     ++number;
   }

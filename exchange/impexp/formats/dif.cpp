@@ -58,7 +58,8 @@ std::optional<DifHeader> ReadDifHeader(std::string_view text) {
     const std::string string = TakeString(rest);
     const std::optional<Pair> pair = ParsePair(numbers);
     if (!pair) return std::nullopt;
-    header.hasOverlongLine |= std::max({topic.size(), numbers.size(), string.size()}) > kMaxHeaderLine;
+    header.hasOverlongLine |=
+        std::max({topic.size(), numbers.size(), string.size()}) > kMaxHeaderLine;
 
     // Excel has the two counts the other way round.
     if (EqualsNoCase(topic, "TABLE") && EqualsNoCase(string, "EXCEL")) columnsTopic = "TUPLES";
