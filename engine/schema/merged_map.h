@@ -18,6 +18,12 @@ struct FldRef {
   FldNum field = kNone;
 };
 
+inline constexpr int kMergedBlockUnit = 8;  // A block starts on a whole byte of an ObjSet.
+
+constexpr int MergedBlockSize(int capacity) {
+  return static_cast<int>(ObjSet::SizeFor(capacity)) * kMergedBlockUnit;
+}
+
 // A definition without members, in which no field is mapped.
 MergeDef EmptyMergeDef();
 

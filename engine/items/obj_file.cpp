@@ -1,0 +1,106 @@
+#include "engine/items/obj_file.h"
+
+#include <memory>
+
+#include "engine/schema/class_table.h"
+#include "engine/schema/fields.h"
+
+namespace vantrell {
+namespace {
+
+std::array<std::unique_ptr<ObjFile>, kMaxClasses> objFiles;
+
+bool HasSoundLayout(ClassNum category) {
+  const FldDesc& name = GetFldDesc(category, kNameFld);
+  return name.Is(FldType::kName) && name.maxLength > 0 && !IsMergedClass(category) &&
+         GetClassEntry(category).recordLength == CalcObjRecLen(GetClassFlds(category));
+}
+
+}  // namespace
+
+ObjRecLayout::ObjRecLayout(const FldTable& fields) {
+  for (FldNum field : ListFlds(fields)) {
+    const size_t size = FldValueSize(fields[field]);
+    if (size == 0) continue;
+    places_[field] = {length_ + 1, size};
+    length_ += 1 + size;
+  }
+}
+
+Bytes ObjRecLayout::BlankRecord() const {
+  Bytes record(length_);
+  for (FldNum field = kNameFld; field < kFldSlots; ++field) {
+    if (places_[field].size > 0) record[places_[field].offset - 1] = static_cast<uint8_t>(field);
+  }
+  return record;
+}
+
+void PutFldStr(ByteSpan value, std::string_view text) {
+  if (value.empty()) return;
+  const auto end = std::ranges::copy(AsBytes(text.substr(0, value.size() - 1)), value.begin()).out;
+  std::fill(end, value.end(), 0);
+}
+
+void PutFldNumber(ByteSpan value, int32_t number) {
+  for (uint8_t& byte : value) {
+    byte = static_cast<uint8_t>(number);
+    number >>= 8;
+  }
+}
+
+ObjFile* ObjFile::Use(ClassNum category) {
+  if (!IsClassNum(category)) return nullptr;
+  if (!objFiles[category] && HasSoundLayout(category)) {
+    ObjFile file(category, GetClassFlds(category));
+    if (file.Load()) objFiles[category] = std::make_unique<ObjFile>(std::move(file));
+  }
+  return objFiles[category].get();
+}
+
+void ObjFile::Forget(ClassNum category) {
+  if (IsClassNum(category)) objFiles[category].reset();
+}
+
+void ObjFile::ForgetAll() {
+  for (auto& file : objFiles) file.reset();
+}
+
+bool ObjFile::Load() {
+  const Path path = DataFilePath(DtlFileName(category_));
+  if (!os::Exists(path)) return true;
+  const std::optional<os::File> file = OpenDataFileAt(path, DataMode::kRead);
+  const std::optional<uint64_t> size = file ? file->Size() : std::nullopt;
+  if (!size) return false;
+  // A part of a record at the end is what a full disk leaves of a failed addition.
+  const uint64_t whole = (*size - kDataHeaderSize) / layout_.length();
+  count_ = static_cast<int>(std::min<uint64_t>(whole, GetClassEntry(category_).capacity));
+  records_.resize(count_ * layout_.length());
+  return file->ReadAt(kDataHeaderSize, records_);
+}
+
+bool ObjFile::Write(ObjNum first, ByteView records) {
+  if (!IsObjNum(first)) return false;
+  if (!writer_) writer_ = OpenDataFile(DtlFileName(category_), DataMode::kCreate);
+  const size_t offset = first * layout_.length();
+  if (!writer_ || !writer_->WriteAt(kDataHeaderSize + offset, records)) return false;
+  records_.resize(std::max(records_.size(), offset + records.size()));
+  count_ = static_cast<int>(records_.size() / layout_.length());
+  std::ranges::copy(records, records_.begin() + offset);
+  return true;
+}
+
+bool ObjFile::MarkDeleted(std::span<const ObjNum> items) {
+  Bytes run;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const ByteView record = Record(items[i]);
+    if (record.empty()) return false;
+    run.insert(run.end(), record.begin(), record.end());
+    layout_.Value(ByteSpan(run).last(record.size()), kNameFld).front() = kDeletedMark;
+    if (i + 1 < items.size() && items[i + 1] == items[i] + 1) continue;
+    if (!Write(items[i] + 1 - static_cast<int>(run.size() / record.size()), run)) return false;
+    run.clear();
+  }
+  return true;
+}
+
+}  // namespace vantrell
