@@ -9,7 +9,7 @@
 #include "engine/schema/link_table.h"
 #include "engine/schema/merged_life.h"
 #include "engine/schema/merged_map.h"
-#include "engine/stores/class_res.h"
+#include "engine/schema/attr_texts.h"
 #include "engine/values/formula.h"
 
 namespace vantrell {

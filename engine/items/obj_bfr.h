@@ -49,6 +49,10 @@ ObjBfr AllocFldText(ClassNum category, LinkForm form = LinkForm::kFirstName);
 std::optional<ObjBfr> ReadObjBfr(ClassNum category, ObjNum item,
                                  LinkForm form = LinkForm::kFirstName);
 
+constexpr int32_t EmptyFldValue(FldType type) {
+  return type == FldType::kTime ? kNoTime : 0;
+}
+
 // The stored value for the text of a number, currency, date, time or sequence field. An empty
 // text is 0, no date or no time.
 std::optional<int32_t> ParseFldValue(const FldDesc& desc, std::string_view text);

@@ -14,6 +14,9 @@ namespace vantrell {
 // Deletes the items that a filter selects from its category.
 [[nodiscard]] bool DeleteQualObjs(const QualRec& filter);
 
+// Takes back items that were only just added, which nothing refers to but their connections.
+bool EraseObjs(ClassNum category, const ObjSet& items);
+
 // True when the file is gone, also when there was none.
 bool DeletePictureFile(ClassNum category, ObjNum item, FldNum field);
 

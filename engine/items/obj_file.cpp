@@ -93,10 +93,10 @@ bool ObjFile::MarkDeleted(std::span<const ObjNum> items) {
   Bytes run;
   for (size_t i = 0; i < items.size(); ++i) {
     const ByteView record = Record(items[i]);
-    if (record.empty()) return false;
+    if (record.empty()) break;
     run.insert(run.end(), record.begin(), record.end());
     layout_.Value(ByteSpan(run).last(record.size()), kNameFld).front() = kDeletedMark;
-    if (i + 1 < items.size() && items[i + 1] == items[i] + 1) continue;
+    if (i + 1 < items.size() && items[i + 1] == items[i] + 1 && items[i + 1] < count_) continue;
     if (!Write(items[i] + 1 - static_cast<int>(run.size() / record.size()), run)) return false;
     run.clear();
   }

@@ -44,7 +44,12 @@ void PutFldStr(ByteSpan value, std::string_view text);
 // Into a value of one, two or four bytes.
 void PutFldNumber(ByteSpan value, int32_t number);
 
-// Whether a record with this name is an item, and not a deleted or unwritten one.
+// What is left of a long text where there is room for one line only.
+inline std::string_view FirstLine(std::string_view text) {
+  return text.substr(0, text.find_first_of("\r\n"));
+}
+
+// False for the name of a deleted or unwritten record.
 inline bool IsLiveName(std::string_view name) {
   return !name.empty() && static_cast<uint8_t>(name.front()) > kDeletedMark;
 }
@@ -58,7 +63,6 @@ class ObjFile {
   static void ForgetAll();
 
   const ObjRecLayout& layout() const { return layout_; }
-  int Count() const { return count_; }
 
   // These are empty for an item beyond the file, and last until the next write.
   ByteView Record(ObjNum item) const {
@@ -67,11 +71,11 @@ class ObjFile {
   }
   ByteView Value(ObjNum item, FldNum field) const { return layout_.Value(Record(item), field); }
   std::string_view Name(ObjNum item) const { return GetFldStr(Value(item, kNameFld)); }
-  bool IsLive(ObjNum item) const { return IsLiveName(Name(item)); }
 
   // Stores one record, or several that follow each other, with one write.
   [[nodiscard]] bool Write(ObjNum first, ByteView records);
-  // Marks records deleted, with one write for each run of neighbours. `items` are ascending.
+  // Marks records deleted, with one write for each run of neighbours. `items` are ascending;
+  // those beyond the file are passed over.
   [[nodiscard]] bool MarkDeleted(std::span<const ObjNum> items);
 
  private:

@@ -34,4 +34,7 @@ bool GrowClassCapacity(ClassNum category, int by);
 // Deletes a category with its items, its connections and everything that refers to it.
 bool DeleteClass(ClassNum category);
 
+// Switches off the telephone and letter logs of the preferences where their category is gone.
+void DropMissingLogClasses();
+
 }  // namespace vantrell

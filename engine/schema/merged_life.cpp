@@ -8,14 +8,14 @@
 #include "engine/schema/link_life.h"
 #include "engine/schema/link_table.h"
 #include "engine/schema/merged_map.h"
-#include "engine/stores/obj_order.h"
+#include "engine/items/obj_order.h"
 #include "resources/messages/engine.h"
 
 namespace vantrell {
 namespace {
 
 bool WriteMergeDef(ClassNum merged, const MergeDef& def) {
-  DropClassOrders(merged);
+  ForgetClassOrders(merged);
   return GetClassSpec(merged).merge == def || WriteClassSpec(merged, {kSpecMerged, def});
 }
 
@@ -23,7 +23,7 @@ bool UpdateCapacity(ClassNum merged) {
   ClassEntry entry = GetClassEntry(merged);
   entry.capacity = MergedCapacity(GetClassSpec(merged).merge);
   if (entry == GetClassEntry(merged)) return true;
-  DropClassOrders(merged);
+  ForgetClassOrders(merged);
   return WriteClassEntry(merged, entry);
 }
 

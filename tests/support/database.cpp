@@ -5,7 +5,7 @@
 #include "engine/items/obj_names.h"
 #include "engine/schema/fields.h"
 #include "engine/settings/prefs.h"
-#include "engine/stores/obj_order.h"
+#include "engine/items/obj_order.h"
 
 namespace vantrell {
 
@@ -39,9 +39,7 @@ std::string TextOf(ClassNum category, ObjNum item, const std::string& field) {
 
 std::vector<std::string> NamesOf(ClassNum category) {
   std::vector<std::string> names;
-  for (int n = 0; n < GetObjOrderCount(category); ++n) {
-    names.push_back(GetObjName(category, GetNthObj(category, n)));
-  }
+  for (ObjNum item : GetObjsInOrder(category)) names.push_back(GetObjName(category, item));
   return names;
 }
 

@@ -1,0 +1,68 @@
+#include "engine/database.h"
+
+#include "engine/files/data_file.h"
+#include "engine/files/open_files.h"
+#include "engine/hooks.h"
+#include "engine/items/obj_file.h"
+#include "engine/items/obj_order.h"
+#include "engine/schema/class_life.h"
+#include "engine/schema/schema_files.h"
+#include "engine/settings/font_table.h"
+#include "engine/values/intl.h"
+#include "resources/messages/common.h"
+
+namespace vantrell {
+namespace {
+
+void ClearSchema() {
+  ResetDataCaches();
+  ClearClassTable();
+  ClearLinkTable();
+}
+
+bool LoadFonts() {
+  if (LoadFontTable()) return true;
+  engineHooks.showMessage(kMsgCannotReadFile, os::PathText(DataFilePath(kFontFile)));
+  return false;
+}
+
+}  // namespace
+
+bool CreateEmptyDatabase(const Path& directory) {
+  return os::MakeDirectories(directory) &&
+         OpenDataFileAt(os::FindNoCase(directory, kClassFile), DataMode::kCreate).has_value();
+}
+
+bool LoadSchema() {
+  ReadIntlSettings();
+  ClearSchema();
+  if (!LoadClassTable() || !LoadLinkTable() || !LoadFonts()) {
+    ClearSchema();
+    return false;
+  }
+  DropMissingLogClasses();
+  engineHooks.loadRules();
+  return true;
+}
+
+bool OpenDatabase(const Path& directory) {
+  CloseDatabase();
+  DataDir = directory;
+  if (LoadSchema()) return true;
+  CloseDatabase();
+  return false;
+}
+
+void ResetDataCaches() {
+  CloseClassFile();
+  ObjFile::ForgetAll();
+  DropAllOrders();
+  CloseAllFiles();
+}
+
+void CloseDatabase() {
+  ClearSchema();
+  DataDir.clear();
+}
+
+}  // namespace vantrell

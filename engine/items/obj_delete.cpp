@@ -1,0 +1,104 @@
+#include "engine/items/obj_delete.h"
+
+#include "engine/hooks.h"
+#include "engine/items/link_sets.h"
+#include "engine/items/long_text.h"
+#include "engine/items/name_keys.h"
+#include "engine/items/obj_file.h"
+#include "engine/items/obj_names.h"
+#include "engine/items/obj_order.h"
+#include "engine/query/filter.h"
+#include "engine/schema/class_table.h"
+#include "engine/schema/fields.h"
+#include "engine/schema/link_table.h"
+#include "engine/schema/merged_map.h"
+#include "engine/schema/propagation.h"
+#include "platform/os/format.h"
+#include "resources/strings/items.h"
+
+namespace vantrell {
+namespace {
+
+// Clears what is left of items that have lost their keys.
+bool ClearValues(ClassNum category, const ObjSet& items) {
+  const std::vector<ObjNum> numbers = items.Items();
+  ObjFile* file = ObjFile::Use(category);
+  bool cleared = file && file->MarkDeleted(numbers);
+  for (FldNum field : ListFlds(GetClassFlds(category))) {
+    const FldDesc& desc = GetFldDesc(category, field);
+    if (desc.IsLongText()) cleared &= DeleteObjMedSet(category, items, field);
+    if (!desc.Is(FldType::kImage)) continue;
+    for (ObjNum item : numbers) cleared &= DeletePictureFile(category, item, field);
+  }
+  return cleared;
+}
+
+bool DeletePlainObjs(ClassNum category, ObjSet items) {
+  const std::optional<ObjSet> before = GetClassObjSet(category);
+  if (!before) return false;
+  items &= *before;
+  if (items.Empty()) return true;
+  const bool erased = EraseObjs(category, items);
+  const ObjSet gone = items - GetClassObjSet(category).value_or(items);
+  if (!gone.Empty()) OnObjsDeleted(category, gone);
+  return erased;
+}
+
+// The category whose item a condition names.
+ClassNum NamedClass(const QualCond& cond) {
+  const LinkDef& link = GetLinkDef(cond.secondLink == kNone ? cond.link : cond.secondLink);
+  return link.InUse() ? link.target : kNone;
+}
+
+}  // namespace
+
+bool EraseObjs(ClassNum category, const ObjSet& items) {
+  // While a connection is left the item stays, or the next item of its number would inherit it.
+  const bool unlisted = DisconnectObjSet(category, items) && DeleteNameKeys(category, items);
+  const ObjSet gone = items - GetClassObjSet(category).value_or(items);
+  return ClearValues(category, gone) && unlisted;
+}
+
+bool DeleteObj(ClassNum category, ObjNum item) {
+  if (IsObjSlotFree(category, item)) return false;
+  const std::string name = GetObjName(category, item);
+  if (!DeleteObjSet(category, {item})) return false;
+  engineHooks.showStatus(Format(kStrItemDeleted, name));
+  return true;
+}
+
+bool DeleteObjSet(ClassNum category, const ObjSet& items) {
+  if (!IsMergedClass(category)) return DeletePlainObjs(category, items);
+  return std::ranges::all_of(MergedMembers(category), [&](ClassNum member) {
+    return DeletePlainObjs(member, ExtractMemberBits(category, items, member));
+  });
+}
+
+bool DeleteQualObjs(const QualRec& filter) {
+  const std::optional<ObjSet> selected = BuildQualSet(filter);
+  return selected && DeleteObjSet(filter.category, *selected);
+}
+
+bool DeletePictureFile(ClassNum category, ObjNum item, FldNum field) {
+  // The name has no letters, so there is no other spelling to look for.
+  return !DataDir.empty() && os::RemoveFile(DataDir / PictureFileName(category, item, field));
+}
+
+bool ClearQualObjRef(QualRec& filter, ClassNum category, ObjNum item) {
+  return ClearQualObjSetRef(filter, category, {item});
+}
+
+bool ClearQualObjSetRef(QualRec& filter, ClassNum category, const ObjSet& items) {
+  bool cleared = false;
+  for (ClassNum member : MergedMembers(category)) {
+    cleared |= ClearQualObjSetRef(filter, member, ExtractMemberBits(category, items, member));
+  }
+  for (QualCond& cond : filter.conds) {
+    if (!items.Has(cond.item) || NamedClass(cond) != category) continue;
+    cond = {};
+    cleared = true;
+  }
+  return cleared;
+}
+
+}  // namespace vantrell
