@@ -19,16 +19,14 @@
 namespace vantrell {
 namespace {
 
-// Clears what is left of items that have lost their keys.
+// Clears what deleted items had outside their records.
 bool ClearValues(ClassNum category, const ObjSet& items) {
-  const std::vector<ObjNum> numbers = items.Items();
-  ObjFile* file = ObjFile::Use(category);
-  bool cleared = file && file->MarkDeleted(numbers);
+  bool cleared = true;
   for (FldNum field : ListFlds(GetClassFlds(category))) {
     const FldDesc& desc = GetFldDesc(category, field);
     if (desc.IsLongText()) cleared &= DeleteObjMedSet(category, items, field);
     if (!desc.Is(FldType::kImage)) continue;
-    for (ObjNum item : numbers) cleared &= DeletePictureFile(category, item, field);
+    for (ObjNum item : items.Items()) cleared &= DeletePictureFile(category, item, field);
   }
   return cleared;
 }
@@ -54,9 +52,13 @@ ClassNum NamedClass(const QualCond& cond) {
 
 bool EraseObjs(ClassNum category, const ObjSet& items) {
   // While a connection is left the item stays, or the next item of its number would inherit it.
-  const bool unlisted = DisconnectObjSet(category, items) && DeleteNameKeys(category, items);
-  const ObjSet gone = items - GetClassObjSet(category).value_or(items);
-  return ClearValues(category, gone) && unlisted;
+  ObjFile* file = ObjFile::Use(category);
+  if (!file || !DisconnectObjSet(category, items)) return false;
+  const bool marked = file->MarkDeleted(items.Items());
+  ObjSet gone;
+  for (ObjNum item : items.Items()) gone.Set(item, !file->IsLive(item));
+  const bool unlisted = DeleteNameKeys(category, gone);
+  return ClearValues(category, gone) && marked && unlisted;
 }
 
 bool DeleteObj(ClassNum category, ObjNum item) {

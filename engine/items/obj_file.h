@@ -49,7 +49,7 @@ inline std::string_view FirstLine(std::string_view text) {
   return text.substr(0, text.find_first_of("\r\n"));
 }
 
-// False for the name of a deleted or unwritten record.
+// Whether a record with this name is an item, and not a deleted or unwritten one.
 inline bool IsLiveName(std::string_view name) {
   return !name.empty() && static_cast<uint8_t>(name.front()) > kDeletedMark;
 }
@@ -63,6 +63,7 @@ class ObjFile {
   static void ForgetAll();
 
   const ObjRecLayout& layout() const { return layout_; }
+  int Count() const { return count_; }
 
   // These are empty for an item beyond the file, and last until the next write.
   ByteView Record(ObjNum item) const {
@@ -71,6 +72,7 @@ class ObjFile {
   }
   ByteView Value(ObjNum item, FldNum field) const { return layout_.Value(Record(item), field); }
   std::string_view Name(ObjNum item) const { return GetFldStr(Value(item, kNameFld)); }
+  bool IsLive(ObjNum item) const { return IsLiveName(Name(item)); }
 
   // Stores one record, or several that follow each other, with one write.
   [[nodiscard]] bool Write(ObjNum first, ByteView records);

@@ -62,7 +62,7 @@ StoreResult AddObj(const ObjBfr& record) {
   ObjDraft draft = DraftObj(record, file->layout(), {}, StoreMode::kFull);
   if (draft.status != StoreStatus::kStored) return {draft.status};
 
-  // The key makes the item exist, so its values come before and its connections after.
+  // The record makes the item exist, so its long texts come before and its connections after.
   if (TakeSeqNums(category, *file, draft) && WriteLongTexts(category, item, draft) &&
       file->Write(item, draft.record) && InsertNameKey(category, item, NameOf(*file, draft)) &&
       WriteLinks(item, draft)) {
@@ -75,18 +75,20 @@ StoreResult AddObj(const ObjBfr& record) {
 StoreResult UpdateObj(const ObjBfr& record, ObjNum item, StoreMode mode) {
   const ClassNum category = record.category;
   ObjFile* file = ObjFile::Use(category);
-  if (!file || IsObjSlotFree(category, item) || file->Record(item).empty()) return {};
+  if (!file || IsObjSlotFree(category, item)) return {};
   const ObjDraft draft = DraftObj(record, file->layout(), file->Record(item), mode);
   if (draft.status != StoreStatus::kStored) return {draft.status};
 
   const std::string oldName(file->Name(item));
   const std::string_view name = NameOf(*file, draft);
-  const auto writeRecord = [&] { return file->Write(item, draft.record); };
-  const bool stored =
-      WriteLongTexts(category, item, draft) && WriteLinks(item, draft) &&
-      (name == oldName ? writeRecord() : RenameNameKey(category, item, name, writeRecord));
-  if (file->Name(item) != oldName) BroadcastPimMsg(PIM_ITEMRENAMED{category, item});
-  return stored ? StoreResult{StoreStatus::kStored, item} : StoreResult{};
+  if (!WriteLongTexts(category, item, draft) || !WriteLinks(item, draft) ||
+      !file->Write(item, draft.record)) {
+    return {};
+  }
+  if (name == oldName) return {StoreStatus::kStored, item};
+  const bool keyed = InsertNameKey(category, item, name);
+  BroadcastPimMsg(PIM_ITEMRENAMED{category, item});
+  return keyed ? StoreResult{StoreStatus::kStored, item} : StoreResult{};
 }
 
 }  // namespace

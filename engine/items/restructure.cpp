@@ -90,7 +90,6 @@ std::optional<Bytes> RestructureObjs(ClassChange& change) {
   Bytes contents(kDataFileHeader.begin(), kDataFileHeader.end());
   contents.reserve(kDataHeaderSize + (highest + 1) * layout.length());
   for (ObjNum item = 0; item <= highest; ++item) {
-    if (file->Record(item).empty()) return std::nullopt;
     contents.insert(contents.end(), defaults->begin(), defaults->end());
     const ByteSpan record = ByteSpan(contents).last(layout.length());
     for (FldNum field : fields) {
