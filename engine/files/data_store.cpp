@@ -15,6 +15,12 @@ std::shared_ptr<DataStore::Kept> DataStore::Use() const {
   });
 }
 
+std::shared_ptr<DataStore::Kept> DataStore::UseToChange() const {
+  std::shared_ptr<Kept> kept = Use();
+  if (kept) kept->texts.clear();
+  return kept;
+}
+
 bool DataStore::Create() const {
   const std::shared_ptr<Kept> kept = Use();
   if (!kept) return false;
@@ -30,23 +36,36 @@ std::optional<Bytes> DataStore::ReadRec(int n) const {
 
 bool DataStore::WriteRec(int n, ByteView data) const {
   if (data.empty()) return DeleteRec(n);
-  return Create() && Use()->store->WriteRec(n, data);
+  return Create() && UseToChange()->store->WriteRec(n, data);
 }
 
 bool DataStore::DeleteRec(int n) const {
-  const std::shared_ptr<Kept> kept = Use();
+  const std::shared_ptr<Kept> kept = UseToChange();
   return kept && (!kept->store || kept->store->DeleteRec(n));
 }
 
 bool DataStore::DeleteRecSet(std::span<const int> records) const {
-  const std::shared_ptr<Kept> kept = Use();
+  const std::shared_ptr<Kept> kept = UseToChange();
   return kept && (!kept->store || kept->store->DeleteRecSet(records));
+}
+
+bool DataStore::Sync() const {
+  return Create() && Use()->store->Sync();
 }
 
 std::optional<std::string> DataStore::ReadText(int n) const {
   const std::optional<Bytes> bytes = ReadRec(n);
   if (!bytes) return std::nullopt;
   return std::string(TextBeforeZero(*bytes));
+}
+
+std::optional<std::string> DataStore::RecallText(int n) const {
+  const std::shared_ptr<Kept> kept = Use();
+  if (!kept) return std::nullopt;
+  if (const auto known = kept->texts.find(n); known != kept->texts.end()) return known->second;
+  std::optional<std::string> text = ReadText(n);
+  if (text) kept->texts[n] = *text;
+  return text;
 }
 
 bool DataStore::WriteText(int n, std::string_view text) const {

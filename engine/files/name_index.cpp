@@ -17,27 +17,27 @@ bool IsEqual(const IdxKey& a, const IdxKey& b) {
 
 }  // namespace
 
+NameIndex::NameIndex(Path path, std::span<const IdxKey> keys) : path_(std::move(path)) {
+  for (const IdxKey& key : keys) Insert(key);
+}
+
 bool NameIndex::CreateIdxFile(const Path& path, std::span<const IdxKey> keys) {
-  NameIndex index(path);
-  for (const IdxKey& key : keys) index.Insert(key);
-  return os::ReplaceFile(path, index.nodes_.Image());
+  return os::ReplaceFile(path, NameIndex(path, keys).nodes_.Image());
 }
 
 std::optional<NameIndex> NameIndex::Open(const Path& path) {
   std::optional<os::File> file = OpenDataFileAt(path, DataMode::kUpdate);
   const std::optional<Bytes> image = file ? file->ReadToEnd() : std::nullopt;
-  NameIndex index(path);
+  NameIndex index(path, {});
   if (!image || !index.nodes_.Load(*image)) return std::nullopt;
 
+  const std::vector<IdxKey> keys = index.WalkIdx();
   IdxDef& def = index.nodes_.def();
   const IdxKey* floor = nullptr;
-  if (index.nodes_.AccountsForAll() &&
-      (def.root == kNoNode || index.IsWellFormed(def.root, floor))) {
-    def.keyCount = static_cast<int>(index.WalkIdx().size());
-    index.nodes_.Attach(std::move(*file));
-  } else {
-    index.Rebuild();
-  }
+  const bool wellFormed = def.root == kNoNode || index.IsWellFormed(def.root, floor);
+  if (!wellFormed || !index.nodes_.AccountsForAll()) return NameIndex(path, keys);
+  def.keyCount = static_cast<int>(keys.size());
+  index.nodes_.Attach(std::move(*file));
   return index;
 }
 
@@ -135,14 +135,6 @@ bool NameIndex::IsWellFormed(NodeOffset offset, const IdxKey*& floor) const {
     floor = &entry.key;
   }
   return true;
-}
-
-// In memory only, so that a full disk can still be read; the first change stores it.
-void NameIndex::Rebuild() {
-  std::vector<IdxKey> keys = WalkIdx();
-  std::ranges::sort(keys, IsBelow);
-  nodes_ = IdxNodes();
-  for (const IdxKey& key : keys) Insert(key);
 }
 
 bool NameIndex::PrepareToWrite() {

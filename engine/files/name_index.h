@@ -18,6 +18,9 @@ class NameIndex {
   // the other would leave it.
   [[nodiscard]] static bool CreateIdxFile(const Path& path, std::span<const IdxKey> keys = {});
   [[nodiscard]] static std::optional<NameIndex> Open(const Path& path);
+  // An index of these keys that takes the file's place when it is first changed. Until then it
+  // needs no room on the disk.
+  NameIndex(Path path, std::span<const IdxKey> keys);
 
   std::vector<IdxKey> WalkIdx() const;  // Every key, in order.
   // The lowest-numbered item of that name, or kNone.
@@ -37,11 +40,8 @@ class NameIndex {
   };
   using Trail = std::vector<Step>;
 
-  explicit NameIndex(Path path) : path_(std::move(path)) {}
-
   void Walk(NodeOffset offset, std::vector<IdxKey>& keys) const;
   bool IsWellFormed(NodeOffset offset, const IdxKey*& floor) const;
-  void Rebuild();
   bool PrepareToWrite();
   Trail Descend(const IdxKey& key) const;
   const IdxKey* KeyAt(const Trail& trail) const;

@@ -1,9 +1,10 @@
-// The name keys of the open database's items, in the index file of each category. A key is what
-// makes an item exist: it is inserted after the item's values are written and deleted before they
-// are cleared. Each change keeps the orders of obj_order.h in step, merged ones included.
+// The name keys of the open database's items, in the index file of each category.
+//
+// The index follows the item records: a key is changed after its record was written. On first use,
+// and after a failed change, an index is compared with the records, and one that is missing,
+// damaged or different is built afresh. Each change keeps the orders of obj_order.h in step.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -16,19 +17,18 @@ namespace vantrell {
 // An empty index with its name definition, in place of any that is there.
 [[nodiscard]] bool CreateIdxFile(ClassNum category);
 
-// One key for each item, in order. Not for a merged category, like all that change keys.
+// The readers take a merged category too, and give nothing when the records cannot be read.
+
+// One key for each item, in order.
 [[nodiscard]] std::optional<std::vector<IdxKey>> ReadNameKeys(ClassNum category);
-// The first item of that name by CompareObjNames(), or kNone. Also for a merged category.
+[[nodiscard]] std::optional<ObjSet> ReadKeyedObjs(ClassNum category);
+// The first item of that name by CompareObjNames(), or kNone.
 ObjNum FindNameKey(ClassNum category, std::string_view name);
 
-// After a failure the change may have been made all the same; IsObjSlotFree() tells.
+// Replaces the key that the item had before, if any.
 [[nodiscard]] bool InsertNameKey(ClassNum category, ObjNum item, std::string_view name);
-// By number, whatever name the key holds. An item without a key is no failure.
+// An item without a key is no failure.
 [[nodiscard]] bool DeleteNameKey(ClassNum category, ObjNum item);
 [[nodiscard]] bool DeleteNameKeys(ClassNum category, const ObjSet& items);
-// Inserts the new key, calls `storeName` to write the item's record, and deletes the old key. If
-// that is cut short the item has two keys, and the next reader keeps the one that the record names.
-[[nodiscard]] bool RenameNameKey(ClassNum category, ObjNum item, std::string_view newName,
-                                 const std::function<bool()>& storeName);
 
 }  // namespace vantrell

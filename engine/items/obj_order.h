@@ -1,6 +1,5 @@
-// Which items of a category exist, and their order by name. An item exists exactly when the
-// category's index has a key for it (name_keys.h). Everything here is answered from memory after
-// the first call, and works for merged categories too.
+// Which items of a category exist, and their order by name. Everything here is answered from
+// memory after the first call, and works for merged categories too.
 #pragma once
 
 #include <memory>
@@ -20,7 +19,7 @@ struct ObjOrder {
   std::vector<int> positions;  // By item number; kNone for a free one.
 };
 
-// These two tell an index that cannot be read (null, nothing) from an empty category, so whoever
+// These two tell a category that cannot be read (null, nothing) from an empty one, so whoever
 // rewrites or deletes data asks them. The order is a snapshot that later changes leave alone.
 [[nodiscard]] std::shared_ptr<const ObjOrder> LoadObjOrder(ClassNum category);
 [[nodiscard]] std::optional<ObjSet> GetClassObjSet(ClassNum category);
@@ -37,15 +36,12 @@ int GetObjOrderCount(ClassNum category);
 ObjNum GetMaxObjNum(ClassNum category);
 bool IsObjSlotFree(ClassNum category, ObjNum item);
 
-// The lowest free number below the capacity; kNone also when the index cannot be read.
+// The lowest free number below the capacity; kNone also when the category cannot be read.
 ObjNum GetFreeObjNum(ClassNum category);
 
 // The category was deleted, or its capacity or its members changed: forgets its order and those of
 // the merged categories that include it. Changes of keys need no such call.
 void ForgetClassOrders(ClassNum category);
 void DropAllOrders();
-
-// For name_keys.cpp: an item's key was added or replaced, or removed.
-void NoteObjKeyChange(ClassNum category, ObjNum item, bool exists);
 
 }  // namespace vantrell

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "engine/records/obj_set.h"
 #include "engine/records/qual_rec.h"
@@ -15,7 +14,7 @@ namespace vantrell {
 [[nodiscard]] std::optional<ObjSet> BuildQualSet(const QualRec& qual);
 // The same among some of the items only.
 [[nodiscard]] std::optional<ObjSet> BuildQualSet(const QualRec& qual, const ObjSet& among);
-// Whether BuildQualSet() would select the item.
+// Whether one item passes; false also when that cannot be read.
 bool TestQual(const QualRec& qual, ObjNum item);
 
 }  // namespace vantrell

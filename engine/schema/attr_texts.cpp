@@ -19,7 +19,7 @@ int RecordOf(ClassNum category, FldNum field) {
 }  // namespace
 
 std::optional<std::string> ReadClassRes(ClassNum category, FldNum field) {
-  return ClassRes().ReadText(RecordOf(category, field));
+  return ClassRes().RecallText(RecordOf(category, field));
 }
 
 bool WriteClassRes(ClassNum category, FldNum field, std::string_view text) {

@@ -1,6 +1,9 @@
 #include "engine/schema/calendar_map.h"
 
 #include "engine/files/record_file.h"
+#include "engine/schema/class_table.h"
+#include "engine/schema/fields.h"
+#include "resources/strings/calendar_fields.h"
 
 namespace vantrell {
 namespace {
@@ -14,6 +17,18 @@ bool EditCalLyt(ClassNum category, auto edit) {
   return edited == *stored || SaveCalLyt(category, edited);
 }
 
+CalLyt Fitted(CalLyt layout, ClassNum category) {
+  layout.inForce = true;
+  const auto fit = [&](FldNum& field, FldType type, std::string_view name) {
+    if (!GetFldDesc(category, field).Is(type)) field = FindFldByNameType(category, type, name);
+    layout.inForce &= GetFldDesc(category, field).Has(kFldMandatory);
+  };
+  fit(layout.dateField, FldType::kDate, kStrDateFld);
+  fit(layout.startField, FldType::kTime, kStrStartTimeFld);
+  fit(layout.endField, FldType::kTime, kStrEndTimeFld);
+  return layout;
+}
+
 }  // namespace
 
 std::optional<CalLyt> ReadCalLyt(ClassNum category) {
@@ -24,6 +39,14 @@ std::optional<CalLyt> ReadCalLyt(ClassNum category) {
 bool SaveCalLyt(ClassNum category, const CalLyt& layout) {
   auto file = RecordFile<CalLyt>::Open(kCalendarFile, DataMode::kCreate);
   return file && file->Write(category, layout);
+}
+
+bool InitCalLyt(ClassNum category) {
+  return SaveCalLyt(category, Fitted({}, category));
+}
+
+bool FixCalLyt(ClassNum category) {
+  return SaveCalLyt(category, Fitted(ReadCalLyt(category).value_or(CalLyt()), category));
 }
 
 bool ClearCalLyt(ClassNum category) {

@@ -43,6 +43,11 @@ void Layout(auto& io, CalLyt& layout) {
 [[nodiscard]] std::optional<CalLyt> ReadCalLyt(ClassNum category);
 [[nodiscard]] bool SaveCalLyt(ClassNum category, const CalLyt& layout);
 
+// For a new category: takes the fields named "Date", "Start Time" and "End Time". The settings are
+// in force when all three exist and are mandatory.
+bool InitCalLyt(ClassNum category);
+// The category's fields changed: one that no longer suits gives way to the one of the usual name.
+bool FixCalLyt(ClassNum category);
 // The category is being deleted.
 bool ClearCalLyt(ClassNum category);
 // A field, or a colour template, was deleted.
