@@ -83,7 +83,8 @@ std::optional<ObjSet> ReadIntoMerged(LinkNum end, ObjNum item) {
 // items, looking at all is cheaper than asking each.
 ObjSet FindPartners(LinkNum end, const ObjSet& items) {
   if (items.Count() == 1) {
-    if (const std::optional<ObjSet> partners = LnkFile(end).Read(items.Next(kNone))) return *partners;
+    if (const std::optional<ObjSet> partners = LnkFile(end).Read(items.Next(kNone)))
+      return *partners;
   }
   ObjSet all;
   const int capacity = GetClassEntry(GetLinkDef(end).target).capacity;

@@ -139,8 +139,9 @@ ObjNum FindNameKey(ClassNum category, std::string_view name) {
 }
 
 bool InsertNameKey(ClassNum category, ObjNum item, std::string_view name) {
-  return IsObjNum(item) &&
-         ChangeIndex(category, [&](ClassIndex& index) { return index.Insert({item, name}); });
+  return IsObjNum(item) && ChangeIndex(category, [&](ClassIndex& index) {
+           return index.Insert({item, name});
+         });
 }
 
 bool DeleteNameKey(ClassNum category, ObjNum item) {

@@ -32,7 +32,8 @@ std::string MakeCondText(ClassNum category, bool negated, const std::string& tex
 QualKind GetQualKind(const QualRec& qual) {
   const auto count = std::ranges::count_if(qual.conds, IsDescribed);
   if (count == 0) return QualKind::kEmpty;
-  const bool simple = count == 1 && std::ranges::find_if(qual.conds, IsDescribed)->secondLink == kNone;
+  const bool simple =
+      count == 1 && std::ranges::find_if(qual.conds, IsDescribed)->secondLink == kNone;
   return simple ? QualKind::kSimple : QualKind::kMultiple;
 }
 

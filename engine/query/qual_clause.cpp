@@ -34,7 +34,8 @@ std::optional<ObjSet> TestTexts(const Clause& clause) {
   const bool isPhone = clause.desc.Is(FldType::kTelephone);
   const std::optional<TextTest> test = TextTest::For(clause.op, clause.value, isPhone);
   if (!test) return clause.items;
-  const bool shownAsStored = !isPhone && !clause.desc.IsLongText() && !IsMergedClass(clause.category);
+  const bool shownAsStored =
+      !isPhone && !clause.desc.IsLongText() && !IsMergedClass(clause.category);
   bool readable = true;
   const auto passes = [&](const auto& text) {
     readable &= text.has_value();

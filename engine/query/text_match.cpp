@@ -54,7 +54,8 @@ bool TextTest::Matches(std::string_view text) const {
   }
   if (kind_ == Kind::kEquals) return matchCase_ ? text == value_ : EqualsNoCase(text, value_);
   // An empty value is found in no text.
-  return !value_.empty() && (matchCase_ ? text.find(value_) : FindNoCase(text, value_)) != text.npos;
+  return !value_.empty() &&
+         (matchCase_ ? text.find(value_) : FindNoCase(text, value_)) != text.npos;
 }
 
 }  // namespace vantrell
