@@ -2,6 +2,7 @@
 
 #include "engine/items/obj_names.h"
 #include "engine/items/obj_store.h"
+#include "engine/schema/attr_texts.h"
 #include "engine/schema/class_life.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
@@ -9,7 +10,6 @@
 #include "engine/schema/link_table.h"
 #include "engine/schema/merged_life.h"
 #include "engine/schema/merged_map.h"
-#include "engine/schema/attr_texts.h"
 #include "engine/values/formula.h"
 
 namespace vantrell {

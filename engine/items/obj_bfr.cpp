@@ -61,7 +61,9 @@ bool FillFld(FldText& fld, ClassNum category, ObjNum item, FldNum field) {
       }
       return true;
     case FldType::kDate:
-    case FldType::kTime: fld.value = GetObjFldShort(category, item, field).value_or(fld.value); break;
+    case FldType::kTime:
+      fld.value = GetObjFldShort(category, item, field).value_or(fld.value);
+      break;
     case FldType::kCheckBox:
       if (const std::optional<bool> checked = GetObjFldByte(category, item, field)) {
         fld.text = (*checked ? kStrTrue : kStrFalse).str();
@@ -114,7 +116,8 @@ ObjBfr AllocFldText(ClassNum category, LinkForm form) {
   const FldTable& fields = GetClassFlds(category);
   for (FldNum field : ListFlds(fields)) {
     record.SetValue(field, EmptyFldValue(fields[field].type));
-    if (form == LinkForm::kSets && fields[field].Is(FldType::kConnection)) record.SetLinks(field, {});
+    if (form == LinkForm::kSets && fields[field].Is(FldType::kConnection))
+      record.SetLinks(field, {});
   }
   return record;
 }

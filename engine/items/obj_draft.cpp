@@ -93,7 +93,8 @@ class Drafter {
   void TakeChoice(FldNum group, FldNum choice) {
     if (choice == kNone && !usesDefaults_) return;
     if (choice == kNone) choice = FindDefaultRadio(fields_, group);
-    for (FldNum button : ListRadioBtns(fields_, group)) PutFldNumber(Value(button), button == choice);
+    for (FldNum button : ListRadioBtns(fields_, group))
+      PutFldNumber(Value(button), button == choice);
   }
 
   void TakeCell(FldNum field, std::string_view text) {
@@ -125,7 +126,8 @@ class Drafter {
 
 }  // namespace
 
-ObjDraft DraftObj(const ObjBfr& given, const ObjRecLayout& layout, ByteView stored, StoreMode mode) {
+ObjDraft DraftObj(const ObjBfr& given, const ObjRecLayout& layout, ByteView stored,
+                  StoreMode mode) {
   return Drafter(given, layout, stored, mode).Run();
 }
 

@@ -50,7 +50,8 @@ OwnFld Locate(ClassNum category, ObjNum item, FldNum field) {
     at = MergedFldToMember(category, item, field).value_or(FldRef());
     if (at.category != category) file = ObjFile::Use(at.category);
   }
-  return {at, GetFldDesc(at.category, at.field), file ? file->Value(at.item, at.field) : ByteView()};
+  return {at, GetFldDesc(at.category, at.field),
+          file ? file->Value(at.item, at.field) : ByteView()};
 }
 
 std::string FormatAmount(int64_t value, bool isCurrency) {
@@ -194,7 +195,8 @@ std::optional<CalcValue> EvalCalcFld(ClassNum category, ObjNum item, FldNum fiel
   return CalcValue{*value, IsCurrencyCalc(*formula, fields)};
 }
 
-std::optional<FldTotal> SumObjFld(ClassNum category, FldNum field, const ObjSet& items, Total kind) {
+std::optional<FldTotal> SumObjFld(ClassNum category, FldNum field, const ObjSet& items,
+                                  Total kind) {
   const FldDesc& desc = GetFldDesc(category, field);
   if (!desc.InUse() || !HasProperty(desc.type, kTypeHasLongValue)) return std::nullopt;
   int64_t total = 0;

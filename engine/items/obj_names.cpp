@@ -18,7 +18,8 @@ std::string GetObjDispName(ClassNum category, ObjNum item) {
   const ClassEntry& entry = GetClassEntry(category);
   const std::string name = GetObjName(category, item);
   if (name.empty() || entry.clarifyField == kNone) return name;
-  return name + entry.separator + GetObjClarifyText(category, item, entry.clarifyField).value_or("");
+  return name + entry.separator +
+         GetObjClarifyText(category, item, entry.clarifyField).value_or("");
 }
 
 ObjNum FindObjByName(ClassNum category, std::string_view name) {
@@ -31,14 +32,16 @@ ObjNum FindObjByDispName(ClassNum category, std::string_view name, std::string_v
   if (clarify == kNone) return item;
   for (; item != kNone; item = GetNextObj(category, item)) {
     if (CompareObjNames(GetObjName(category, item), name) != 0) break;
-    if (EqualsNoCase(GetObjClarifyText(category, item, clarify).value_or(""), clarifyText)) return item;
+    if (EqualsNoCase(GetObjClarifyText(category, item, clarify).value_or(""), clarifyText))
+      return item;
   }
   return kNone;
 }
 
 ObjNum FindObjByPrefix(ClassNum category, std::string_view typed, ObjNum selected) {
   const ObjNum next = selected == kNone ? kNone : GetNextObj(category, selected);
-  if (!typed.empty() && StartsWithNoCase(GetObjName(category, next), typed.substr(0, 1))) return next;
+  if (!typed.empty() && StartsWithNoCase(GetObjName(category, next), typed.substr(0, 1)))
+    return next;
 
   const std::shared_ptr<const ObjOrder> order = LoadObjOrder(category);
   if (!order || order->items.empty()) return kNone;

@@ -73,7 +73,8 @@ bool ClassChange::MovesValues() const {
 
 bool PrepareLongTexts(const ClassChange& change) {
   return std::ranges::all_of(ListFlds(change.now.fields), [&](FldNum field) {
-    if (!change.now.fields[field].IsLongText() || change.old.fields[field].IsLongText()) return true;
+    if (!change.now.fields[field].IsLongText() || change.old.fields[field].IsLongText())
+      return true;
     return DeleteMedFile(change.category, field) && CreateMedFile(change.category, field);
   });
 }

@@ -128,7 +128,8 @@ void Broadcast(const ClassChange& change) {
   if (change.now.entry.capacity != change.old.entry.capacity) {
     BroadcastPimMsg(PIM_CLASSSIZECHANGED{category, change.now.entry.capacity});
   }
-  if (change.now.entry.name != change.old.entry.name) BroadcastPimMsg(PIM_CLASSDEFCHANGED{category});
+  if (change.now.entry.name != change.old.entry.name)
+    BroadcastPimMsg(PIM_CLASSDEFCHANGED{category});
 }
 
 }  // namespace

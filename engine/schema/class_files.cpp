@@ -24,7 +24,9 @@ bool RemoveMatching(const std::vector<std::string>& patterns) {
   if (!entries) return false;
   bool removed = true;
   for (const os::DirEntry& entry : *entries) {
-    const auto matches = [&](const std::string& pattern) { return MatchesDigits(entry.name, pattern); };
+    const auto matches = [&](const std::string& pattern) {
+      return MatchesDigits(entry.name, pattern);
+    };
     if (std::ranges::any_of(patterns, matches)) removed &= os::RemoveFile(DataDir / entry.name);
   }
   return removed;

@@ -1,7 +1,7 @@
 #include "engine/schema/class_life.h"
 
-#include "engine/items/name_keys.h"
 #include "engine/items/long_text.h"
+#include "engine/items/name_keys.h"
 #include "engine/items/obj_order.h"
 #include "engine/schema/attr_texts.h"
 #include "engine/schema/class_files.h"
@@ -47,9 +47,10 @@ ClassNum AddClass(const ClassEntry& entry, const FldTable& fields, const MergeDe
   record.entry.recordLength = merge ? 0 : CalcObjRecLen(fields);
 
   // The category exists once its record does, so all that it needs is made first.
-  const bool added = RemoveClassFiles(category) && DeleteClassResAll(category) &&
-                     WriteClassSpec(category, merge ? ClassSpec{kSpecMerged, *merge} : ClassSpec{}) &&
-                     (merge || CreateIdxFile(category)) && WriteClassDef(category, record);
+  const bool added =
+      RemoveClassFiles(category) && DeleteClassResAll(category) &&
+      WriteClassSpec(category, merge ? ClassSpec{kSpecMerged, *merge} : ClassSpec{}) &&
+      (merge || CreateIdxFile(category)) && WriteClassDef(category, record);
   if (!added) return kNone;
   ForgetClassOrders(category);
   if (!merge) CreateMedFiles(category);

@@ -54,7 +54,8 @@ FldTable NewFldTable() {
 
 FldDesc NewFldDesc(std::string_view name, FldType type) {
   const uint16_t flags = type == FldType::kSequence ? kFldStatic | kFldReadOnly : 0;
-  return {.name = std::string(name), .type = type, .flags = flags, .maxLength = StandardLength(type)};
+  return {
+      .name = std::string(name), .type = type, .flags = flags, .maxLength = StandardLength(type)};
 }
 
 FldDesc LinkFldDesc(LinkNum end) {
@@ -66,7 +67,8 @@ std::vector<FldNum> ListFlds(const FldTable& fields) {
 }
 
 std::vector<FldNum> ListFlds(const FldTable& fields, uint16_t properties) {
-  return SelectFlds(fields, [&](const FldDesc& desc) { return HasProperty(desc.type, properties); });
+  return SelectFlds(fields,
+                    [&](const FldDesc& desc) { return HasProperty(desc.type, properties); });
 }
 
 std::vector<FldNum> ListRadioBtns(const FldTable& fields, FldNum group) {

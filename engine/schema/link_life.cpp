@@ -60,7 +60,8 @@ void MarkLinkFldChanged(LinkNum end) {
 }
 
 bool DeleteLnkFiles(LinkNum forwardEnd) {
-  return DeleteDataFile(LnkFileName(forwardEnd)) && DeleteDataFile(LnkFileName(OtherEnd(forwardEnd)));
+  return DeleteDataFile(LnkFileName(forwardEnd)) &&
+         DeleteDataFile(LnkFileName(OtherEnd(forwardEnd)));
 }
 
 // A field never shows an end that is not there: the fields go first.
@@ -82,8 +83,9 @@ bool EquipLink(LinkNum forwardEnd) {
 
 LinkNum AddLinkDef(const LinkDef& forward, std::string_view reverseName) {
   const LinkNum end = FindFreeLink();
-  const LinkDef reverse{forward.IsOneName() ? Format("R%d", OtherEnd(end)) : std::string(reverseName),
-                        forward.target, forward.source, forward.flags};
+  const LinkDef reverse{
+      forward.IsOneName() ? Format("R%d", OtherEnd(end)) : std::string(reverseName), forward.target,
+      forward.source, forward.flags};
   const auto isSound = [](const LinkDef& def) { return def.InUse() && ClassExists(def.source); };
   if (end == kNone || !isSound(forward) || !isSound(reverse) || !DeleteLnkFiles(end) ||
       !WriteLinkDefs(end, forward, reverse)) {

@@ -152,7 +152,8 @@ bool WriteLinkDefs(LinkNum forwardEnd, const LinkDef& forward, const LinkDef& re
   LinkPair written = *stored;
   if (!forward.InUse()) {
     written = {GetLinkDef(forwardEnd), GetLinkDef(OtherEnd(forwardEnd))};
-    for (LinkDef* def : {&written.forward, &written.reverse}) def->name.replace(0, 1, 1, kDeletedMark);
+    for (LinkDef* def : {&written.forward, &written.reverse})
+      def->name.replace(0, 1, 1, kDeletedMark);
   }
   auto file = RecordFile<LinkPair>::Open(kLinkFile, DataMode::kCreate);
   if (!file || !file->Write(forwardEnd / 2, written)) return false;

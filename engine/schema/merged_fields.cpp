@@ -66,7 +66,8 @@ class FieldMerger {
     flds[first] = field;
     for (int member = first + 1; member < kMaxMergedMembers; ++member) {
       for (FldNum other = kFirstUserFld; other < kFldSlots && flds[member] == kNone; ++other) {
-        if (!IsOpen(member, other) || !ArePartners(Desc(first, field), Desc(member, other))) continue;
+        if (!IsOpen(member, other) || !ArePartners(Desc(first, field), Desc(member, other)))
+          continue;
         flds[member] = other;
         matched_[member].set(other);
       }
@@ -102,7 +103,8 @@ class FieldMerger {
 
   bool TakeButtons(FldNum group, const MemberFlds& groups) {
     for (int member = 0; member < kMaxMergedMembers; ++member) {
-      for (FldNum button : ListRadioBtns(GetClassFlds(draft_.def.members[member]), groups[member])) {
+      for (FldNum button :
+           ListRadioBtns(GetClassFlds(draft_.def.members[member]), groups[member])) {
         if (!HasRoomFor(1)) return false;
         const FldNum slot = FindFreeFldSlot(draft_.fields);
         draft_.fields[slot] = Desc(member, button);

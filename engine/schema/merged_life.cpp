@@ -2,13 +2,13 @@
 
 #include "engine/database.h"
 #include "engine/hooks.h"
+#include "engine/items/obj_order.h"
 #include "engine/schema/class_life.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
 #include "engine/schema/link_life.h"
 #include "engine/schema/link_table.h"
 #include "engine/schema/merged_map.h"
-#include "engine/items/obj_order.h"
 #include "resources/messages/engine.h"
 
 namespace vantrell {
@@ -160,8 +160,8 @@ bool DissolveMergedClass(ClassNum category) {
 bool DropMemberFromMerged(ClassNum member) {
   const std::vector<ClassNum> mergedClasses = MergedClassesOf(member);
   if (mergedClasses.empty()) return true;
-  const bool dropped =
-      std::ranges::all_of(mergedClasses, [&](ClassNum merged) { return DropMember(merged, member); });
+  const bool dropped = std::ranges::all_of(
+      mergedClasses, [&](ClassNum merged) { return DropMember(merged, member); });
   const bool flagged = UpdateMemberFlags();
   ResetDataCaches();
   BroadcastPimMsg(PIM_RELAYOUT{});

@@ -113,7 +113,8 @@ void InsertMemberBits(const ObjSet& memberItems, ClassNum merged, ClassNum membe
   if (base == kNone || base + BlockSize(member) > kMaxObjs) return;
   const ByteView whole = mergedItems.BytesFor(kMaxObjs);
   Bytes bytes(whole.begin(), whole.end());
-  std::ranges::copy(memberItems.BytesFor(BlockSize(member)), bytes.begin() + base / kMergedBlockUnit);
+  std::ranges::copy(memberItems.BytesFor(BlockSize(member)),
+                    bytes.begin() + base / kMergedBlockUnit);
   mergedItems = ObjSet::FromBytes(bytes);
 }
 

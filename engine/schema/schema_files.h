@@ -21,6 +21,7 @@ void CloseClassFile();
                                         ByteView itemFile);
 
 // Stores both ends of a connection with one write; unused ends mark it deleted.
-[[nodiscard]] bool WriteLinkDefs(LinkNum forwardEnd, const LinkDef& forward, const LinkDef& reverse);
+[[nodiscard]] bool WriteLinkDefs(LinkNum forwardEnd, const LinkDef& forward,
+                                 const LinkDef& reverse);
 
 }  // namespace vantrell

@@ -5,18 +5,30 @@
 
 namespace vantrell {
 
-inline constexpr Message kMsgNoDefaultView{
-    205, "Couldn't create a default view for the '%s' category.  The maximum number of views may have been reached."};
+inline constexpr Message kMsgNoDefaultView{205,
+                                           "Couldn't create a default view for the '%s' category.  "
+                                           "The maximum number of views may have been reached."};
 inline constexpr Message kMsgNoDefaultReport{
-    231, "Couldn't create a default report for the '%s' category.  The maximum number of reports may have been reached."};
+    231,
+    "Couldn't create a default report for the '%s' category.  The maximum number of reports may "
+    "have been reached."};
 inline constexpr Message kMsgFieldsDidNotFit{363, "All the fields did not fit."};
 inline constexpr Message kMsgMergedTooLarge{
-    368, "Cannot create merged category %s because the total of its member categories' maximum items allowed is too large."};
+    368,
+    "Cannot create merged category %s because the total of its member categories' maximum items "
+    "allowed is too large."};
 inline constexpr Message kMsgNoRelatedDateLink{
-    418, "The 'Related Recurring' connection could not be added for this category.  You must either delete a field or a connection before recurring date items in this category can be associated."};
-inline constexpr Message kMsgLinkFldNotAdded{603, "Vantrell did not add the connection to the category."};
-inline constexpr Message kMsgLinkFldNotDeleted{604, "Vantrell did not delete the connection from the category."};
-inline constexpr Message kMsgLinkFldNotChanged{605, "Vantrell did not edit the connection correctly for the category."};
-inline constexpr Message kMsgSpaceNeededForChange{646, "%s bytes of free disk space are needed to save this change."};
+    418,
+    "The 'Related Recurring' connection could not be added for this category.  You must either "
+    "delete a field or a connection before recurring date items in this category can be "
+    "associated."};
+inline constexpr Message kMsgLinkFldNotAdded{
+    603, "Vantrell did not add the connection to the category."};
+inline constexpr Message kMsgLinkFldNotDeleted{
+    604, "Vantrell did not delete the connection from the category."};
+inline constexpr Message kMsgLinkFldNotChanged{
+    605, "Vantrell did not edit the connection correctly for the category."};
+inline constexpr Message kMsgSpaceNeededForChange{
+    646, "%s bytes of free disk space are needed to save this change."};
 
 }  // namespace vantrell

@@ -3,9 +3,9 @@
 #include "engine/database.h"
 #include "engine/items/obj_fields.h"
 #include "engine/items/obj_names.h"
+#include "engine/items/obj_order.h"
 #include "engine/schema/fields.h"
 #include "engine/settings/prefs.h"
-#include "engine/items/obj_order.h"
 
 namespace vantrell {
 
