@@ -62,6 +62,11 @@ uint32_t RecStore::Slot::Pack() const {
   return blocks.first | blocks.count << kBlockCountShift | (coded ? kCodedBit : 0);
 }
 
+bool RecStore::Slot::Serves(const Slot& other) const {
+  return blocks.first == other.blocks.first && blocks.count >= other.blocks.count &&
+         coded == other.coded;
+}
+
 std::optional<RecStore> RecStore::CreateRecFile(os::File file, RecFileShape shape) {
   Bytes bytes = EncodeRecord(BlkFileHdr{shape.blockSize, static_cast<uint32_t>(shape.slotCount)});
   bytes.resize(SlotOffset(shape.slotCount) - kDataHeaderSize);
@@ -131,8 +136,7 @@ bool RecStore::WriteRec(int n, ByteView data) {
   const Slot old = slots_[n];
   const Slot slot{{ChoosePlace(old, count), count}, coded.has_value()};
 
-  const bool oldEntryServes = count <= old.blocks.count && slot.coded == old.coded;
-  if (oldEntryServes || !slot.blocks.Overlaps(old.blocks)) return PutRec(n, slot, stored);
+  if (old.Serves(slot) || !slot.blocks.Overlaps(old.blocks)) return PutRec(n, slot, stored);
   return PutRecByDetour(n, slot, stored);
 }
 
@@ -202,7 +206,7 @@ bool RecStore::PutRec(int n, const Slot& slot, ByteView stored) {
   const uint64_t offset = uint64_t{slot.blocks.first} * blockSize_;
   if (slot.blocks.first > kMaxFirstBlock || !file_.WriteAt(offset, Framed(stored))) return false;
   fileSize_ = std::max(fileSize_, offset + stored.size() + kFrameSize);
-  return slot.Pack() == slots_[n].Pack() || SetSlot(n, slot);
+  return slot.Pack() == slots_[n].Pack() || SetSlot(n, slot) || slots_[n].Serves(slot);
 }
 
 // The record's new place overlaps its old one, and the old entry could not find it there. It

@@ -51,6 +51,8 @@ class RecStore {
     static Slot Unpack(uint32_t entry);
     uint32_t Pack() const;
     bool InUse() const { return blocks.first != 0; }
+    // Whether this entry would find a record that was written for the other.
+    bool Serves(const Slot& other) const;
 
     BlockRun blocks;
     bool coded = false;
