@@ -20,7 +20,6 @@ struct EngineHooks {
   Hook<void(const Message&, const std::string& argument)> showMessage;
   Hook<void(const std::string&)> showStatus;
   Hook<void(bool on)> showHourglass;  // Calls come in pairs and may nest.
-  Hook<bool()> loadFontTable;
 
   // Views.
   Hook<DefaultViewResult(ClassNum)> addDefaultView;  // With the default report as its layout.

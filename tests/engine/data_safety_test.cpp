@@ -1,0 +1,158 @@
+// Fails, and then stops at, each file call of an operation in turn; and damages each file.
+#include <random>
+
+#include "engine/database.h"
+#include "engine/files/data_file.h"
+#include "engine/items/obj_delete.h"
+#include "engine/schema/class_life.h"
+#include "engine/schema/link_life.h"
+#include "platform/os/format.h"
+#include "tests/engine/db_contents.h"
+#include "tests/support/database.h"
+#include "tests/support/file_faults.h"
+
+namespace vantrell {
+namespace {
+
+using enum FldType;
+using testing::AnyOf;
+
+// Full, so that the next item makes the category grow.
+constexpr int kBooks = 20;
+
+class DataSafetyTest : public DatabaseTest {
+ protected:
+  DataSafetyTest() {
+    for (const char* name : {"Ann", "Bob"}) BuildObj(people, name);
+    for (int n = 0; n < kBooks; ++n) {
+      BuildObj(books, Format("Book %d", n),
+               {{"Title", Format("Title %d", n)},
+                {"Pages", std::to_string(n)},
+                {"Notes", std::string(30 * n, 'n')},
+                {"By People", n % 2 == 0 ? "Ann" : "Bob"}});
+    }
+  }
+
+  void OpenCopy() {
+    const Path copy = home / "copy";
+    CloseDatabase();
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(dataDir, copy);
+    ASSERT_TRUE(OpenDatabase(copy));
+  }
+
+  // `check` gets the books before the operation, after it, and as the fault left them.
+  void AtEveryFileCall(auto operation, auto check) {
+    OpenCopy();
+    const ClassContents before = ReadContents(books);
+    ASSERT_TRUE(operation());
+    const ClassContents after = ReadContents(books);
+
+    for (const FileFault::Kind kind : {FileFault::kFailOnce, FileFault::kStop}) {
+      for (int n = 1, struck = true; struck && !HasFailure(); ++n) {
+        SCOPED_TRACE(Format("kind %d, call %d", int{kind}, n));
+        OpenCopy();
+        std::optional<FileFault> fault(std::in_place, kind, n);
+        const bool succeeded = operation();
+        struck = fault->struck();
+        fault.reset();
+
+        const ClassContents running = ReadContents(books);
+        ASSERT_TRUE(OpenDatabase(Path(DataDir)));
+        const ClassContents left = ReadContents(books);
+        EXPECT_EQ(running, left);
+        EXPECT_TRUE(!succeeded || left == after);
+        check(before, after, left);
+        ExpectNoStrayLinks();
+      }
+    }
+  }
+
+  // Other items are untouched; the one under way is there or not, with each field old or new.
+  void AtEveryFileCallOn(ObjNum item, auto operation) {
+    AtEveryFileCall(operation, [&](ClassContents before, ClassContents after, ClassContents left) {
+      EXPECT_THAT(left.contains(item), AnyOf(before.contains(item), after.contains(item)));
+      for (const auto& [field, text] : left[item]) {
+        const bool isLink = field == "By People";  // It changes one connected item at a time.
+        EXPECT_THAT(text, AnyOf(before[item][field], after[item][field], isLink ? "0 1 " : after[item][field]));
+      }
+      left[item] = before[item];
+      EXPECT_EQ(left, before);
+    });
+  }
+
+  // Whatever was left, the database can be worked with, and nothing outlives its item.
+  void ExpectNoStrayLinks() {
+    EXPECT_NE(BuildObj(books, "Later"), kNone);
+    for (ObjNum item : GetObjsInOrder(books)) EXPECT_TRUE(DeleteObj(books, item));
+    for (ObjNum item : GetObjsInOrder(people)) EXPECT_EQ(ReadQualBlock(OtherEnd(by), item), ObjSet());
+  }
+
+  const ClassNum people = BuildClass("People");
+  const ClassNum books = BuildClass(
+      "Books", {{"Title"}, {"Pages", kNumber}, LongText("Notes"), {"Serial", kSequence}});
+  const LinkNum by = BuildLink(books, "By", people, "Wrote");
+};
+
+TEST_F(DataSafetyTest, AddingAnItem) {
+  AtEveryFileCallOn(kBooks, [&] {
+    return BuildObj(books, "New", {{"Notes", "notes"}, {"By People", "Bob"}}) != kNone;
+  });
+}
+
+TEST_F(DataSafetyTest, ChangingAnItem) {
+  const std::vector<NamedText> texts{
+      {"Name", "Renamed"}, {"Pages", "99"}, {"Notes", std::string(900, 'x')}, {"By People", "Bob"}};
+  AtEveryFileCallOn(4, [&] { return EditObj(books, 4, texts) != kNone; });
+}
+
+TEST_F(DataSafetyTest, DeletingAnItem) {
+  AtEveryFileCallOn(4, [&] { return DeleteObj(books, 4); });
+}
+
+TEST_F(DataSafetyTest, ChangingACategory) {
+  FldTable fields = GetClassFlds(books);
+  FldChanges changes{};
+  const auto change = [&](FldNum field, const FldDesc& desc, uint8_t what) {
+    fields[field] = desc;
+    changes[field] = what;
+  };
+  change(Fld(books, "Title"), {.name = "Title", .flags = kFldLongText, .maxLength = 200}, kFldChanged);
+  change(Fld(books, "Notes"), {.name = "Notes", .maxLength = 40}, kFldChanged);
+  change(Fld(books, "Pages"), NewFldDesc("Price", kCurrency), kFldDeleted | kFldAdded);
+  bool changed = false;
+  AtEveryFileCall([&] { return changed = SaveClassFldTable(books, fields, changes); },
+                  [&](const auto& before, const auto& after, const auto& left) {
+                    EXPECT_EQ(left, changed ? after : before);
+                  });
+}
+
+TEST_F(DataSafetyTest, DamagedFilesFailWithoutHarm) {
+  BuildFld(books, Calculation("Twice", "[Pages]*2"));
+  BuildFld(books, RadioGroup("Kind", {"Soft", "Hard"}));
+  BuildMergedClass("All", {people, books});
+  const std::vector<os::DirEntry> files = os::ListDirectory(dataDir).value();
+  std::mt19937 random(1);
+  for (size_t round = 0; round < 20 * files.size(); ++round) {
+    OpenCopy();
+    const Path path = DataDir / files[round % files.size()].name;
+    std::string bytes = FileContents(path);
+    if (round % 7 == 0) bytes.resize(1 + random() % bytes.size());
+    // Half the damage goes to the start of a file, where the counts and sizes are.
+    const size_t reach = std::min(bytes.size(), round % 2 == 0 ? bytes.size() : 400);
+    for (int hit = 0; hit < 8; ++hit) bytes[random() % reach] = static_cast<char>(random());
+    PutFile(path, bytes);
+    if (!OpenDatabase(path.parent_path())) continue;
+
+    for (ClassNum category : ListClasses()) {
+      ReadContents(category);
+      EditObj(category, BuildObj(category, "Later"), {{"Name", "Latest"}});
+      BuildFld(category, {"More"});
+      std::ignore = DeleteQualObjs({category});
+    }
+    for (ClassNum category : ListClasses()) DeleteClass(category);
+  }
+}
+
+}  // namespace
+}  // namespace vantrell
