@@ -8,6 +8,7 @@
 #include "engine/schema/class_life.h"
 #include "engine/schema/schema_files.h"
 #include "engine/settings/font_table.h"
+#include "engine/settings/prefs.h"
 #include "engine/values/intl.h"
 #include "resources/messages/common.h"
 
@@ -40,6 +41,7 @@ bool LoadSchema() {
     ClearSchema();
     return false;
   }
+  ReadPrefs();
   DropMissingLogClasses();
   engineHooks.loadRules();
   return true;

@@ -12,8 +12,8 @@ namespace vantrell {
 // that is there already is left as it is.
 [[nodiscard]] bool CreateEmptyDatabase(const Path& directory);
 
-// Reads the international settings, the schema, the agents and the fonts of the database in
-// DataDir, finishing or undoing a category change that was cut short. A missing category file is
+// Reads the international settings, and the schema, fonts, preferences and agents of the database
+// in DataDir, finishing or undoing a category change that was cut short. A missing category file is
 // a database without categories; an unreadable one, or another data version, shows a message and
 // fails, leaving the tables empty.
 [[nodiscard]] bool LoadSchema();

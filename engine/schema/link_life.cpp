@@ -45,10 +45,17 @@ bool AddLinkFld(LinkNum end) {
   return ShowingFld(end) != kNone;
 }
 
-bool DeleteLinkFld(LinkNum end, ClassNum keep) {
+bool DeleteLinkFld(LinkNum end, ClassNum dying) {
   const ClassNum category = GetLinkDef(end).source;
-  if (category == keep || ShowingFld(end) == kNone) return true;
-  StoreLinkFld(category, ShowingFld(end), {}, kFldDeleted, kMsgLinkFldNotDeleted);
+  const FldNum slot = ShowingFld(end);
+  if (slot == kNone) return true;
+  if (category == dying) {
+    // Nobody needs telling, but the deletion of the category may yet be cut short.
+    FldTable fields = GetClassFlds(category);
+    fields[slot] = {};
+    return WriteClassFlds(category, fields);
+  }
+  StoreLinkFld(category, slot, {}, kFldDeleted, kMsgLinkFldNotDeleted);
   return ShowingFld(end) == kNone;
 }
 
@@ -65,8 +72,9 @@ bool DeleteLnkFiles(LinkNum forwardEnd) {
 }
 
 // A field never shows an end that is not there: the fields go first.
-bool RemoveLink(LinkNum forwardEnd, ClassNum keep, auto beforeItGoes) {
-  if (!DeleteLinkFld(forwardEnd, keep) || !DeleteLinkFld(OtherEnd(forwardEnd), keep)) return false;
+bool RemoveLink(LinkNum forwardEnd, ClassNum dying, auto beforeItGoes) {
+  if (!DeleteLinkFld(forwardEnd, dying) || !DeleteLinkFld(OtherEnd(forwardEnd), dying))
+    return false;
   beforeItGoes();
   if (!WriteLinkDefs(forwardEnd, {}, {})) return false;
   DeleteLnkFiles(forwardEnd);
@@ -99,10 +107,10 @@ LinkNum AddLinkDef(const LinkDef& forward, std::string_view reverseName) {
   return end;
 }
 
-bool DeleteLinkDef(LinkNum end, ClassNum keep) {
+bool DeleteLinkDef(LinkNum end, ClassNum dying) {
   const LinkNum forwardEnd = ForwardEnd(end);
   if (!GetLinkDef(forwardEnd).InUse() ||
-      !RemoveLink(forwardEnd, keep, [&] { OnLinkDeleted(forwardEnd); })) {
+      !RemoveLink(forwardEnd, dying, [&] { OnLinkDeleted(forwardEnd); })) {
     return false;
   }
   BroadcastPimMsg(PIM_LINKCHANGED{Change::kDeleted, forwardEnd});

@@ -13,8 +13,8 @@ namespace vantrell {
 // Gives the forward end, or kNone (no free entry or field slot, disk) and nothing is added.
 [[nodiscard]] LinkNum AddLinkDef(const LinkDef& forward, std::string_view reverseName);
 
-// Takes either end. The field table of `keep`, a category being deleted, is left alone.
-bool DeleteLinkDef(LinkNum end, ClassNum keep = kNone);
+// Takes either end. The views and forms of `dying`, a category being deleted, are left alone.
+bool DeleteLinkDef(LinkNum end, ClassNum dying = kNone);
 // Deletes every connection with an end at a category that is being deleted.
 bool DeleteClassLinks(ClassNum category);
 

@@ -48,7 +48,8 @@ TEST_F(ClassLifeTest, AddedFieldsGiveEveryItemTheirDefaults) {
   Reopen();
 
   EXPECT_THAT(NamesOf(c), ElementsAre("A", "C"));
-  const NamedText expected[] = {{"Kept", "5"}, {"Seq", "2"}, {"Price", "$3.00"}, {"When", ""}, {"Size", "S"}};
+  const NamedText expected[] = {
+      {"Kept", "5"}, {"Seq", "2"}, {"Price", "$3.00"}, {"When", ""}, {"Size", "S"}};
   for (const NamedText& each : expected) EXPECT_EQ(TextOf(c, 2, each.field), each.text);
   EXPECT_EQ(GetClassEntry(c).nextSequence, 3);
 }

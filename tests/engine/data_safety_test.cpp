@@ -3,6 +3,7 @@
 
 #include "engine/database.h"
 #include "engine/files/data_file.h"
+#include "engine/items/obj_bfr.h"
 #include "engine/items/obj_delete.h"
 #include "engine/schema/class_life.h"
 #include "engine/schema/link_life.h"
@@ -74,7 +75,8 @@ class DataSafetyTest : public DatabaseTest {
       EXPECT_THAT(left.contains(item), AnyOf(before.contains(item), after.contains(item)));
       for (const auto& [field, text] : left[item]) {
         const bool isLink = field == "By People";  // It changes one connected item at a time.
-        EXPECT_THAT(text, AnyOf(before[item][field], after[item][field], isLink ? "0 1 " : after[item][field]));
+        EXPECT_THAT(text, AnyOf(before[item][field], after[item][field],
+                                isLink ? "0 1 " : after[item][field]));
       }
       left[item] = before[item];
       EXPECT_EQ(left, before);
@@ -85,7 +87,8 @@ class DataSafetyTest : public DatabaseTest {
   void ExpectNoStrayLinks() {
     EXPECT_NE(BuildObj(books, "Later"), kNone);
     for (ObjNum item : GetObjsInOrder(books)) EXPECT_TRUE(DeleteObj(books, item));
-    for (ObjNum item : GetObjsInOrder(people)) EXPECT_EQ(ReadQualBlock(OtherEnd(by), item), ObjSet());
+    for (ObjNum item : GetObjsInOrder(people))
+      EXPECT_EQ(ReadQualBlock(OtherEnd(by), item), ObjSet());
   }
 
   const ClassNum people = BuildClass("People");
@@ -117,13 +120,27 @@ TEST_F(DataSafetyTest, ChangingACategory) {
     fields[field] = desc;
     changes[field] = what;
   };
-  change(Fld(books, "Title"), {.name = "Title", .flags = kFldLongText, .maxLength = 200}, kFldChanged);
+  change(Fld(books, "Title"), {.name = "Title", .flags = kFldLongText, .maxLength = 200},
+         kFldChanged);
   change(Fld(books, "Notes"), {.name = "Notes", .maxLength = 40}, kFldChanged);
   change(Fld(books, "Pages"), NewFldDesc("Price", kCurrency), kFldDeleted | kFldAdded);
   bool changed = false;
   AtEveryFileCall([&] { return changed = SaveClassFldTable(books, fields, changes); },
                   [&](const auto& before, const auto& after, const auto& left) {
                     EXPECT_EQ(left, changed ? after : before);
+                  });
+}
+
+TEST_F(DataSafetyTest, DeletingACategory) {
+  const auto withoutLinks = [](ClassContents contents) {
+    for (auto& [item, texts] : contents) texts.erase("By People");
+    return contents;
+  };
+  AtEveryFileCall([&] { return DeleteClass(people); },
+                  [&](const auto& before, const auto&, const auto& left) {
+                    EXPECT_EQ(withoutLinks(left), withoutLinks(before));
+                    EXPECT_TRUE(!ClassExists(people) || ReadObjBfr(people, 0));
+                    EXPECT_TRUE(!ClassExists(people) || DeleteClass(people));
                   });
 }
 

@@ -1,3 +1,4 @@
+#include "engine/database.h"
 #include "engine/files/data_file.h"
 #include "engine/items/link_sets.h"
 #include "engine/items/obj_delete.h"
@@ -6,7 +7,6 @@
 #include "engine/items/obj_order.h"
 #include "engine/items/obj_store.h"
 #include "engine/schema/class_table.h"
-#include "engine/database.h"
 #include "tests/support/database.h"
 
 namespace vantrell {
@@ -30,7 +30,10 @@ TEST_F(ItemTest, WritesRecordsToTheByte) {
   ASSERT_EQ(StoreObjFromFldText(record).item, 0);
 
   const std::string rest = "b" + std::string(34, '\0') +
-                           "\x03\xFE\xFF\xFF\xFF" "\x05\xCD\xAB" "\x06\xFF\xFF" "\x07\x01";
+                           "\x03\xFE\xFF\xFF\xFF"
+                           "\x05\xCD\xAB"
+                           "\x06\xFF\xFF"
+                           "\x07\x01";
   EXPECT_EQ(FileContents(dataDir / "OBJ00000.DTL"), "QZ030\0\2A"s + rest);
   EXPECT_EQ(GetObjFldShort(c, 0, Fld(c, "D")), 0xABCD);
   ASSERT_TRUE(DeleteObj(c, 0));
@@ -47,7 +50,7 @@ TEST_F(ItemTest, EveryTypeSurvivesReadingAndStoringAgain) {
       {{"Number", kNumber}, "-1234", "-1,234", "-1234"},
       {{"Price", kCurrency}, "2.5", "$2.50", "$2.50"},
       {{"Date", kDate}, "12/24/26", "12/24/26", "12/24/26"},
-      {{"Time", kTime}, "9:15 PM", "9:15 PM", "9:15 PM"},
+      {{"Time", kTime}, "9:15 PM", "9:15PM", "9:15PM"},
       {{"Box", kCheckBox}, "on", "Yes", "TRUE"},
       {RadioGroup("Size", {"S", "L"}), "L", "L", "L"},
       {{"File", kDataFile}, "/a/b.txt", "/a/b.txt", "/a/b.txt"},
@@ -84,7 +87,8 @@ TEST_F(ItemTest, FieldsNotGivenTakeDefaultsOrStay) {
                                       {"Seq", kSequence}});
   const auto texts = [&](ObjNum item) {
     std::string all;
-    for (const char* field : {"N", "Notes", "Box", "Size", "Seq"}) all += TextOf(c, item, field) + '|';
+    for (const char* field : {"N", "Notes", "Box", "Size", "Seq"})
+      all += TextOf(c, item, field) + '|';
     return all;
   };
   const std::vector<NamedText> own{{"N", "1"}, {"Notes", "x"}, {"Box", "no"}, {"Size", "L"}};
@@ -177,7 +181,8 @@ TEST_F(ItemTest, FindsItemsByName) {
 }
 
 TEST_F(ItemTest, TotalsLeaveOutWhatIsUnavailable) {
-  const ClassNum c = BuildClass("C", {{"N", kNumber}, {"P", kCurrency}, Calculation("Q", "12/[N]")});
+  const ClassNum c =
+      BuildClass("C", {{"N", kNumber}, {"P", kCurrency}, Calculation("Q", "12/[N]")});
   BuildObj(c, "A", {{"N", "0"}, {"P", "1.50"}});
   BuildObj(c, "B", {{"N", "3"}, {"P", "2.50"}});
   BuildObj(c, "C", {{"N", "2147483646"}});

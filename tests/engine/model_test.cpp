@@ -51,7 +51,8 @@ class ModelTest : public DatabaseTest {
     while (count-- > 0) gone.Add(AnyItem());
     ASSERT_TRUE(DeleteObjSet(category_, gone));
     std::erase_if(items_, [&](const auto& item) { return gone.Has(item.first); });
-    std::erase_if(links_, [&](const auto& link) { return gone.Has(link.first) || gone.Has(link.second); });
+    std::erase_if(links_,
+                  [&](const auto& link) { return gone.Has(link.first) || gone.Has(link.second); });
   }
 
   // Resizes one of the text fields, or puts another in its place.
