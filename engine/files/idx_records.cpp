@@ -1,7 +1,5 @@
 #include "engine/files/idx_records.h"
 
-#include <cstring>
-
 #include "engine/files/name_hash.h"
 
 namespace vantrell {
@@ -15,17 +13,13 @@ constexpr size_t kCountAt = 2;
 constexpr size_t kNodeHeadSize = 48;
 static_assert(sizeof(IdxEntry) == 48 && std::is_trivially_copyable_v<IdxEntry>);
 
-int Folded(char c) {
-  return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : static_cast<uint8_t>(c);
-}
-
 }  // namespace
 
 int CompareObjNames(std::string_view a, std::string_view b) {
   const size_t common = std::min(a.size(), b.size());
   for (size_t i = 0; i < common; ++i) {
     if (a[i] == b[i]) continue;
-    if (const int difference = Folded(a[i]) - Folded(b[i])) return difference;
+    if (const int difference = FoldNameChar(a[i]) - FoldNameChar(b[i])) return difference;
   }
   return (a.size() > common) - (b.size() > common);
 }

@@ -10,6 +10,10 @@
 
 namespace vantrell {
 
+constexpr uint8_t FoldNameChar(char c) {
+  return static_cast<uint8_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
+
 // The order of item names: by byte, with only A to Z folded. Negative, zero or positive.
 int CompareObjNames(std::string_view a, std::string_view b);
 

@@ -1,9 +1,9 @@
 #include "engine/query/sort.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "engine/items/obj_order.h"
+#include "engine/query/radix_order.h"
 #include "engine/query/sort_field.h"
 
 namespace vantrell {
@@ -31,62 +31,30 @@ bool TiesDescend(const SortFields& fields) {
   return name != fields.end() && name->descending();
 }
 
-// Refines an order key by key. A value is read only for items that the earlier keys left equal.
-class Refiner {
- public:
-  Refiner(std::vector<ObjNum> items, const SortProgress& progress)
-      : items_(std::move(items)), progress_(progress) {}
+void AppendSortBytes(const SortFields& fields, ObjNum item, std::string& bytes) {
+  for (const SortField& field : fields) field.AppendSortBytes(item, bytes);
+}
 
-  // Nothing when it is cancelled.
-  std::optional<std::vector<ObjNum>> Sort(const SortFields& fields) && {
-    total_ = fields.size() * items_.size();
-    ties_ = {items_};
-    for (size_t key = 0; key < fields.size(); ++key) {
-      for (const std::span<ObjNum> run : std::exchange(ties_, {})) {
-        if (!ReadValues(fields[key], run, key * items_.size())) return std::nullopt;
-        SortRun(fields[key], run);
-      }
-    }
-    if (progress_) progress_(100);
-    return std::move(items_);
+// Nothing when it is cancelled. Reading the values is nearly all of the work.
+std::optional<std::vector<ObjNum>> SortByFields(const SortFields& fields,
+                                                const std::vector<ObjNum>& items,
+                                                const SortProgress& progress) {
+  std::string bytes;
+  std::vector<size_t> starts{0};
+  for (size_t n = 0; n < items.size(); ++n) {
+    const bool reports = progress && n % kItemsPerReport == 0;
+    if (reports && !progress(static_cast<int>(n * 100 / items.size()))) return std::nullopt;
+    AppendSortBytes(fields, items[n], bytes);
+    starts.push_back(bytes.size());
   }
+  std::vector<std::string_view> keys(items.size());
+  for (size_t n = 0; n < items.size(); ++n) keys[n] = {&bytes[starts[n]], starts[n + 1] - starts[n]};
 
- private:
-  bool ReadValues(const SortField& field, std::span<const ObjNum> run, size_t earlierKeys) {
-    values_.clear();
-    values_.reserve(run.size());
-    for (const ObjNum& item : run) {
-      values_.push_back(field.Read(item));
-      if (!progress_ || ++read_ % kItemsPerReport != 0) continue;
-      const size_t done = earlierKeys + (&item - items_.data());
-      if (!progress_(static_cast<int>(done * 100 / total_))) return false;
-    }
-    return true;
-  }
-
-  void SortRun(const SortField& field, std::span<ObjNum> run) {
-    const auto isBefore = [&](int a, int b) { return field.Compare(values_[a], values_[b]) < 0; };
-    order_.resize(run.size());
-    std::iota(order_.begin(), order_.end(), 0);
-    if (!std::ranges::is_sorted(order_, isBefore)) std::ranges::stable_sort(order_, isBefore);
-
-    for (size_t first = 0, end = 1; end <= run.size(); ++end) {
-      if (end < run.size() && !isBefore(order_[first], order_[end])) continue;
-      if (end - first > 1) ties_.push_back(run.subspan(first, end - first));
-      first = end;
-    }
-    for (int& entry : order_) entry = run[entry];
-    std::ranges::copy(order_, run.begin());
-  }
-
-  std::vector<ObjNum> items_;
-  const SortProgress& progress_;
-  size_t total_ = 0;
-  size_t read_ = 0;
-  std::vector<std::span<ObjNum>> ties_;  // Runs of items that are equal so far.
-  std::vector<SortValue> values_;        // Of the run in work.
-  std::vector<int> order_;
-};
+  std::vector<int> order = RadixOrder(keys);
+  for (int& entry : order) entry = items[entry];
+  if (progress) progress(100);
+  return order;
+}
 
 bool IsWorthProgress(const SortFields& fields, int count) {
   int weight = 0;
@@ -105,7 +73,7 @@ SortedObjs SortObjs(ClassNum category, const SortKeys& keys, const ObjSet& selec
 
   std::optional<std::vector<ObjNum>> sorted;
   const auto work = [&](const SortProgress& progress) {
-    sorted = Refiner(byName, progress).Sort(*fields);
+    sorted = SortByFields(*fields, byName, progress);
   };
   if (mode == SortMode::kWithProgress && sortHooks.runWithProgress &&
       IsWorthProgress(*fields, static_cast<int>(byName.size()))) {
@@ -121,10 +89,12 @@ int InsertSortedObj(ClassNum category, const SortKeys& keys, std::vector<ObjNum>
                     ObjNum item) {
   std::erase(sorted, item);
   const SortFields fields = ResolveKeys(category, keys).value_or(SortFields());
+  std::string own;
+  AppendSortBytes(fields, item, own);
   const auto goesBefore = [&](ObjNum other) {
-    for (const SortField& field : fields) {
-      if (const int order = field.Compare(field.Read(other), field.Read(item))) return order < 0;
-    }
+    std::string bytes;
+    AppendSortBytes(fields, other, bytes);
+    if (bytes != own) return bytes < own;
     const bool earlierByName = GetObjOrderPos(category, other) < GetObjOrderPos(category, item);
     return earlierByName != TiesDescend(fields);
   };

@@ -9,7 +9,49 @@
 namespace vantrell {
 namespace {
 
-constexpr int64_t kUnavailable = INT64_MIN;
+using CharMap = std::array<char, 256>;
+
+CharMap MakeCharMap(auto mapped) {
+  CharMap map{};
+  for (size_t code = 0; code < map.size(); ++code) map[code] = mapped(static_cast<char>(code));
+  return map;
+}
+
+// The place of a character's base letter in dictionary order.
+char DictionaryRank(char c) {
+  const char base = BaseLetter(c);
+  int rank = 0;
+  for (int code = 0; code < 256; ++code) {
+    const char other = static_cast<char>(code);
+    rank += CollateNoCase({&other, 1}, {&base, 1}) < 0;
+  }
+  return static_cast<char>(rank);
+}
+
+void AppendMapped(std::string_view text, const CharMap& map, std::string& bytes) {
+  const size_t start = bytes.size();
+  bytes.resize(start + text.size() + 1);
+  std::ranges::transform(text, &bytes[start], [&](uint8_t code) { return map[code]; });
+}
+
+// In the order of CollateNoCase(): by base letters, and only then by accents.
+void AppendText(std::string_view text, std::string& bytes) {
+  static const CharMap kRanks = MakeCharMap(DictionaryRank);
+  static const CharMap kLower = MakeCharMap(AnsiLowerChar);
+  AppendMapped(text, kRanks, bytes);
+  AppendMapped(text, kLower, bytes);
+}
+
+void AppendName(std::string_view name, std::string& bytes) {
+  static const CharMap kFolded = MakeCharMap(FoldNameChar);
+  AppendMapped(name, kFolded, bytes);
+}
+
+// One that is unavailable sorts as the lowest.
+void AppendNumber(std::optional<int32_t> number, std::string& bytes) {
+  const auto aboveLowest = static_cast<uint32_t>(int64_t{number.value_or(INT32_MIN)} - INT32_MIN);
+  for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(aboveLowest >> shift);
+}
 
 }  // namespace
 
@@ -39,33 +81,31 @@ int SortField::Weight() const {
   }
 }
 
-SortValue SortField::Read(ObjNum item) const {
-  const auto number = [](auto value) { return SortValue{value ? *value : kUnavailable}; };
+void SortField::AppendSortBytes(ObjNum item, std::string& bytes) const {
+  const size_t start = bytes.size();
+  AppendAscending(item, bytes);
+  if (!key_.descending) return;
+  for (char& byte : std::span(bytes).subspan(start)) byte = static_cast<char>(~byte);
+}
+
+void SortField::AppendAscending(ObjNum item, std::string& bytes) const {
+  const FldNum field = key_.field;
   switch (kind_) {
-    case Kind::kShort: return number(GetObjFldShort(category_, item, key_.field));
-    case Kind::kLong: return number(GetObjFldLong(category_, item, key_.field));
-    case Kind::kBox: return {GetObjFldByte(category_, item, key_.field).value_or(false)};
+    case Kind::kShort: return AppendNumber(GetObjFldShort(category_, item, field), bytes);
+    case Kind::kLong: return AppendNumber(GetObjFldLong(category_, item, field), bytes);
+    case Kind::kBox: return bytes.push_back(GetObjFldByte(category_, item, field).value_or(false));
     case Kind::kRadio: {
-      const FldNum button = GetObjRadioChoice(category_, item, key_.field);
-      return {button == kNone ? kMaxRadioButtons : GetFldDesc(category_, button).position};
+      const FldNum button = GetObjRadioChoice(category_, item, field);
+      const int place = button == kNone ? kMaxRadioButtons : GetFldDesc(category_, button).position;
+      return bytes.push_back(static_cast<char>(place));
     }
-    case Kind::kPhone: return {.text = StripPhoneToAlnum(ReadText(item))};
-    default: return {.text = ReadText(item)};
+    case Kind::kName: return AppendName(GetObjFldStr(category_, item, field).value_or(""), bytes);
+    case Kind::kPhone:
+      return AppendText(StripPhoneToAlnum(GetObjFldStr(category_, item, field).value_or("")), bytes);
+    default:
+      if (const auto stored = GetObjFldStr(category_, item, field)) return AppendText(*stored, bytes);
+      return AppendText(GetObjFldPlainText(category_, item, field).value_or(""), bytes);
   }
-}
-
-std::string SortField::ReadText(ObjNum item) const {
-  const std::optional<std::string_view> stored = GetObjFldStr(category_, item, key_.field);
-  if (stored) return std::string(*stored);
-  return GetObjFldPlainText(category_, item, key_.field).value_or("");
-}
-
-int SortField::Compare(const SortValue& a, const SortValue& b) const {
-  int order = (a.number > b.number) - (a.number < b.number);
-  if (a.text != b.text) {
-    order = IsName() ? CompareObjNames(a.text, b.text) : CollateNoCase(a.text, b.text);
-  }
-  return key_.descending ? -order : order;
 }
 
 }  // namespace vantrell

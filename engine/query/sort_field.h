@@ -1,4 +1,5 @@
-// One key of a sort: how an item's value is read for it, and how two values compare.
+// One key of a sort. It turns an item's value into bytes that compare as the values are to sort.
+// No value's bytes are the start of another's, so those of several keys can follow each other.
 #pragma once
 
 #include <optional>
@@ -7,11 +8,6 @@
 #include "engine/query/sort.h"
 
 namespace vantrell {
-
-struct SortValue {
-  int64_t number = 0;
-  std::string text;
-};
 
 class SortField {
  public:
@@ -23,16 +19,14 @@ class SortField {
   // How much work a value is to read, for deciding whether progress is shown.
   int Weight() const;
 
-  SortValue Read(ObjNum item) const;
-  // Negative when `a` goes first, in the key's direction.
-  int Compare(const SortValue& a, const SortValue& b) const;
+  void AppendSortBytes(ObjNum item, std::string& bytes) const;
 
  private:
   enum class Kind { kName, kText, kLongText, kPhone, kConnection, kShort, kLong, kBox, kRadio };
 
   SortField(ClassNum category, SortKey key, Kind kind)
       : category_(category), key_(key), kind_(kind) {}
-  std::string ReadText(ObjNum item) const;
+  void AppendAscending(ObjNum item, std::string& bytes) const;
 
   ClassNum category_;
   SortKey key_;

@@ -6,6 +6,7 @@
 #include "engine/query/filter_text.h"
 #include "engine/query/sort.h"
 #include "platform/os/scope_exit.h"
+#include "platform/os/text.h"
 #include "tests/support/database.h"
 
 namespace vantrell {
@@ -148,6 +149,24 @@ TEST_F(QueryTest, SortsKeyByKeyWithTiesInNameOrder) {
   EXPECT_EQ(Sort(people, {Up("Born"), Down("At")}), "BDCA");
   EXPECT_EQ(Sort(people, {Up("Size"), Up("Done"), Up("Notes")}), "DBCA");
   EXPECT_EQ(Sort(people, {Up("Photo")}), "failed");
+}
+
+TEST_F(QueryTest, SortsManyTextsWholeAndInDictionaryOrder) {
+  const ClassNum words = BuildClass("Words", {{"Word"}});
+  const std::string letters = "aE\xE9z -1";
+  std::vector<std::string> expected;
+  for (size_t n = 0; n < 300; ++n) {
+    std::string word(20, 'x');
+    for (size_t rest = n * 7 % 250; rest > 0; rest /= 7) word += letters[rest % 7];
+    const ObjNum item = BuildObj(words, std::to_string(1000 + n), {{"Word", word}});
+    expected.push_back(TextOf(words, item, "Word"));
+  }
+  std::ranges::stable_sort(expected, [](auto& a, auto& b) { return CollateNoCase(a, b) > 0; });
+  std::vector<std::string> sorted;
+  for (const ObjNum item : SortObjs(words, {{{kFirstUserFld, true}}}, *GetClassObjSet(words)).items) {
+    sorted.push_back(TextOf(words, item, "Word"));
+  }
+  EXPECT_EQ(sorted, expected);
 }
 
 TEST_F(QueryTest, WorksOnMergedCategories) {
