@@ -145,18 +145,16 @@ bool RecStore::DeleteRec(int n) {
 }
 
 bool RecStore::DeleteRecSet(std::span<const int> records) {
-  if (std::ranges::none_of(records, [&](int n) { return HasRec(n); })) return true;
-  Bytes table(slots_.size() * Slot::kStoredSize);
-  for (size_t n = 0; n < slots_.size(); ++n) {
-    PutLong(table, n * Slot::kStoredSize, slots_[n].Pack());
-  }
-  for (const int n : records) {
-    if (HasRec(n)) PutLong(table, n * Slot::kStoredSize, 0);
-  }
-  if (!file_.WriteAt(SlotOffset(0), table)) return false;
-  for (const int n : records) {
-    if (HasRec(n)) blocks_.Release(std::exchange(slots_[n], {}).blocks);
-  }
+  std::vector<int> stored;
+  std::ranges::copy_if(records, std::back_inserter(stored), [&](int n) { return HasRec(n); });
+  if (stored.empty()) return true;
+  const auto [first, last] = std::ranges::minmax(stored);
+  Bytes entries;
+  RecordWriter io(entries);
+  for (int n = first; n <= last; ++n) io.Long(slots_[n].Pack());
+  for (const int n : stored) PutLong(entries, (n - first) * Slot::kStoredSize, 0);
+  if (!file_.WriteAt(SlotOffset(first), entries)) return false;
+  for (const int n : stored) blocks_.Release(std::exchange(slots_[n], {}).blocks);
   return true;
 }
 

@@ -98,7 +98,11 @@ int GetObjOrderCount(ClassNum category) {
 }
 
 ObjNum GetMaxObjNum(ClassNum category) {
-  return static_cast<ObjNum>(OrderOrEmpty(category).positions.size()) - 1;
+  const ObjSet* live = LiveObjs(category);
+  const ByteView bytes = live ? live->BytesFor(kMaxObjs) : ByteView();
+  const auto last = std::find_if(bytes.rbegin(), bytes.rend(), std::identity());
+  if (last == bytes.rend()) return kNone;
+  return static_cast<int>(bytes.rend() - last) * 8 - 1 - std::countr_zero(*last);
 }
 
 bool IsObjSlotFree(ClassNum category, ObjNum item) {

@@ -35,7 +35,8 @@ void Deal(std::span<const std::string_view> keys, Run run, std::vector<Run>& pen
   uint32_t start = 0;
   for (size_t bucket = 0; start < run.indexes.size(); ++bucket) {
     const uint32_t count = places[bucket];
-    if (bucket > 0 && count > 1) pending.push_back({run.indexes.subspan(start, count), run.depth + 1});
+    if (bucket > 0 && count > 1)
+      pending.push_back({run.indexes.subspan(start, count), run.depth + 1});
     if (count == run.indexes.size()) return;
     places[bucket] = start;
     start += count;

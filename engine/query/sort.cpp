@@ -48,7 +48,8 @@ std::optional<std::vector<ObjNum>> SortByFields(const SortFields& fields,
     starts.push_back(bytes.size());
   }
   std::vector<std::string_view> keys(items.size());
-  for (size_t n = 0; n < items.size(); ++n) keys[n] = {&bytes[starts[n]], starts[n + 1] - starts[n]};
+  for (size_t n = 0; n < items.size(); ++n)
+    keys[n] = {&bytes[starts[n]], starts[n + 1] - starts[n]};
 
   std::vector<int> order = RadixOrder(keys);
   for (int& entry : order) entry = items[entry];

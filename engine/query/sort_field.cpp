@@ -101,9 +101,11 @@ void SortField::AppendAscending(ObjNum item, std::string& bytes) const {
     }
     case Kind::kName: return AppendName(GetObjFldStr(category_, item, field).value_or(""), bytes);
     case Kind::kPhone:
-      return AppendText(StripPhoneToAlnum(GetObjFldStr(category_, item, field).value_or("")), bytes);
+      return AppendText(StripPhoneToAlnum(GetObjFldStr(category_, item, field).value_or("")),
+                        bytes);
     default:
-      if (const auto stored = GetObjFldStr(category_, item, field)) return AppendText(*stored, bytes);
+      if (const auto stored = GetObjFldStr(category_, item, field))
+        return AppendText(*stored, bytes);
       return AppendText(GetObjFldPlainText(category_, item, field).value_or(""), bytes);
   }
 }

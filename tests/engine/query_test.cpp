@@ -163,7 +163,8 @@ TEST_F(QueryTest, SortsManyTextsWholeAndInDictionaryOrder) {
   }
   std::ranges::stable_sort(expected, [](auto& a, auto& b) { return CollateNoCase(a, b) > 0; });
   std::vector<std::string> sorted;
-  for (const ObjNum item : SortObjs(words, {{{kFirstUserFld, true}}}, *GetClassObjSet(words)).items) {
+  for (const ObjNum item :
+       SortObjs(words, {{{kFirstUserFld, true}}}, *GetClassObjSet(words)).items) {
     sorted.push_back(TextOf(words, item, "Word"));
   }
   EXPECT_EQ(sorted, expected);
