@@ -18,6 +18,7 @@ SandboxTest::SandboxTest() : home(MakeTempDir()) {
   ::setenv("TMPDIR", MakeDir("tmp").c_str(), 1);
   ::setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
   ::setenv("LC_ALL", "C.UTF-8", 1);
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);  // The user's own bus is left alone.
   for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
     ::unsetenv(variable);
   }

@@ -1,0 +1,50 @@
+#include "tests/dde_peers/dde_partner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/ui/application.h"
+
+namespace vantrell {
+
+bool Eventually(const std::function<bool()>& condition) {
+  using namespace std::chrono_literals;
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(1ms);
+    ui::PumpMessages();
+  }
+  return true;
+}
+
+DdePartner::DdePartner(std::string_view application, std::vector<std::string> topics)
+    : topics(std::move(topics)),
+      link_(dev::DdeServerLink::Open(application,
+                                     {std::bind_front(&DdePartner::Answer, this), [](auto&) {}})) {}
+
+void DdePartner::SendData(const std::string& item, const std::string& text) {
+  link_->SendData(lastPeer_, {.topic = lastTopic_, .item = item, .text = text});
+}
+
+void DdePartner::Terminate() {
+  link_->SendTerminated(lastPeer_, lastTopic_);
+}
+
+dev::DdeAnswer DdePartner::Answer(const std::string& peer, const dev::DdeCall& call) {
+  lastPeer_ = peer;
+  lastTopic_ = call.topic;
+  if (call.verb == dev::DdeVerb::kInitiate) {
+    if (std::ranges::count(topics, call.topic) == 0) return {dev::DdeAnswer::kNoConversation};
+    return {.topics = {call.topic}};
+  }
+  if (call.verb == dev::DdeVerb::kTerminate) {
+    ++ended;
+    return {};
+  }
+  if (call.verb == dev::DdeVerb::kExecute) commands.push_back(call.text);
+  return respond ? respond(call) : dev::DdeAnswer();
+}
+
+}  // namespace vantrell
