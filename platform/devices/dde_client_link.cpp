@@ -49,7 +49,8 @@ class BusClient : public DdeClientLink {
     }
   }
 
-  void Send(DdeVerb verb, std::string_view item, std::string_view text, AnswerProc answered) override {
+  void Send(DdeVerb verb, std::string_view item, std::string_view text,
+            AnswerProc answered) override {
     if (!partner_.isEmpty()) Call(verb, item, text, kNoTimeout, std::move(answered));
   }
 
@@ -59,9 +60,10 @@ class BusClient : public DdeClientLink {
     const auto isOurs = [topic = topic_](const QString& named) {
       return named.compare(topic, Qt::CaseInsensitive) == 0;
     };
-    connection_.OnSignal(partner_, kDataSignal, 3, [isOurs, data = handlers_.data](const auto& signal) {
-      if (isOurs(signal[0])) data(FromBus(signal[1]), FromBus(signal[2]));
-    });
+    connection_.OnSignal(partner_, kDataSignal, 3,
+                         [isOurs, data = handlers_.data](const auto& signal) {
+                           if (isOurs(signal[0])) data(FromBus(signal[1]), FromBus(signal[2]));
+                         });
     const auto terminated = handlers_.terminated;
     connection_.OnSignal(partner_, kTerminatedSignal, 1, [isOurs, terminated](const auto& signal) {
       if (isOurs(signal[0])) terminated();
@@ -71,13 +73,16 @@ class BusClient : public DdeClientLink {
     });
   }
 
-  void Call(DdeVerb verb, std::string_view item, std::string_view text, int timeout, AnswerProc answered) {
+  void Call(DdeVerb verb, std::string_view item, std::string_view text, int timeout,
+            AnswerProc answered) {
     const Method& method = *std::ranges::find(kMethods, verb, &Method::verb);
-    QDBusMessage call = QDBusMessage::createMethodCall(partner_, kObjectPath, kInterface, method.name);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(partner_, kObjectPath, kInterface, method.name);
     call << topic_;
     if (method.hasItem) call << ToBus(item);
     if (method.hasText) call << ToBus(text);
-    auto* const watcher = new QDBusPendingCallWatcher(connection_.bus().asyncCall(call, timeout), &context_);
+    auto* const watcher =
+        new QDBusPendingCallWatcher(connection_.bus().asyncCall(call, timeout), &context_);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [=] {
       watcher->deleteLater();
       if (answered) answered(ReadAnswer(verb, watcher->reply()));
@@ -94,9 +99,10 @@ class BusClient : public DdeClientLink {
 
 }  // namespace
 
-std::unique_ptr<DdeClientLink> DdeClientLink::Open(std::string_view application, std::string_view topic,
-                                                   Handlers handlers) {
-  auto client = std::make_unique<BusClient>(ServiceName(application), ToBus(topic), std::move(handlers));
+std::unique_ptr<DdeClientLink> DdeClientLink::Open(std::string_view application,
+                                                   std::string_view topic, Handlers handlers) {
+  auto client =
+      std::make_unique<BusClient>(ServiceName(application), ToBus(topic), std::move(handlers));
   if (!client->IsOpen()) return nullptr;
   return client;
 }

@@ -77,7 +77,8 @@ class BusServer : public DdeServerLink, public QDBusVirtualObject {
     if (!connection_.IsOpen()) return false;
     connection_.OnPeerLeft([this](const QString& peer) { handlers_.peerLeft(peer.toStdString()); });
     QDBusConnection& bus = connection_.bus();
-    if (!bus.registerVirtualObject(kObjectPath, this) || !bus.registerService(service)) return false;
+    if (!bus.registerVirtualObject(kObjectPath, this) || !bus.registerService(service))
+      return false;
     service_ = service;
     return true;
   }
@@ -98,19 +99,21 @@ class BusServer : public DdeServerLink, public QDBusVirtualObject {
         kMethods, [&](const Method& candidate) { return message.member() == candidate.name; });
     if (method == kMethods.end()) return false;
     const std::optional<DdeCall> call = ReadCall(*method, message);
-    if (!call) return bus.send(message.createErrorReply(QDBusError::InvalidArgs, "Wrong arguments"));
+    if (!call)
+      return bus.send(message.createErrorReply(QDBusError::InvalidArgs, "Wrong arguments"));
 
     // The link may be destroyed while the call runs, so nothing of it is used afterwards.
     const auto answer = handlers_.answer;
-    const QDBusMessage reply = MakeReply(message, call->verb, answer(message.service().toStdString(), *call));
+    const QDBusMessage reply =
+        MakeReply(message, call->verb, answer(message.service().toStdString(), *call));
     if (message.isReplyRequired()) bus.send(reply);
     return true;
   }
 
  private:
   void Signal(const Peer& peer, const char* name, const QVariantList& arguments) {
-    QDBusMessage signal =
-        QDBusMessage::createTargetedSignal(QString::fromStdString(peer), kObjectPath, kInterface, name);
+    QDBusMessage signal = QDBusMessage::createTargetedSignal(QString::fromStdString(peer),
+                                                             kObjectPath, kInterface, name);
     signal.setArguments(arguments);
     connection_.bus().send(signal);
   }
@@ -122,7 +125,8 @@ class BusServer : public DdeServerLink, public QDBusVirtualObject {
 
 }  // namespace
 
-std::unique_ptr<DdeServerLink> DdeServerLink::Open(std::string_view application, Handlers handlers) {
+std::unique_ptr<DdeServerLink> DdeServerLink::Open(std::string_view application,
+                                                   Handlers handlers) {
   auto server = std::make_unique<BusServer>(std::move(handlers));
   if (!server->Register(ServiceName(application))) return nullptr;
   return server;

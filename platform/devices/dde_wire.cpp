@@ -83,7 +83,9 @@ QDBusServiceWatcher* Connection::NewRelay(std::function<void(const Strings&)> ac
   QObject::connect(relay, &QDBusServiceWatcher::serviceRegistered,
                    [action](const QString& only) { action({only}); });
   QObject::connect(relay, &QDBusServiceWatcher::serviceOwnerChanged,
-                   [action](const QString& a, const QString& b, const QString& c) { action({a, b, c}); });
+                   [action](const QString& a, const QString& b, const QString& c) {
+                     action({a, b, c});
+                   });
   return relay;
 }
 
@@ -99,7 +101,8 @@ bool IsDdeApplicationRunning(std::string_view application) {
 
 void WaitForDde(const std::function<bool()>& done) {
   while (!done()) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::WaitForMoreEvents);
   }
 }
 

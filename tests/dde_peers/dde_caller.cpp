@@ -23,7 +23,8 @@ DdeCaller::DdeCaller(std::string_view topic, int patience)
 
 std::string DdeCaller::Call(dev::DdeVerb verb, std::string_view item, std::string_view text) {
   if (!connected_) return "no conversation";
-  const dev::DdeAnswer answer = Await([&](auto answered) { link_->Send(verb, item, text, answered); });
+  const dev::DdeAnswer answer =
+      Await([&](auto answered) { link_->Send(verb, item, text, answered); });
   if (answer.status == dev::DdeAnswer::kRefused) return "refused " + std::to_string(answer.code);
   return answer.status == dev::DdeAnswer::kAccepted ? answer.text : "no conversation";
 }

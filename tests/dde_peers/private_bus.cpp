@@ -31,7 +31,8 @@ PrivateBus::PrivateBus() {
   ::posix_spawn_file_actions_init(&actions);
   ::posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
   ::posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-  Require(::posix_spawnp(&process_, kCommand[0], &actions, nullptr, const_cast<char**>(kCommand), environ) == 0);
+  Require(::posix_spawnp(&process_, kCommand[0], &actions, nullptr, const_cast<char**>(kCommand),
+                         environ) == 0);
   ::posix_spawn_file_actions_destroy(&actions);
   ::close(ends[1]);
   lifeline_ = ends[0];

@@ -17,7 +17,8 @@ constexpr char kFileOpenCommand[] = "[FileOpen(\"%s\", 0)]";
 
 // Null when nobody took the topic.
 std::shared_ptr<DdeClientConv> DdeStartConv(const DdeAddress& address, int patience) {
-  const std::shared_ptr<DdeClientConv> conv = DdeClientConv::Start(address, patience, nullptr, nullptr);
+  const std::shared_ptr<DdeClientConv> conv =
+      DdeClientConv::Start(address, patience, nullptr, nullptr);
   if (!conv) return nullptr;
   const ui::WaitCursor hourglass;
   dev::WaitForDde([&] { return conv->state() != State::kInitiating; });

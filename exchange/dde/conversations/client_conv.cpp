@@ -27,8 +27,8 @@ PIM_DDENOTIFY::What OutcomeOf(DdeVerb verb, const DdeAnswer& answer) {
 
 }  // namespace
 
-std::shared_ptr<DdeClientConv> DdeClientConv::Start(const DdeAddress& address, int patience, Notify opened,
-                                                    Notify owner) {
+std::shared_ptr<DdeClientConv> DdeClientConv::Start(const DdeAddress& address, int patience,
+                                                    Notify opened, Notify owner) {
   const auto conv = std::make_shared<DdeClientConv>();
   conv->slot_ = DdeSlot::Take();
   if (!conv->slot_) return nullptr;
@@ -80,7 +80,8 @@ void DdeClientConv::OnInitiated(const DdeAnswer& answer) {
   } else {
     Release();
   }
-  Tell(opened, {answer.status == DdeAnswer::kAccepted ? PIM_DDENOTIFY::kAccepted : PIM_DDENOTIFY::kRefused});
+  Tell(opened, {answer.status == DdeAnswer::kAccepted ? PIM_DDENOTIFY::kAccepted
+                                                      : PIM_DDENOTIFY::kRefused});
 }
 
 bool DdeClientConv::DdeQueueMsg(Outgoing message) {

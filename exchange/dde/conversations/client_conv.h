@@ -40,7 +40,8 @@ class DdeClientConv : public std::enable_shared_from_this<DdeClientConv> {
   // Null without a bus or a free slot. `opened` hears kAccepted, or kRefused when nobody took the
   // topic within `patience` milliseconds. `owner` hears hot-link data, and kFailed when the
   // partner ends the conversation or lets an answer time out.
-  static std::shared_ptr<DdeClientConv> Start(const DdeAddress& address, int patience, Notify opened, Notify owner);
+  static std::shared_ptr<DdeClientConv> Start(const DdeAddress& address, int patience,
+                                              Notify opened, Notify owner);
   static void EndAll();
 
   State state() const { return state_; }

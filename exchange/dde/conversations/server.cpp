@@ -63,14 +63,17 @@ DdeAnswer AnswerCall(const Peer& peer, const DdeCall& call) {
   if (call.verb == DdeVerb::kInitiate) return DdeAnswerInitiate(peer, call.topic);
   const std::optional<DdeTopic> topic = FindTopic(call.topic);
   if (topic && call.verb == DdeVerb::kTerminate) {
-    convs.remove_if([&](const ServerConv& conv) { return conv.peer == peer && conv.topic == topic; });
+    convs.remove_if(
+        [&](const ServerConv& conv) { return conv.peer == peer && conv.topic == topic; });
     return {};
   }
   ServerConv* const conv = topic ? OpenDdeServerConv(peer, *topic) : nullptr;
   if (!conv) return {DdeAnswer::kNoConversation};
-  if (call.verb == DdeVerb::kAdvise || call.verb == DdeVerb::kUnadvise) return {DdeAnswer::kRefused};
+  if (call.verb == DdeVerb::kAdvise || call.verb == DdeVerb::kUnadvise)
+    return {DdeAnswer::kRefused};
   if (!call.exact && topic != DdeTopic::kSystem) return Acknowledge(kDdeBadValue);
-  if (call.verb == DdeVerb::kRequest) return Acknowledge(DdeRequestItem(*topic, call.item, conv->cursor));
+  if (call.verb == DdeVerb::kRequest)
+    return Acknowledge(DdeRequestItem(*topic, call.item, conv->cursor));
   // A command runs agents, under whose dialogs the conversation may end: it is not used again.
   return Acknowledge(DdeExecuteCmds(*topic, call.text));
 }
@@ -87,7 +90,8 @@ void StartDdeServer() {
 
 void DdeEndAllConvs() {
   DdeClientConv::EndAll();
-  for (const ServerConv& conv : convs) serverLink->SendTerminated(conv.peer, DdeTopicName(conv.topic));
+  for (const ServerConv& conv : convs)
+    serverLink->SendTerminated(conv.peer, DdeTopicName(conv.topic));
   convs.clear();
   serverLink.reset();
 }

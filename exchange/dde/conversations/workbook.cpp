@@ -1,6 +1,7 @@
 // Fetches spreadsheet cells. A workbook that is open answers on its own topic at once; any other
 // is opened on the topic System first and closed again afterwards.
 #include <deque>
+#include <utility>
 
 #include "engine/files/data_file.h"
 #include "exchange/dde/conversations/client.h"
@@ -36,7 +37,8 @@ class CellFetcher : public std::enable_shared_from_this<CellFetcher> {
     if (dev::IsDdeApplicationRunning(kApplication)) {
       busy_ = Connect(current_.cell.file, 0, &CellFetcher::OnWorkbookTried);
     } else {
-      busy_ = StartSpreadsheet() && Connect(kSystemTopic, kDdeStartPatience, &CellFetcher::OnSystemReached);
+      busy_ = StartSpreadsheet() &&
+              Connect(kSystemTopic, kDdeStartPatience, &CellFetcher::OnSystemReached);
     }
     return busy_;
   }
@@ -48,12 +50,15 @@ class CellFetcher : public std::enable_shared_from_this<CellFetcher> {
   };
   using Step = void (CellFetcher::*)(const PIM_DDENOTIFY&);
 
-  static bool Accepted(const PIM_DDENOTIFY& notice) { return notice.what == PIM_DDENOTIFY::kAccepted; }
+  static bool Accepted(const PIM_DDENOTIFY& notice) {
+    return notice.what == PIM_DDENOTIFY::kAccepted;
+  }
 
   DdeClientConv::Notify Then(Step step) { return std::bind_front(step, shared_from_this()); }
 
   bool Connect(const std::string& topic, int patience, Step opened) {
-    conv_ = DdeClientConv::Start({kApplication, topic}, patience, Then(opened), Then(&CellFetcher::OnLost));
+    conv_ = DdeClientConv::Start({kApplication, topic}, patience, Then(opened),
+                                 Then(&CellFetcher::OnLost));
     return conv_ != nullptr;
   }
 
@@ -72,7 +77,8 @@ class CellFetcher : public std::enable_shared_from_this<CellFetcher> {
 
   void OnSystemReached(const PIM_DDENOTIFY& notice) {
     if (!Accepted(notice)) return OnLost(notice);
-    conv_->DdeExecCmd(Format(kOpenCommand, current_.cell.file), Then(&CellFetcher::OnWorkbookOpened));
+    conv_->DdeExecCmd(Format(kOpenCommand, current_.cell.file),
+                      Then(&CellFetcher::OnWorkbookOpened));
   }
 
   void OnWorkbookOpened(const PIM_DDENOTIFY& notice) {
@@ -101,7 +107,8 @@ class CellFetcher : public std::enable_shared_from_this<CellFetcher> {
       command = kQuitCommand;
       startedSpreadsheet_ = false;
     }
-    if (command.empty() || !conv_->DdeExecCmd(command, Then(&CellFetcher::OnFinished), timed)) OnFinished({});
+    if (command.empty() || !conv_->DdeExecCmd(command, Then(&CellFetcher::OnFinished), timed))
+      OnFinished({});
   }
 
   void OnFinished(const PIM_DDENOTIFY&) {

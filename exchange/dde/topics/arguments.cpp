@@ -51,7 +51,8 @@ int DdeArgs::Index(size_t position) {
 }
 
 int DdeArgs::Choice(size_t position, std::initializer_list<std::string_view> words) {
-  const auto word = std::ranges::find_if(words, [&](auto candidate) { return Is(position, candidate); });
+  const auto word =
+      std::ranges::find_if(words, [&](auto candidate) { return Is(position, candidate); });
   return Found(word == words.end() ? kNone : static_cast<int>(word - words.begin()), position);
 }
 

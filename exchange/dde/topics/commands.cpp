@@ -42,35 +42,33 @@ std::string ValueText(const DdeArgs& args, const FldDesc& desc) {
 }
 
 DdeCode CheckLength(const FldDesc& desc, std::string_view value) {
-  const auto within = [&](size_t limit) { return value.size() <= limit ? kDdeOk : kDdeTextTooLong; };
+  const auto within = [&](size_t limit) {
+    return value.size() <= limit ? kDdeOk : kDdeTextTooLong;
+  };
   switch (desc.type) {
     case FldType::kImage:
     case FldType::kConnection:
     case FldType::kCalculation:
     case FldType::kRadioButton:
     case FldType::kSaveButton:
-    case FldType::kCancelButton:
-      return kDdeWrongFieldType;
-    case FldType::kRadioGroup:
-      return within(kMaxSchemaName);
-    case FldType::kCheckBox:
-      return within(kMaxCheckBoxText);
-    case FldType::kDataFile:
-      return within(kMaxDataFilePath);
+    case FldType::kCancelButton: return kDdeWrongFieldType;
+    case FldType::kRadioGroup: return within(kMaxSchemaName);
+    case FldType::kCheckBox: return within(kMaxCheckBoxText);
+    case FldType::kDataFile: return within(kMaxDataFilePath);
     case FldType::kExcelCell: {
       const CellTextCheck check = CheckCellText(value);
       if (check == CellTextCheck::kNoSeparator) return kDdeBadValue;
       return check == CellTextCheck::kValid ? kDdeOk : kDdeTextTooLong;
     }
-    default:
-      return within(desc.maxLength);
+    default: return within(desc.maxLength);
   }
 }
 
 bool SetValue(ObjBfr& record, FldNum field, const std::string& value) {
   const FldTable& fields = GetClassFlds(record.category);
   const FldType type = fields[field].type;
-  const bool needsValue = type == FldType::kNumber || type == FldType::kTime || type == FldType::kSequence;
+  const bool needsValue =
+      type == FldType::kNumber || type == FldType::kTime || type == FldType::kSequence;
   if (needsValue && TrimSpace(value).empty()) return false;
   if (type == FldType::kRadioGroup && FindRadioBtn(fields, field, value) == kNone) return false;
   return record.Parse(field, value);

@@ -25,22 +25,15 @@ std::vector<QualOp> OperatorsOf(FldType type) {
   switch (type) {
     case FldType::kText:
     case FldType::kTelephone:
-    case FldType::kName:
-      return {kEqualTo, kContains, kDoesNotContain};
+    case FldType::kName: return {kEqualTo, kContains, kDoesNotContain};
     case FldType::kNumber:
     case FldType::kCurrency:
-    case FldType::kCalculation:
-      return {kLessThan, kGreaterThan, kEqualTo, kNotEqualTo};
-    case FldType::kDate:
-      return {kBefore, kOn, kAfter};
-    case FldType::kTime:
-      return {kBefore, kAfter, kAt};
-    case FldType::kRadioGroup:
-      return {kEqualTo, kNotEqualTo};
-    case FldType::kCheckBox:
-      return {kChecked, kNotChecked};
-    default:
-      return {};
+    case FldType::kCalculation: return {kLessThan, kGreaterThan, kEqualTo, kNotEqualTo};
+    case FldType::kDate: return {kBefore, kOn, kAfter};
+    case FldType::kTime: return {kBefore, kAfter, kAt};
+    case FldType::kRadioGroup: return {kEqualTo, kNotEqualTo};
+    case FldType::kCheckBox: return {kChecked, kNotChecked};
+    default: return {};
   }
 }
 
@@ -91,8 +84,9 @@ void ReadFieldTest(DdeArgs& args, size_t start, ClassNum category, QualCond& cla
 }  // namespace
 
 QualCond ReadFilterClause(DdeArgs& args, ClassNum category) {
-  const int spelling = args.Choice(kKindPosition, {"Connection To Item", "CTI", "Connection To Category Field", "CTCF",
-                                                   "Connection To Category To Item", "CTCTI", "Field", "F"});
+  const int spelling =
+      args.Choice(kKindPosition, {"Connection To Item", "CTI", "Connection To Category Field",
+                                  "CTCF", "Connection To Category To Item", "CTCTI", "Field", "F"});
   const int kind = spelling / 2;
   QualCond clause{.negated = args.Choice(kNotPosition, {"", "Not"}) > 0};
 

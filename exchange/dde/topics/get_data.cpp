@@ -126,12 +126,9 @@ std::string DefaultText(const FldTable& fields, FldNum field, const std::string&
       const FldNum button = FindDefaultRadio(fields, field);
       return button == kNone ? "" : fields[button].name;
     }
-    case FldType::kCheckBox:
-      return fields[field].Has(kFldDefaultOn) ? "1" : "0";
-    case FldType::kCalculation:
-      return DecodeCalcExpr(fields, attribute);
-    default:
-      return Left(attribute, kMaxText);
+    case FldType::kCheckBox: return fields[field].Has(kFldDefaultOn) ? "1" : "0";
+    case FldType::kCalculation: return DecodeCalcExpr(fields, attribute);
+    default: return Left(attribute, kMaxText);
   }
 }
 
@@ -142,10 +139,10 @@ DdeResult GetFieldDefinition(DdeArgs& args) {
   const std::optional<std::string> attribute = ReadClassRes(category, field);
   if (!attribute) return kDdeUnreadable;
   const FldDesc& desc = GetFldDesc(category, field);
-  return args.Join(3, {std::to_string(DdeTypeCode(desc.type)),
-                       FlagText({desc.Has(kFldMandatory), desc.Has(kFldRecurring)}),
-                       std::to_string(desc.maxLength),
-                       DefaultText(GetClassFlds(category), field, *attribute)});
+  return args.Join(
+      3, {std::to_string(DdeTypeCode(desc.type)),
+          FlagText({desc.Has(kFldMandatory), desc.Has(kFldRecurring)}),
+          std::to_string(desc.maxLength), DefaultText(GetClassFlds(category), field, *attribute)});
 }
 
 DdeResult GetField(DdeArgs& args) {

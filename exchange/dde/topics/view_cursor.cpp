@@ -85,7 +85,8 @@ void DdeViewCur::Follow(const PimMsg& message) {
 
 void DdeViewCur::DropItems(ClassNum category, const ObjSet& items) {
   if (!list_) return;
-  std::ranges::replace_if(*list_, [&](ObjRef ref) { return items.Has(NumberIn(category, ref)); }, ObjRef());
+  std::ranges::replace_if(
+      *list_, [&](ObjRef ref) { return items.Has(NumberIn(category, ref)); }, ObjRef());
 }
 
 void DdeViewCur::DropConnection(LinkNum end) {

@@ -46,7 +46,8 @@ DdeResult ViewView(DdeArgs& args, Cursor& cursor) {
   cursor.emplace(view->filter);
   if (view->type == ViewType::kReport) {
     SortKeys keys;
-    for (int i = 0; i < kSortKeys; ++i) keys[i] = {view->sortKeys[i].field, !view->sortKeys[i].ascending};
+    for (int i = 0; i < kSortKeys; ++i)
+      keys[i] = {view->sortKeys[i].field, !view->sortKeys[i].ascending};
     cursor->SetSortKeys(keys);
   }
   return {kDone};
@@ -129,8 +130,9 @@ DdeResult WithConnected(DdeArgs& args, DdeViewCur& cursor, int index, LinkNum en
 DdeResult ViewConnectedCount(DdeArgs& args, DdeViewCur& cursor) {
   const int index = args.Index(1);
   const LinkNum end = args.Connection(2, cursor.category());
-  return WithConnected(args, cursor, index, end,
-                       [](const ObjSet& targets) { return DdeResult(std::to_string(targets.Count())); });
+  return WithConnected(args, cursor, index, end, [](const ObjSet& targets) {
+    return DdeResult(std::to_string(targets.Count()));
+  });
 }
 
 DdeResult ViewConnectedItem(DdeArgs& args, DdeViewCur& cursor) {

@@ -14,8 +14,9 @@ class MergeCodesTest : public DatabaseTest {
     BuildLink(people, "Works for", firms, "Employs");
     BuildObj(firms, "Zenith", {{"City", "Oslo"}});
     BuildObj(firms, "Acme", {{"City", "Bern"}});
-    smith = BuildObj(people, "Smith, John",
-                     {{"Notes", "a{b}\r\nc\\\xE9"}, {"Works for Firms", "Zenith"}, {"Works for Firms", "Acme"}});
+    smith = BuildObj(
+        people, "Smith, John",
+        {{"Notes", "a{b}\r\nc\\\xE9"}, {"Works for Firms", "Zenith"}, {"Works for Firms", "Acme"}});
   }
 
   std::string Expand(std::string_view text, const MergeOptions& options = {}) const {
@@ -46,7 +47,8 @@ TEST_F(MergeCodesTest, EscapesValues) {
 }
 
 TEST_F(MergeCodesTest, EndsBeforeAPartThatDoesNotFit) {
-  const std::optional<MergedText> merged = ExpandMergeCodes(people, smith, "To (%Name%).", {.maxLength = 13});
+  const std::optional<MergedText> merged =
+      ExpandMergeCodes(people, smith, "To (%Name%).", {.maxLength = 13});
   EXPECT_EQ(merged->text, "To ");
   EXPECT_TRUE(merged->cut);
 }

@@ -21,7 +21,8 @@ TEST(CommandSyntaxTest, SplitsAGroup) {
       {"[a(,x,)]", "a||x|"},
       {R"x([a(" ,)] " , """q""",b""c,"")])x", R"x(a| ,)] |"q"|b"c|)x"}};
   for (const auto& [text, parts] : cases) EXPECT_EQ(Parsed(text), parts);
-  for (const char* text : {"", "a", "[]", "[a b]", "[a", "[a(b]", "[a(b)", "[a(\"b)]", "[a(\"b\"c)]"}) {
+  for (const char* text :
+       {"", "a", "[]", "[a b]", "[a", "[a(b]", "[a(b)", "[a(\"b)]", "[a(\"b\"c)]"}) {
     EXPECT_EQ(Parsed(text), "error") << text;
   }
   EXPECT_EQ(Parsed("[a(" + std::string(49, ',') + ")]"), "a" + std::string(50, '|'));

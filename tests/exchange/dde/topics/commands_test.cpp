@@ -28,9 +28,9 @@ TEST_F(DdeCommandsTest, RunsGroupsUpToTheFirstFailure) {
 
 TEST_F(DdeCommandsTest, EditsOneFieldAndLeavesTheRest) {
   const std::tuple<std::string, std::string, std::string> edits[] = {
-      {"Born", "today", "3/11/26"}, {"Born", "", ""},      {"At", "3:15", "3:15PM"},
-      {"Fee", "\"1,200\"", "$1,200.00"}, {"Paid", "TRUE", "Yes"}, {"Size", "Large", "Large"},
-      {"Cell", "a.xls!B3", "a.xls!R3C2"}, {"Serial", "77", "77"}, {"Notes", "a\nb", "a\r\nb"}};
+      {"Born", "today", "3/11/26"},       {"Born", "", ""},        {"At", "3:15", "3:15PM"},
+      {"Fee", "\"1,200\"", "$1,200.00"},  {"Paid", "TRUE", "Yes"}, {"Size", "Large", "Large"},
+      {"Cell", "a.xls!B3", "a.xls!R3C2"}, {"Serial", "77", "77"},  {"Notes", "a\nb", "a\r\nb"}};
   for (const auto& [field, value, shown] : edits) {
     ExpectCommands({{"[EditItem(People, COLE, " + field + ", " + value + ")]", ""}});
     EXPECT_EQ(TextOf(people, 0, field), shown);
@@ -91,7 +91,8 @@ TEST_F(DdeCommandsTest, AFullDiskIsNoSuccess) {
 TEST_F(DdeCommandsTest, FiresTriggers) {
   const ScopedValue hooks(ddeHooks, {});
   ddeHooks.fireDdeRules = [](const std::string& message) { return message == "a\"b"; };
-  ExpectCommands({{"[FireTrigger(a\"\"b)]", ""}, {"[FireTrigger(c)]", "#1"}, {"[FireTrigger]", "#102"}});
+  ExpectCommands(
+      {{"[FireTrigger(a\"\"b)]", ""}, {"[FireTrigger(c)]", "#1"}, {"[FireTrigger]", "#102"}});
   ddeHooks.agentsSuspended = [] { return true; };
   ExpectCommands({{"[FireTrigger]", "#122"}});
 }

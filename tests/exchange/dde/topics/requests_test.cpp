@@ -24,7 +24,8 @@ class DdeRequestsTest : public TopicsTest {
     for (const std::string& request : requests) ExpectView({{request, "OK"}});
     std::string names;
     for (int n = 1;; ++n) {
-      const DdeResult name = DdeRequestItem(DdeTopic::kViewData, Format("[ViewField(%d, Name)]", n), cursor);
+      const DdeResult name =
+          DdeRequestItem(DdeTopic::kViewData, Format("[ViewField(%d, Name)]", n), cursor);
       if (name.code != kDdeOk) return names;
       names += (n > 1 ? " " : "") + name.text;
     }
@@ -43,23 +44,26 @@ TEST_F(DdeRequestsTest, DescribesTheSchema) {
   entry.clarifyField = Fld(firms, "City");
   entry.flags = 0;
   ASSERT_TRUE(WriteClassEntry(firms, entry));
-  ExpectAnswers(DdeTopic::kGetData,
-      {{"[GetCategoryNames]", "People\r\nFirms"},
-       {"[GetCategoryCount]", "2"},
-       {"[GetCategoryDefinition(Firms, |)]", Format("%d|0000000001| - |City", entry.capacity)},
-       {"[GetFieldNames(People, \",\")]", "Name,Age,Born,At,Fee,Paid,Size,Notes,Cell,Serial,Double"},
-       {"[GetFieldDefinition(Firms, city, |)]", "0|0000000000|6|"},
-       {"[GetFieldDefinition(Firms, Size)]", "#2"},
-       {"[GetConnectionNames(People)]", "Works for\tFirms"},
-       {"[GetConnectionNames(Firms, ;, :)]", "People:Employs"},
-       {"[GetViewNames(, ;)]", "Oldest"},
-       {"[GetViewCount(Firms)]", "0"},
-       {"[GetViewCount(Towns)]", "#1"},
-       {"GetCategoryNames", "#110"},
-       {"[GetCategoryNames][GetCategoryNames]", "#110"},
-       {"[ViewItemCount]", "#111"}});
+  ExpectAnswers(DdeTopic::kGetData, {{"[GetCategoryNames]", "People\r\nFirms"},
+                                     {"[GetCategoryCount]", "2"},
+                                     {"[GetCategoryDefinition(Firms, |)]",
+                                      Format("%d|0000000001| - |City", entry.capacity)},
+                                     {"[GetFieldNames(People, \",\")]",
+                                      "Name,Age,Born,At,Fee,Paid,Size,Notes,Cell,Serial,Double"},
+                                     {"[GetFieldDefinition(Firms, city, |)]", "0|0000000000|6|"},
+                                     {"[GetFieldDefinition(Firms, Size)]", "#2"},
+                                     {"[GetConnectionNames(People)]", "Works for\tFirms"},
+                                     {"[GetConnectionNames(Firms, ;, :)]", "People:Employs"},
+                                     {"[GetViewNames(, ;)]", "Oldest"},
+                                     {"[GetViewCount(Firms)]", "0"},
+                                     {"[GetViewCount(Towns)]", "#1"},
+                                     {"GetCategoryNames", "#110"},
+                                     {"[GetCategoryNames][GetCategoryNames]", "#110"},
+                                     {"[ViewItemCount]", "#111"}});
   const auto definition = [&](const std::string& field) {
-    return DdeRequestItem(DdeTopic::kGetData, "[GetFieldDefinition(People," + field + ",;)]", cursor).text;
+    return DdeRequestItem(DdeTopic::kGetData, "[GetFieldDefinition(People," + field + ",;)]",
+                          cursor)
+        .text;
   };
   EXPECT_THAT(definition("Age"), testing::StartsWith("1;0000000010;"));
   EXPECT_THAT(definition("Size"), testing::MatchesRegex("5;.*;Small"));
@@ -67,15 +71,16 @@ TEST_F(DdeRequestsTest, DescribesTheSchema) {
 }
 
 TEST_F(DdeRequestsTest, ReadsItems) {
-  ExpectAnswers(DdeTopic::kGetData, {{"[GetItemNames(People, /)]", "Abel/Best/Cole"},
-                                     {"[GetItemCount(People)]", "3"},
-                                     {"[GetField(People, best, Double)]", "80"},
-                                     {"[GetField(People, Best, Photo)]", "#107"},
-                                     {"[GetField(People, Dunn, Photo)]", "#2"},
-                                     {"[GetConnectedItemNames(People, Cole, Works for, Firms, /)]", "Zenith/Acme"},
-                                     {"[GetConnectedItemCount(People, Cole, Employs, Firms)]", "#3"},
-                                     {"[GetReverseName(\"Cole, Ann\")]", "Ann Cole"},
-                                     {"[GetLetterViewInfo]", "#121"}});
+  ExpectAnswers(DdeTopic::kGetData,
+                {{"[GetItemNames(People, /)]", "Abel/Best/Cole"},
+                 {"[GetItemCount(People)]", "3"},
+                 {"[GetField(People, best, Double)]", "80"},
+                 {"[GetField(People, Best, Photo)]", "#107"},
+                 {"[GetField(People, Dunn, Photo)]", "#2"},
+                 {"[GetConnectedItemNames(People, Cole, Works for, Firms, /)]", "Zenith/Acme"},
+                 {"[GetConnectedItemCount(People, Cole, Employs, Firms)]", "#3"},
+                 {"[GetReverseName(\"Cole, Ann\")]", "Ann Cole"},
+                 {"[GetLetterViewInfo]", "#121"}});
 }
 
 TEST_F(DdeRequestsTest, FiltersAndSorts) {
@@ -89,7 +94,8 @@ TEST_F(DdeRequestsTest, FiltersAndSorts) {
       {"CTCF,,Works for,Firms,City,Equal To,oslo,", "Cole"},
       {"CTCTI,Not,Works for,Firms,Employs,People,Abel", "Best"}};
   for (const auto& [filter, names] : filters) {
-    EXPECT_EQ(ListAfter({"[ViewCategory(People)]", Format("[ViewFilter(1,%s)]", filter)}), names) << filter;
+    EXPECT_EQ(ListAfter({"[ViewCategory(People)]", Format("[ViewFilter(1,%s)]", filter)}), names)
+        << filter;
   }
   EXPECT_EQ(ListAfter({"[ViewView(Oldest)]"}), "Abel Best");
   EXPECT_EQ(ListAfter({"[ViewSort(age, Ascending,,)]"}), "Best Abel");
@@ -134,7 +140,9 @@ TEST_F(DdeRequestsTest, TheCursorFollowsDeletions) {
 
   ExpectView({{"[ViewFilter(2,CTI,,Works for,Firms,Acme)]", "OK"}});
   BroadcastPimMsg(PIM_LINKCHANGED{Change::kDeleted, worksFor + 1});
-  ExpectView({{"[ViewItemCount]", "#202"}, {"[ViewFilter(2,F,,Paid,No)]", "OK"}, {"[ViewItemCount]", "1"}});
+  ExpectView({{"[ViewItemCount]", "#202"},
+              {"[ViewFilter(2,F,,Paid,No)]", "OK"},
+              {"[ViewItemCount]", "1"}});
   BroadcastPimMsg(PIM_CLASSCHANGED{Change::kDeleted, people});
   ExpectView({{"[ViewItemCount]", "#116"}});
 }

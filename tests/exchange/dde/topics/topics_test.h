@@ -14,7 +14,8 @@ class TopicsTest : public DatabaseTest {
   TopicsTest() {
     BuildObj(firms, "Zenith", {{"City", "Oslo"}});
     BuildObj(firms, "Acme", {{"City", "Bern"}});
-    BuildObj(people, "Cole", {{"Age", "30"}, {"Works for Firms", "Zenith"}, {"Works for Firms", "Acme"}});
+    BuildObj(people, "Cole",
+             {{"Age", "30"}, {"Works for Firms", "Zenith"}, {"Works for Firms", "Acme"}});
     BuildObj(people, "Abel", {{"Age", "50"}, {"Paid", "Yes"}, {"Works for Firms", "Acme"}});
     BuildObj(people, "Best", {{"Age", "40"}, {"Size", "Large"}, {"Born", "3/1/86"}});
     engineHooks.broadcast = [this](const PimMsg& message) {
