@@ -38,12 +38,12 @@ bool IsSizedByLength(FldType type) {
 
 }  // namespace
 
-bool IsReportFld(const FldDesc& desc) {
-  return desc.InUse() && HasProperty(desc.type, kTypeInReports);
+bool IsSortFld(const FldDesc& desc) {
+  return desc.InUse() && HasProperty(desc.type, kTypeInReports) && desc.type != FldType::kDataFile;
 }
 
-bool IsSortFld(const FldDesc& desc) {
-  return IsReportFld(desc) && desc.type != FldType::kDataFile;
+bool IsSummedFld(const FldDesc& desc) {
+  return desc.Is(FldType::kNumber) || desc.Is(FldType::kCurrency) || desc.Is(FldType::kCalculation);
 }
 
 RptLyt ClearReportLayout() {

@@ -8,8 +8,8 @@
 
 namespace vantrell {
 
-bool IsReportFld(const FldDesc& desc);
 bool IsSortFld(const FldDesc& desc);
+bool IsSummedFld(const FldDesc& desc);  // Its column may ask for a total and an average.
 
 // A horizontal report of the Name alone, in the default font and the user's unit of length.
 RptLyt ClearReportLayout();
