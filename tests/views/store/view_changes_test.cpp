@@ -27,7 +27,8 @@ class ViewChangesTest : public DatabaseTest {
     return std::get<ViewRec>(MakeDefaultViewRec(type, {category, {cond}}, style));
   }
 
-  const ClassNum tasks = BuildClass("Tasks", {{"Hours", FldType::kNumber}, {"Due", FldType::kDate}});
+  const ClassNum tasks =
+      BuildClass("Tasks", {{"Hours", FldType::kNumber}, {"Due", FldType::kDate}});
   const ClassNum people = BuildClass("People", {{"City"}});
   const ClassNum firms = BuildClass("Firms");
   const LinkNum owner = BuildLink(tasks, "Owned by", people, "Owns");
