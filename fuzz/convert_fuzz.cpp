@@ -29,8 +29,7 @@ void Injure(PredDirBuilder& dir, ByteView injury) {
     case 0:
       if (dir.files.size() > 1) dir.files.erase(file);
       return;
-    case 1:
-      return bytes.resize(offset);
+    case 1: return bytes.resize(offset);
     default:
       PredBytes(bytes, offset).Byte(0, injury[4]);
       if (injury[1] % 2 == 0) PredBytes(bytes, offset).Byte(1, injury[5]);

@@ -88,7 +88,8 @@ void DropUnpairedEnds(PredSchema& schema) {
     const PredLinkDef& def = schema.links[end];
     const PredLinkDef& other = schema.Link(OtherEnd(end));
     const bool paired = other.IsLive() && other.source == def.target && other.target == def.source;
-    if (def.IsLive() && (!paired || !schema.Class(def.source).IsLive())) DropConnection(schema, end);
+    if (def.IsLive() && (!paired || !schema.Class(def.source).IsLive()))
+      DropConnection(schema, end);
   }
 }
 

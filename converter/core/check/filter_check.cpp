@@ -17,18 +17,12 @@ std::vector<QualOp> OperatorsFor(FldType type) {
     case FldType::kNumber:
     case FldType::kCurrency:
     case FldType::kCalculation:
-    case FldType::kSequence:
-      return {kLessThan, kGreaterThan, kEqualTo, kNotEqualTo};
-    case FldType::kDate:
-      return {kBefore, kOn, kAfter};
-    case FldType::kRadioGroup:
-      return {kEqualTo, kNotEqualTo};
-    case FldType::kCheckBox:
-      return {kChecked, kNotChecked};
-    case FldType::kTime:
-      return {kBefore, kAfter, kAt};
-    default:
-      return {};
+    case FldType::kSequence: return {kLessThan, kGreaterThan, kEqualTo, kNotEqualTo};
+    case FldType::kDate: return {kBefore, kOn, kAfter};
+    case FldType::kRadioGroup: return {kEqualTo, kNotEqualTo};
+    case FldType::kCheckBox: return {kChecked, kNotChecked};
+    case FldType::kTime: return {kBefore, kAfter, kAt};
+    default: return {};
   }
 }
 

@@ -73,8 +73,7 @@ void MendValue(FldType type, ByteSpan value) {
     case FldType::kText:
     case FldType::kTelephone:
     case FldType::kDataFile:
-    case FldType::kImage:
-      return Terminate(value);
+    case FldType::kImage: return Terminate(value);
     case FldType::kExcelCell:
       Terminate(value.first(kMaxCellFile + 1));
       return Terminate(value.last(kMaxCellRef + 1));
@@ -86,8 +85,7 @@ void MendValue(FldType type, ByteSpan value) {
       if (time < kNoTime || time > kMinutesPerDay) PutWord(value, 0, 0);
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -109,19 +109,13 @@ class FormBuilder {
     if (IsTextLikeType(desc.type)) return EditCtlSize(desc);
     if (desc.type == kLetterType) return kLetterBoxSize;
     switch (desc.type) {
-      case FldType::kImage:
-        return ImageCtlSize(desc.rect);
-      case FldType::kConnection:
-        return LinkCtlSize(desc);
+      case FldType::kImage: return ImageCtlSize(desc.rect);
+      case FldType::kConnection: return LinkCtlSize(desc);
       case FldType::kSaveButton:
-      case FldType::kCancelButton:
-        return kFormButtonSize;
-      case FldType::kExcelCell:
-        return kExcelCellBoxSize;
-      case FldType::kDataFile:
-        return kDataFileBoxSize;
-      default:
-        return ToTenths(desc.rect.width, desc.rect.height);
+      case FldType::kCancelButton: return kFormButtonSize;
+      case FldType::kExcelCell: return kExcelCellBoxSize;
+      case FldType::kDataFile: return kDataFileBoxSize;
+      default: return ToTenths(desc.rect.width, desc.rect.height);
     }
   }
 

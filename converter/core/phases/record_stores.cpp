@@ -14,7 +14,8 @@ constexpr size_t kMaxTextRecord = 255 * kMedBlockSize - 4;
 std::optional<RecStore> BeginStore(Conversion& conv, int blockSize, int capacity) {
   std::optional<os::File> swap = conv.BeginSwap();
   if (!swap) return std::nullopt;
-  auto store = RecStore::CreateRecFile(std::move(*swap), {blockSize, capacity / kItemsPerFirstSlot});
+  auto store =
+      RecStore::CreateRecFile(std::move(*swap), {blockSize, capacity / kItemsPerFirstSlot});
   if (!store) conv.Fail(kStrCannotWriteTemp);
   return store;
 }

@@ -58,10 +58,8 @@ class ViewBuilder {
         view.type = ViewType::kBook;
         FillBookViewArea(view, owner);
         return true;
-      case PredViewType::kCalendar:
-        return FillCalViewArea(view);
-      case PredViewType::kGantt:
-        return FillGanttViewArea(view);
+      case PredViewType::kCalendar: return FillCalViewArea(view);
+      case PredViewType::kGantt: return FillGanttViewArea(view);
       case PredViewType::kReport:
         usedReports_.insert(old.report);
         SetReport(made, data_.reports[old.report]);

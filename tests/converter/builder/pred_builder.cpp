@@ -16,9 +16,9 @@ bool IsLongText(const PredField& field) {
 size_t StoredSize(const PredField& field) {
   using enum FldType;
   static const std::map<FldType, size_t> kSizes{
-      {kNumber, 5},      {kCurrency, 5}, {kSequence, 5},   {kDate, 3},   {kTime, 3},
-      {kRadioGroup, 2},  {kCheckBox, 2}, {kDataFile, 130}, {kImage, 14}, {kExcelCell, 169},
-      {kRadioButton, 2}};
+      {kNumber, 5}, {kCurrency, 5},    {kSequence, 5},   {kDate, 3},
+      {kTime, 3},   {kRadioGroup, 2},  {kCheckBox, 2},   {kDataFile, 130},
+      {kImage, 14}, {kExcelCell, 169}, {kRadioButton, 2}};
   if (IsLongText(field)) return 0;
   if (field.type == kText || field.type == kTelephone) return field.maxLength + 2;
   return kSizes.contains(field.type) ? kSizes.at(field.type) : 0;

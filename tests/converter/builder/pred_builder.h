@@ -65,7 +65,9 @@ class PredDirBuilder {
   PredBytes File(const std::string& name);  // After its header.
   PredBytes Record(const std::string& file, size_t size, int number);
   PredBytes Category(ClassNum category) { return Record("OBJECTS.PIM", 3683, category); }
-  PredBytes Field(ClassNum category, FldNum field) { return Category(category).At(43 + 70 * field); }
+  PredBytes Field(ClassNum category, FldNum field) {
+    return Category(category).At(43 + 70 * field);
+  }
   PredBytes ItemName(ClassNum category, ObjNum item);
   PredBytes ItemValue(ClassNum category, ObjNum item, FldNum field);
 

@@ -61,7 +61,8 @@ void AddItems(PredDirBuilder& dir) {
   dir.DeleteFirstItem(kPeople);
   dir.ItemValue(kPeople, kZoe, kBudget).Text(128, "R1C2");
 
-  dir.AddItem(kMeetings, "Board 03/11/93", {{kDay, 11758}, {kStart, 540}, {kEnd, 600}, {kRemind, 1}});
+  dir.AddItem(kMeetings, "Board 03/11/93",
+              {{kDay, 11758}, {kStart, 540}, {kEnd, 600}, {kRemind, 1}});
   dir.AddItem(kMeetings, "Some time");
   dir.AddItem(kFirms, "Acme");
   dir.AddItem(kFirms, "Bolt");
@@ -70,7 +71,9 @@ void AddItems(PredDirBuilder& dir) {
 }
 
 void AddViews(PredDirBuilder& dir) {
-  dir.Record("COLOR.MLW", 63, 0).Text(0, "Reminders").Words(25, {kMeetings, kRemind, -1, kRemind, 4});
+  dir.Record("COLOR.MLW", 63, 0)
+      .Text(0, "Reminders")
+      .Words(25, {kMeetings, kRemind, -1, kRemind, 4});
   dir.Record("CALENDAR.MLW", 26, kMeetings)
       .Words(0, {1, kDay, kStart, kEnd, 0, kMeetings, 0, 0, kRemind, 0, 0, 1, 15});
   dir.Record("GANTT.MLW", 12, kMeetings).Words(0, {1, kDay, kUntil, -1, -1});

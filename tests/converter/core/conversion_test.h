@@ -77,7 +77,9 @@ class ConversionTest : public SandboxTest {
   static std::optional<Record> Stored(std::string_view file, int number) {
     return RecordFile<Record>::Open(file, DataMode::kRead).value().ReadLive(number);
   }
-  static std::optional<ViewRec> StoredView(ViewNum view) { return Stored<ViewRec>(kViewFile, view); }
+  static std::optional<ViewRec> StoredView(ViewNum view) {
+    return Stored<ViewRec>(kViewFile, view);
+  }
 
   PredDirBuilder dir = sample::Directory();
   TestHost host;

@@ -107,9 +107,9 @@ TEST_F(DriverTest, ListsThePredecessorsDirectoriesWithTheirVersions) {
   const auto entry = [](std::string text, bool proposed) {
     return AllOf(Field(&PredDir::listText, text), Field(&PredDir::proposed, proposed));
   };
-  EXPECT_THAT(ListPredDirs(), ElementsAre(entry("Done(Vantrell)", false),
-                                          entry("Office(Marlown)", true),
-                                          entry("Lost(Unknown)", false)));
+  EXPECT_THAT(ListPredDirs(),
+              ElementsAre(entry("Done(Vantrell)", false), entry("Office(Marlown)", true),
+                          entry("Lost(Unknown)", false)));
 }
 
 }  // namespace

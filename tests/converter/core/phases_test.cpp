@@ -152,11 +152,10 @@ TEST_F(PhasesTest, ConvertsRulesAlarmsLettersAndPreferences) {
 
   EXPECT_EQ(Stored<LtrTmpl>(kLetterFile, 0), (LtrTmpl{"Greeting", kPeople, "pim00000.txt"}));
   ReadPrefs();
-  EXPECT_EQ(Prefs.modem, (ModemPrefs{.port = kNone,
-                                     .baud = 1200,
-                                     .dataBits = 7,
-                                     .timeoutSeconds = 45,
-                                     .accessCode = "9,"}));
+  EXPECT_EQ(
+      Prefs.modem,
+      (ModemPrefs{
+          .port = kNone, .baud = 1200, .dataBits = 7, .timeoutSeconds = 45, .accessCode = "9,"}));
   EXPECT_EQ(Prefs.phone.mask, kStrDefaultPhoneTemplate.text);
   EXPECT_EQ(Prefs.phone.longDistancePrefix, "1");
   EXPECT_EQ(Prefs.phoneLogCategory, kMeetings);
@@ -187,8 +186,8 @@ TEST_F(PhasesTest, WarnsOfViewsAndAgentsBeyondTheLimits) {
   for (int n = 0; n < kMaxViews; ++n) dir.AddView("Again", 0, kFirms);
   for (int n = 0; n < 60; ++n) {
     dir.AddRule("Again", kWorksAtEnd, kBolt);
-    const ClassNum category = dir.AddCategory(Format("C%d", n), 1,
-                                              {{"D", FldType::kDate}, {"T", FldType::kTime}});
+    const ClassNum category =
+        dir.AddCategory(Format("C%d", n), 1, {{"D", FldType::kDate}, {"T", FldType::kTime}});
     dir.Record("CALENDAR.MLW", 26, category).Words(0, {1, 3, 4, 4, -1, -1, 0, 0, -1, 0, 0, 1, 5});
   }
   ASSERT_NO_FATAL_FAILURE(ConvertAndOpen());
