@@ -145,10 +145,6 @@ bool ConnectObjs(LinkNum end, ObjNum source, ObjNum target) {
          LnkFile(OtherEnd(end)).SetBit(target, source, true);
 }
 
-bool DisconnectObjAll(ClassNum category, ObjNum item) {
-  return DisconnectObjSet(category, {item});
-}
-
 bool DisconnectObjSet(ClassNum category, const ObjSet& items) {
   bool done = true;
   for (const LinkNum end : ListClassLinks(category)) {

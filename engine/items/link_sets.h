@@ -17,7 +17,6 @@ namespace vantrell {
 // These keep both directions in step, and write only the sets that change.
 [[nodiscard]] bool SetObjLinks(LinkNum end, ObjNum item, const ObjSet& targets);
 [[nodiscard]] bool ConnectObjs(LinkNum end, ObjNum source, ObjNum target);
-[[nodiscard]] bool DisconnectObjAll(ClassNum category, ObjNum item);
 [[nodiscard]] bool DisconnectObjSet(ClassNum category, const ObjSet& items);
 // Connects each of the items with all the others. Only for a connection with one name.
 [[nodiscard]] bool LinkSetMutually(LinkNum end, const ObjSet& items);

@@ -53,11 +53,6 @@ bool WriteObjMed(ClassNum category, ObjNum item, FldNum field, std::string_view 
          MedStore(category, field).WriteText(item, text.substr(0, maxLength));
 }
 
-bool DeleteObjMed(ClassNum category, ObjNum item, FldNum field) {
-  const std::optional<FldRef> member = MergedFldToMember(category, item, field);
-  return member && MedStore(member->category, member->field).DeleteRec(member->item);
-}
-
 bool DeleteObjMedSet(ClassNum category, const ObjSet& items, FldNum field) {
   return IsPlainOrAudit(category, kStrDeleteMergedMed) &&
          MedStore(category, field).DeleteRecSet(items.Items());

@@ -15,7 +15,6 @@ namespace vantrell {
 // Stores at most `maxLength` characters; an empty text deletes the item's.
 [[nodiscard]] bool WriteObjMed(ClassNum category, ObjNum item, FldNum field, std::string_view text,
                                int maxLength);
-[[nodiscard]] bool DeleteObjMed(ClassNum category, ObjNum item, FldNum field);
 [[nodiscard]] bool DeleteObjMedSet(ClassNum category, const ObjSet& items, FldNum field);
 
 // Makes the field's file unless it exists; the first write does that too.

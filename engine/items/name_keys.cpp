@@ -144,10 +144,6 @@ bool InsertNameKey(ClassNum category, ObjNum item, std::string_view name) {
          });
 }
 
-bool DeleteNameKey(ClassNum category, ObjNum item) {
-  return DeleteNameKeys(category, {item});
-}
-
 bool DeleteNameKeys(ClassNum category, const ObjSet& items) {
   return ChangeIndex(category, [&](ClassIndex& index) { return index.Delete(items); });
 }

@@ -28,7 +28,6 @@ ObjNum FindNameKey(ClassNum category, std::string_view name);
 // Replaces the key that the item had before, if any.
 [[nodiscard]] bool InsertNameKey(ClassNum category, ObjNum item, std::string_view name);
 // An item without a key is no failure.
-[[nodiscard]] bool DeleteNameKey(ClassNum category, ObjNum item);
 [[nodiscard]] bool DeleteNameKeys(ClassNum category, const ObjSet& items);
 
 }  // namespace vantrell

@@ -79,7 +79,7 @@ TEST_F(ItemStoresTest, ConnectionsKeepBothDirections) {
   EXPECT_EQ(ReadQualBlock(read, 0), ObjSet());
 
   const LinkNum knows = BuildLink(people, "Knows", people);
-  ASSERT_TRUE(LinkSetMutually(knows, {0, 1, 2}) && DisconnectObjAll(people, 1));
+  ASSERT_TRUE(LinkSetMutually(knows, {0, 1, 2}) && DisconnectObjSet(people, {1}));
   EXPECT_EQ(ReadQualBlock(OtherEnd(knows), 0), ObjSet{2});
   EXPECT_FALSE(LinkSetMutually(read, {0, 1}));
 }
