@@ -4,7 +4,7 @@
 
 #include "engine/items/obj_fields.h"
 #include "engine/items/obj_names.h"
-#include "engine/order/obj_order.h"
+#include "engine/items/obj_order.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
 #include "engine/values/date_text.h"
@@ -145,7 +145,7 @@ ObjNum FindTimeConflict(const ObjDraft& draft, const CalLyt& calendar, const Fld
   const MinOfDay end = values[calendar.endField].value;
   if (day == kNoDate || start < 0 || end < 0) return kNone;
 
-  for (const ObjNum other : GetLiveObjSet(draft.category).Items()) {
+  for (const ObjNum other : GetClassObjSet(draft.category).value_or(ObjSet()).Items()) {
     const auto valueOf = [&](FldNum field) {
       return GetObjFldShort(draft.category, other, field).value_or(kNoTime);
     };

@@ -8,6 +8,7 @@
 #include "engine/values/time_of_day.h"
 #include "platform/os/text.h"
 #include "resources/strings/item_window.h"
+#include "resources/strings/items.h"
 
 namespace vantrell {
 namespace {

@@ -1,7 +1,7 @@
 #include "detail/draft/obj_draft.h"
 
 #include "engine/items/obj_fields.h"
-#include "engine/schema/class_res.h"
+#include "engine/schema/attr_texts.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
 #include "engine/settings/prefs.h"
@@ -9,7 +9,7 @@
 #include "engine/values/phone_mask.h"
 #include "engine/values/time_of_day.h"
 #include "platform/os/text.h"
-#include "resources/strings/item_window.h"
+#include "resources/strings/items.h"
 
 namespace vantrell {
 namespace {
