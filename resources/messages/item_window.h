@@ -25,7 +25,7 @@ inline constexpr Message kMsgBadExtensionEntry{592, "The entry for the extension
 inline constexpr Message kMsgBadNoExtensionEntry{593, "The entry for files without an extension in the WIN.INI file is not valid."};
 inline constexpr Message kMsgCannotReadPicture{616, "Vantrell cannot read the image from the disk."};
 inline constexpr Message kMsgCannotFindFile{643, "Vantrell cannot find the file '%s' on the disk."};
-inline constexpr Message kMsgPathNotStorable{644, "The path '%s' is too long for this field or has characters that it cannot hold."};
+inline constexpr Message kMsgPathNotStorable{597, "The path '%s' is too long for this field or has characters that it cannot hold."};
 inline constexpr Message kMsgSpellTextOnly{693, "You may spell check only text fields."};
 inline constexpr Message kMsgSpellUnprotectedOnly{694, "You may spell check only unprotected fields."};
 

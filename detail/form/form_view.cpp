@@ -1,0 +1,197 @@
+#include "detail/form/form_view.h"
+
+#include <algorithm>
+
+#include "detail/controls/pane_scroll.h"
+#include "engine/schema/fields.h"
+#include "platform/ui/canvas.h"
+#include "resources/strings/item_window.h"
+#include "shell/fonts.h"
+
+namespace vantrell {
+namespace {
+
+using ui::Rect;
+
+constexpr int kRecurringBoxChars = 18;  // From the left edge of Cancel.
+constexpr int kCheckMarkWidth = 24;
+constexpr ui::Size kFrameMargin{3, 1};
+constexpr int kFrameRadius = 3;
+
+FormFontMetrics ButtonFont() {
+  return screenFormMetrics.measureFont(kFormButtonFont);
+}
+
+int ButtonPaneHeight() {
+  return ButtonFont().lineHeight * 11 / 4;
+}
+
+ui::Size ScrollLine() {
+  return {screenFormMetrics.fixedCharWidth, screenFormMetrics.fixedLineHeight};
+}
+
+Rect RecurringBoxRect(const FormRects& rects) {
+  const FormRect& cancel = rects[kCancelButtonFld].value;
+  const int width = screenFormMetrics.textWidth(kFormButtonFont, kStrRecurringItem);
+  return Rect::At(cancel.x + kRecurringBoxChars * ButtonFont().charWidth, cancel.y,
+                  width + kCheckMarkWidth, cancel.height);
+}
+
+// All fields, and the margin that the first column has at the left and the top.
+ui::Size SheetExtent(const FldTable& fields, const LytBody& body, const FormRects& rects) {
+  const FormSize boxes = CalcPaneExtent(fields, body, rects);
+  return {boxes.width + 2 * ScrollLine().width, boxes.height + ScrollLine().height};
+}
+
+// The least move that brings a stretch into view, its start rather than its end.
+int PositionShowing(int position, int visible, int start, int end) {
+  return std::min(start, std::max(position, end - visible));
+}
+
+}  // namespace
+
+FldSet PlacedFlds(const FldTable& fields, const LytBody& body) {
+  FldSet placed;
+  for (const FldNum field : ListFlds(fields)) placed[field] = IsOnForm(fields, body, field);
+  return placed;
+}
+
+ui::Size FormClientSize(const FldTable& fields, const DetailForm& form) {
+  const FormRects rects = CalcFormRects(fields, form.body, screenFormMetrics);
+  const ui::Size sheet = SheetExtent(fields, form.body, rects);
+  const int buttons = FindRecurDateFld(fields) != kNone ? RecurringBoxRect(rects).right
+                                                        : rects[kCancelButtonFld].value.right();
+  return {std::max(sheet.width, buttons + rects[kSaveButtonFld].value.x),
+          ButtonPaneHeight() + sheet.height};
+}
+
+FormView::FormView(const ui::Pane& parent, ObjDraft& draft, const FldEvents& events)
+    : draft_(draft),
+      events_(events),
+      parent_(parent),
+      buttonPane_(ui::Pane::Create(parent)),
+      fieldPane_(ui::Pane::Create(parent)) {
+  buttonPane_.OnEvent([this](const ui::Event& event) {
+    return Match(event, [&](const ui::Paint& paint) {
+      Rect line = buttonPane_.ClientRect();
+      line.top = line.bottom - 1;
+      paint.canvas.Fill(line, ui::SystemColor(ui::Role::kBorder));
+    });
+  });
+  fieldPane_.OnEvent([this](const ui::Event& event) {
+    return Match(
+        event, [&](const ui::Resized&) { SetObjPaneScrollBars(); },
+        [&](const ui::Scrolled&) { ScrollObjPane(); });
+  });
+}
+
+void FormView::SetForm(const DetailForm& form) {
+  sheet_.Destroy();
+  controls_.clear();
+  form_ = form;
+  rects_ = CalcFormRects(draft_.Fields(), form_.body, screenFormMetrics);
+  extent_ = SheetExtent(draft_.Fields(), form_.body, rects_);
+  if (!save_) CreateObjWndButtons();
+  recurringBox_.SetColors(ui::TextColorOn(FormBackground(form_.header)), std::nullopt);
+  CreateObjWndFldCtls();
+  ScrollPaneTo(fieldPane_, {});
+  FitToParent();
+}
+
+void FormView::CreateObjWndButtons() {
+  const auto create = [&](ui::ControlId id, const Rect& at, ui::Button::Style style,
+                          std::string_view text) {
+    const ui::Button button = ui::Button::Create(buttonPane_, at, style, text);
+    button.SetId(id);
+    button.SetFont(MakeLogFont(kFormButtonFont));
+    return button;
+  };
+  const auto push = [&](FldNum id, std::string_view text) {
+    return create(id, ToUiRect(rects_[id].value), ui::Button::kPush, text);
+  };
+  save_ = push(kSaveButtonFld, kStrSaveButton);
+  cancel_ = push(kCancelButtonFld, draft_.Fields()[kCancelButtonFld].name);
+  if (FindRecurDateFld(draft_.Fields()) == kNone) return;
+  recurringBox_ = create(kRecurringBoxId, RecurringBoxRect(rects_), ui::Button::kCheck,
+                         kStrRecurringItem);
+}
+
+void FormView::CreateObjWndFldCtls() {
+  sheet_ = ui::Pane::Create(fieldPane_, Rect::At({}, extent_));
+  sheet_.OnEvent([this](const ui::Event& event) { return CONTROLWNDPROC(event); });
+  for (const ui::Pane& pane : {buttonPane_, fieldPane_, sheet_}) {
+    pane.SetColors(std::nullopt, FormBackground(form_.header));
+  }
+  order_ = BoxedFlds(draft_.Fields(), form_.body);
+  std::ranges::stable_sort(order_, {}, [&](FldNum field) { return form_.body[field].tabPosition; });
+  for (const FldNum field : order_) {
+    controls_[field] = CreateFldControl({draft_, form_, rects_, events_, sheet_, field});
+  }
+}
+
+bool FormView::CONTROLWNDPROC(const ui::Event& event) const {
+  return Match(event, [&](const ui::Paint& paint) { PaintLabels(paint.canvas, paint.area); });
+}
+
+void FormView::PaintLabels(ui::Canvas& canvas, const Rect& area) const {
+  for (const FldNum field : order_) {
+    const FldDesc& desc = draft_.Fields()[field];
+    const Rect label = ToUiRect(rects_[field].label);
+    const Rect frame = label.Inset(-kFrameMargin.width, -kFrameMargin.height);
+    if (!HasSeparateLabel(desc.type) || desc.Has(kFldHidden) || !frame.Meets(area)) continue;
+    canvas.SetFont(MakeLogFont(LabelFontOf(form_.body, field)));
+    canvas.SetTextColor(FormLabelColor(form_, field));
+    canvas.Text(label.TopLeft(), FldLabelText(desc));
+    if (field == framed_) {
+      canvas.Outline(frame, {ui::SystemColor(ui::Role::kHighlight)}, kFrameRadius);
+    }
+  }
+}
+
+void FormView::FitToParent() const {
+  const Rect client = parent_.ClientRect();
+  const int split = ButtonPaneHeight();
+  buttonPane_.Move({0, 0, client.right, split});
+  fieldPane_.Move({0, split, client.right, std::max(client.bottom, split)});
+  SetObjPaneScrollBars();
+}
+
+void FormView::SetObjPaneScrollBars() const {
+  SetPaneScrollBars(fieldPane_, extent_, ScrollLine());
+  ScrollObjPane();
+}
+
+void FormView::ScrollObjPane() const {
+  sheet_.Move(Rect::At(ui::Point() - ScrollPosition(fieldPane_), extent_));
+}
+
+FldControl* FormView::Control(FldNum field) const {
+  const auto found = controls_.find(field);
+  return found != controls_.end() ? found->second.get() : nullptr;
+}
+
+void FormView::FrameFld(FldNum field) {
+  if (std::exchange(framed_, field) != field) sheet_.Invalidate();
+}
+
+void FormView::ScrollFldIntoView(FldNum field) const {
+  if (Control(field) == nullptr) return;
+  const ui::Size margin = ScrollLine();
+  const Rect box = ToUiRect(GetFldUnionRect(rects_[field])).Inset(-2 * margin.width, -margin.height);
+  const ui::Point at = ScrollPosition(fieldPane_);
+  const ui::Size visible = fieldPane_.ClientRect().Extent();
+  ScrollPaneTo(fieldPane_, {PositionShowing(at.x, visible.width, box.left, box.right),
+                            PositionShowing(at.y, visible.height, box.top, box.bottom)});
+  ScrollObjPane();
+}
+
+bool FormView::ScrollByKey(const ui::KeyDown& key) const {
+  if (key.key != ui::Key::kPageUp && key.key != ui::Key::kPageDown) return false;
+  const auto scrolls = [&](ui::Axis axis) { return fieldPane_.Scroll(axis).maximum > 0; };
+  if (!scrolls(ui::Axis::kHorizontal) && !scrolls(ui::Axis::kVertical)) return false;
+  KeyToScroll(fieldPane_, key);
+  ScrollObjPane();
+  return true;
+}
+
+}  // namespace vantrell
