@@ -28,13 +28,14 @@ void OpenWithEntry(const Path& document, const std::string& entry, const std::st
   const size_t mark = entry.find(kDocumentMark);
   os::Arguments command = os::SplitCommandLine(entry.substr(0, mark));
   if (mark == std::string::npos || command.empty()) {
-    return ShowPimMsg(extension.empty() ? kMsgBadNoExtensionEntry : kMsgBadExtensionEntry, extension);
+    return ShowPimMsg(extension.empty() ? kMsgBadNoExtensionEntry : kMsgBadExtensionEntry,
+                      extension);
   }
   if (StartsWithNoCase(entry, kStrWordProcessor) && detailHooks.openInWordProcessor(document)) {
     return;
   }
   command.push_back(document.native());
-  RunProgram(command, false, document.parent_path());
+  RunProgram(command);
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ void ViewDataFile(const Path& file) {
   const std::string extension = ExtensionOf(document);
   if (IsProgramExtension(extension)) {
     const ui::WaitCursor wait;
-    RunProgram({document.native()}, false, document.parent_path());
+    RunProgram({document.native()});
     return;
   }
   const std::string entry = os::WinIni(kStrExtensionsSection).PathValue(extension).native();

@@ -8,10 +8,10 @@
 #include "platform/os/scope_exit.h"
 #include "resources/messages/common.h"
 #include "resources/messages/item_window.h"
-#include "schema/forms/form_choice.h"
-#include "schema/forms/form_file.h"
 #include "schema/class_chooser.h"
 #include "schema/form_lists.h"
+#include "schema/forms/form_choice.h"
+#include "schema/forms/form_file.h"
 #include "shell/child_windows.h"
 #include "shell/messages.h"
 

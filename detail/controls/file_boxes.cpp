@@ -72,7 +72,8 @@ class CompositeBox : public FldControl {
     return edit;
   }
 
-  ui::Button AddButton(ui::ControlId id, const Rect& at, std::string_view text, ui::Action pressed) {
+  ui::Button AddButton(ui::ControlId id, const Rect& at, std::string_view text,
+                       ui::Action pressed) {
     const ui::Button button = ui::Button::Create(window_, Place(at), ui::Button::kPush, text);
     AddStop(id, button, {}, std::move(pressed));
     button.SetFont(site_.ValueFont());
@@ -149,16 +150,11 @@ class DataFileBox : public CompositeBox {
 
 std::string_view ReplyText(const CellReply& reply) {
   switch (reply.outcome) {
-    case CellReply::kData:
-      return reply.text;
-    case CellReply::kNotText:
-      return kStrCellNotText;
-    case CellReply::kFileNotFound:
-      return kStrCellNoFile;
-    case CellReply::kBadReference:
-      return kStrCellBadReference;
-    case CellReply::kFailed:
-      break;
+    case CellReply::kData: return reply.text;
+    case CellReply::kNotText: return kStrCellNotText;
+    case CellReply::kFileNotFound: return kStrCellNoFile;
+    case CellReply::kBadReference: return kStrCellBadReference;
+    case CellReply::kFailed: break;
   }
   return kStrCellFailed;
 }

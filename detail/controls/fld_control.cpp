@@ -21,26 +21,16 @@ std::shared_ptr<FldControl> CreateByType(const FldSite& site) {
     return CreateStaticBox(site);
   }
   switch (desc.type) {
-    case FldType::kTelephone:
-      return CreateTelephoneBox(site);
-    case FldType::kSequence:
-      return CreateStaticBox(site);
-    case FldType::kCalculation:
-      return CreateCalcBox(site);
-    case FldType::kCheckBox:
-      return CreateCheckBox(site);
-    case FldType::kRadioGroup:
-      return CreateRadioBox(site);
-    case FldType::kImage:
-      return CreateImageBox(site);
-    case FldType::kDataFile:
-      return CreateDataFileBox(site);
-    case FldType::kExcelCell:
-      return CreateCellBox(site);
-    case FldType::kConnection:
-      return CreateLinkBox(site);
-    default:
-      return CreateTextBox(site);
+    case FldType::kTelephone: return CreateTelephoneBox(site);
+    case FldType::kSequence: return CreateStaticBox(site);
+    case FldType::kCalculation: return CreateCalcBox(site);
+    case FldType::kCheckBox: return CreateCheckBox(site);
+    case FldType::kRadioGroup: return CreateRadioBox(site);
+    case FldType::kImage: return CreateImageBox(site);
+    case FldType::kDataFile: return CreateDataFileBox(site);
+    case FldType::kExcelCell: return CreateCellBox(site);
+    case FldType::kConnection: return CreateLinkBox(site);
+    default: return CreateTextBox(site);
   }
 }
 
@@ -92,17 +82,11 @@ void FldControl::RunEditCmd(CommandId command) {
   const ui::Edit edit = CurrentEdit();
   if (!edit) return;
   switch (command) {
-    case kCmdCut:
-      return edit.Cut();
-    case kCmdCopy:
-      return edit.Copy();
-    case kCmdPaste:
-      return edit.Paste();
-    case kCmdClear:
-      return edit.ReplaceSelection({});
-    case kCmdCopyTo:
-      CopyEditToFileCmd(edit);
-      return;
+    case kCmdCut: return edit.Cut();
+    case kCmdCopy: return edit.Copy();
+    case kCmdPaste: return edit.Paste();
+    case kCmdClear: return edit.ReplaceSelection({});
+    case kCmdCopyTo: CopyEditToFileCmd(edit); return;
     case kCmdPasteFrom:
       if (!edit.IsReadOnly()) PasteFileCmd(edit);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "detail/draft/obj_draft.h"
+#include "platform/os/hook.h"
 #include "platform/ui/controls.h"
 #include "schema/forms/form_layout.h"
 #include "shell/child_window.h"

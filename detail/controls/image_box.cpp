@@ -10,6 +10,7 @@
 #include "resources/messages/item_window.h"
 #include "resources/strings/item_window.h"
 #include "shell/messages.h"
+#include "shell/scrolling.h"
 
 namespace vantrell {
 namespace {
@@ -91,14 +92,13 @@ class ImageBox : public FldControl {
   }
 
   void SetScrollRanges() const {
-    const ui::Size content = HasStyle(kFldActualSize) ? image_.Extent() : ui::Size();
-    SetPaneScrollBars(pane_, content, {screenFormMetrics.fixedCharWidth, screenFormMetrics.fixedLineHeight});
+    SetPaneScrollBars(pane_, HasStyle(kFldActualSize) ? image_.Extent() : ui::Size());
   }
 
   ui::Rect PictureRect() const {
     const ui::Rect client = pane_.ClientRect();
     if (HasStyle(kFldActualSize)) {
-      return ui::Rect::At(ui::Point() - ScrollPosition(pane_), image_.Extent());
+      return ui::Rect::At(ScrolledOrigin(pane_), image_.Extent());
     }
     if (!HasStyle(kFldKeepShape)) return client;
     return ui::Rect::At({}, FitKeepingShape(image_.Extent(), client.Extent()));

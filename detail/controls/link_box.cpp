@@ -170,18 +170,12 @@ class LinkBox : public FldControl {
   int EntryForKey(const ui::KeyDown& key) const {
     const int page = std::max(Count() / kPagesPerList, 1);
     switch (key.key) {
-      case Key::kUp:
-        return std::max(shown_ - 1, 0);
-      case Key::kDown:
-        return shown_ + 1;
-      case Key::kPageUp:
-        return std::max(shown_ - page, 0);
-      case Key::kPageDown:
-        return shown_ + page;
-      case Key::kHome:
-        return 0;
-      case Key::kEnd:
-        return Count();
+      case Key::kUp: return std::max(shown_ - 1, 0);
+      case Key::kDown: return shown_ + 1;
+      case Key::kPageUp: return std::max(shown_ - page, 0);
+      case Key::kPageDown: return shown_ + page;
+      case Key::kHome: return 0;
+      case Key::kEnd: return Count();
       default:
         return key.typed != 0 && !key.Has(ui::kAlt) ? NextEntryStartingWith(key.typed) : kNone;
     }
@@ -212,8 +206,9 @@ class LinkBox : public FldControl {
   void OpenPicker() {
     if (picker_ || site_.IsReadOnly()) return;
     const Rect anchor = Rect::At(window_.ToScreen({}), {pick_.Bounds().left, 0});
-    picker_ = OpenLinkBox(anchor, target_, site_.draft.Links(site_.field),
-                          [this](const ObjSet& marked, const ui::KeyDown& key) { TakeMarks(marked, key); });
+    picker_ = OpenLinkBox(
+        anchor, target_, site_.draft.Links(site_.field),
+        [this](const ObjSet& marked, const ui::KeyDown& key) { TakeMarks(marked, key); });
     pick_.Check(true);
   }
 

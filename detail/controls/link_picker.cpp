@@ -34,7 +34,8 @@ ui::ListSource ItemsOf(Picker& picker) {
       .find =
           [&](std::string_view typed) {
             const ObjNum selected = picker.ItemAt(picker.list.Selected());
-            return GetObjOrderPos(picker.category, FindObjByPrefix(picker.category, typed, selected));
+            return GetObjOrderPos(picker.category,
+                                  FindObjByPrefix(picker.category, typed, selected));
           },
   };
 }

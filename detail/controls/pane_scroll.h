@@ -1,17 +1,14 @@
-// Scroll bars, in pixels, for a pane that shows a part of something larger.
+// Scroll bars, in pixels, for a form or a picture that is larger than its pane.
 #pragma once
 
 #include "platform/ui/window.h"
 
 namespace vantrell {
 
-// Keeps the position as far as it can. `line` is the step of the arrows.
-void SetPaneScrollBars(const ui::Pane& pane, ui::Size content, ui::Size line);
+// Keeps the position as far as it can. The arrows step by a character and a line.
+void SetPaneScrollBars(const ui::Pane& pane, ui::Size content);
 
-ui::Point ScrollPosition(const ui::Pane& pane);
-void ScrollPaneTo(const ui::Pane& pane, ui::Point position);  // Held to the ranges.
-
-// Arrows, Home, End and the page keys; with Ctrl the last four go sideways. False for other keys.
-bool KeyToScroll(const ui::Pane& pane, const ui::KeyDown& key);
+// Where the top left corner of the contents lies in the pane.
+ui::Point ScrolledOrigin(const ui::Pane& pane);
 
 }  // namespace vantrell

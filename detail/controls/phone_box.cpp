@@ -100,24 +100,13 @@ bool MoveCaret(const PhoneBox& box, const ui::KeyDown& key) {
     SelectChar(box, std::max(position, 0));
   };
   switch (key.key) {
-    case Key::kHome:
-      go(0, {0, start});
-      return true;
-    case Key::kEnd:
-      go(length, {end, length});
-      return true;
-    case Key::kLeft:
-      go(start - 1, {std::max(start - 1, 0), end});
-      return true;
-    case Key::kRight:
-      go(start + 1, {start, std::min(end + 1, length)});
-      return true;
+    case Key::kHome: go(0, {0, start}); return true;
+    case Key::kEnd: go(length, {end, length}); return true;
+    case Key::kLeft: go(start - 1, {std::max(start - 1, 0), end}); return true;
+    case Key::kRight: go(start + 1, {start, std::min(end + 1, length)}); return true;
     case Key::kUp:
-    case Key::kDown:
-      ui::Beep();
-      return true;
-    default:
-      return false;
+    case Key::kDown: ui::Beep(); return true;
+    default: return false;
   }
 }
 

@@ -91,14 +91,10 @@ class TelephoneBox : public TextBox {
   void RunEditCmd(CommandId command) override {
     if (site_.IsReadOnly()) return TextBox::RunEditCmd(command);
     switch (command) {
-      case kCmdCut:
-        return CutPhoneText(box_);
-      case kCmdPaste:
-        return PastePhoneText(box_);
-      case kCmdClear:
-        return ClearPhoneText(box_);
-      default:
-        TextBox::RunEditCmd(command);
+      case kCmdCut: return CutPhoneText(box_);
+      case kCmdPaste: return PastePhoneText(box_);
+      case kCmdClear: return ClearPhoneText(box_);
+      default: TextBox::RunEditCmd(command);
     }
   }
 

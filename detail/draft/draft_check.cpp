@@ -28,20 +28,16 @@ bool HasTimes(const CalLyt& calendar) {
 
 bool IsEmptyFld(const ObjDraft& draft, FldNum field) {
   switch (draft.Fields()[field].type) {
-    case FldType::kTelephone:
-      return StripPhoneToAlnum(draft.texts.Text(field)).empty();
+    case FldType::kTelephone: return StripPhoneToAlnum(draft.texts.Text(field)).empty();
     case FldType::kImage:
       return !draft.placed[field] || draft.pictures.at(field).picture.status == Picture::kAbsent;
     case FldType::kExcelCell:
       return draft.Cell(field).file.empty() || draft.Cell(field).cell.empty();
-    case FldType::kConnection:
-      return draft.Links(field).Empty();
+    case FldType::kConnection: return draft.Links(field).Empty();
     case FldType::kRadioGroup:
     case FldType::kRadioButton:
-    case FldType::kCalculation:
-      return false;
-    default:
-      return draft.TrimmedText(field).empty();
+    case FldType::kCalculation: return false;
+    default: return draft.TrimmedText(field).empty();
   }
 }
 
@@ -68,8 +64,7 @@ void CollectFld(const ObjDraft& draft, FldNum field, const FldValues& values, Ob
   switch (type) {
     case FldType::kRadioButton:
     case FldType::kImage:
-    case FldType::kCalculation:
-      break;
+    case FldType::kCalculation: break;
     case FldType::kConnection:
       if (draft.IsNew()) record.SetLinks(field, draft.Links(field));
       break;
@@ -161,7 +156,8 @@ ObjNum FindTimeConflict(const ObjDraft& draft, const CalLyt& calendar, const Fld
 FldNum FindRecurWordFld(const ObjDraft& draft) {
   for (const FldNum field : ListFlds(draft.Fields())) {
     const FldDesc& desc = draft.Fields()[field];
-    if (desc.Is(FldType::kDate) && desc.Has(kFldRecurring) && IsRecurWord(draft.TrimmedText(field))) {
+    if (desc.Is(FldType::kDate) && desc.Has(kFldRecurring) &&
+        IsRecurWord(draft.TrimmedText(field))) {
       return field;
     }
   }

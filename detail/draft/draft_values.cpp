@@ -63,14 +63,10 @@ FldValue ParseDraftFld(const ObjDraft& draft, FldNum field) {
   if (desc.type == FldType::kTime) return ParseTime(draft, desc, text);
   if (text.empty()) return {};
   switch (desc.type) {
-    case FldType::kNumber:
-      return FromParsed(ParseNumber(text), kStrReasonNumber);
-    case FldType::kCurrency:
-      return FromParsed(ParseCurrency(text), kStrReasonCurrency);
-    case FldType::kDate:
-      return ParseDate(draft, desc, text);
-    default:
-      return {.value = *ParseNumber(text)};
+    case FldType::kNumber: return FromParsed(ParseNumber(text), kStrReasonNumber);
+    case FldType::kCurrency: return FromParsed(ParseCurrency(text), kStrReasonCurrency);
+    case FldType::kDate: return ParseDate(draft, desc, text);
+    default: return {.value = *ParseNumber(text)};
   }
 }
 

@@ -1,4 +1,5 @@
-// What the texts of a draft stand for: their values, their faults, and what is calculated from them.
+// What the texts of a draft stand for: their values, their faults, and what is calculated from
+// them.
 #pragma once
 
 #include <array>

@@ -44,7 +44,8 @@ void ShowTelephone(ObjDraft& draft, FldNum field, const std::string& number) {
   const std::string mask = PhoneMaskFor(draft.Fields()[field].maxLength);
   FldText stored;
   stored.text = number;
-  ShowExactly(draft, field, FitPhoneToMask(mask, StripPhoneNumber(number), PhoneFit::kEdit), stored);
+  ShowExactly(draft, field, FitPhoneToMask(mask, StripPhoneNumber(number), PhoneFit::kEdit),
+              stored);
 }
 
 void ApplyFldDefault(ObjDraft& draft, FldNum field) {
@@ -63,11 +64,8 @@ void ApplyFldDefault(ObjDraft& draft, FldNum field) {
     case FldType::kSequence:
       draft.texts.SetText(field, std::to_string(GetClassEntry(draft.category).nextSequence));
       break;
-    case FldType::kTelephone:
-      ShowTelephone(draft, field, givenOrDefault());
-      break;
-    case FldType::kCalculation:
-      break;
+    case FldType::kTelephone: ShowTelephone(draft, field, givenOrDefault()); break;
+    case FldType::kCalculation: break;
     default:
       if (IsTextLikeType(desc.type)) draft.texts.SetText(field, givenOrDefault());
   }

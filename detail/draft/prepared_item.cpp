@@ -43,7 +43,8 @@ void ConnectInObjBfr(ObjBfr& record, ClassNum target, const ObjSet& items) {
   for (const FldNum field : ListFlds(fields)) {
     const FldDesc& desc = fields[field];
     if (!desc.Is(FldType::kConnection) || GetLinkDef(desc.link).target != target) continue;
-    const ObjSet old = record.Has(field) ? record.fields[field]->links.value_or(ObjSet()) : ObjSet();
+    const ObjSet old =
+        record.Has(field) ? record.fields[field]->links.value_or(ObjSet()) : ObjSet();
     record.SetLinks(field, old | items);
   }
 }

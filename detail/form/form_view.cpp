@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "resources/strings/item_window.h"
 #include "shell/fonts.h"
+#include "shell/scrolling.h"
 
 namespace vantrell {
 namespace {
@@ -26,8 +27,9 @@ int ButtonPaneHeight() {
   return ButtonFont().lineHeight * 11 / 4;
 }
 
-ui::Size ScrollLine() {
-  return {screenFormMetrics.fixedCharWidth, screenFormMetrics.fixedLineHeight};
+// What the automatic layout leaves at the left; it is left on the other sides too.
+ui::Size Margin() {
+  return {2 * screenFormMetrics.fixedCharWidth, screenFormMetrics.fixedLineHeight};
 }
 
 Rect RecurringBoxRect(const FormRects& rects) {
@@ -37,15 +39,9 @@ Rect RecurringBoxRect(const FormRects& rects) {
                   width + kCheckMarkWidth, cancel.height);
 }
 
-// All fields, and the margin that the first column has at the left and the top.
 ui::Size SheetExtent(const FldTable& fields, const LytBody& body, const FormRects& rects) {
   const FormSize boxes = CalcPaneExtent(fields, body, rects);
-  return {boxes.width + 2 * ScrollLine().width, boxes.height + ScrollLine().height};
-}
-
-// The least move that brings a stretch into view, its start rather than its end.
-int PositionShowing(int position, int visible, int start, int end) {
-  return std::min(start, std::max(position, end - visible));
+  return {boxes.width + Margin().width, boxes.height + Margin().height};
 }
 
 }  // namespace
@@ -94,7 +90,7 @@ void FormView::SetForm(const DetailForm& form) {
   if (!save_) CreateObjWndButtons();
   recurringBox_.SetColors(ui::TextColorOn(FormBackground(form_.header)), std::nullopt);
   CreateObjWndFldCtls();
-  ScrollPaneTo(fieldPane_, {});
+  SetPaneScrollBars(fieldPane_, {});
   FitToParent();
 }
 
@@ -112,8 +108,8 @@ void FormView::CreateObjWndButtons() {
   save_ = push(kSaveButtonFld, kStrSaveButton);
   cancel_ = push(kCancelButtonFld, draft_.Fields()[kCancelButtonFld].name);
   if (FindRecurDateFld(draft_.Fields()) == kNone) return;
-  recurringBox_ = create(kRecurringBoxId, RecurringBoxRect(rects_), ui::Button::kCheck,
-                         kStrRecurringItem);
+  recurringBox_ =
+      create(kRecurringBoxId, RecurringBoxRect(rects_), ui::Button::kCheck, kStrRecurringItem);
 }
 
 void FormView::CreateObjWndFldCtls() {
@@ -157,12 +153,12 @@ void FormView::FitToParent() const {
 }
 
 void FormView::SetObjPaneScrollBars() const {
-  SetPaneScrollBars(fieldPane_, extent_, ScrollLine());
+  SetPaneScrollBars(fieldPane_, extent_);
   ScrollObjPane();
 }
 
 void FormView::ScrollObjPane() const {
-  sheet_.Move(Rect::At(ui::Point() - ScrollPosition(fieldPane_), extent_));
+  sheet_.Move(Rect::At(ScrolledOrigin(fieldPane_), extent_));
 }
 
 FldControl* FormView::Control(FldNum field) const {
@@ -176,12 +172,10 @@ void FormView::FrameFld(FldNum field) {
 
 void FormView::ScrollFldIntoView(FldNum field) const {
   if (Control(field) == nullptr) return;
-  const ui::Size margin = ScrollLine();
-  const Rect box = ToUiRect(GetFldUnionRect(rects_[field])).Inset(-2 * margin.width, -margin.height);
-  const ui::Point at = ScrollPosition(fieldPane_);
-  const ui::Size visible = fieldPane_.ClientRect().Extent();
-  ScrollPaneTo(fieldPane_, {PositionShowing(at.x, visible.width, box.left, box.right),
-                            PositionShowing(at.y, visible.height, box.top, box.bottom)});
+  const Rect box =
+      ToUiRect(GetFldUnionRect(rects_[field])).Inset(-Margin().width, -Margin().height);
+  ScrollIntoView(fieldPane_, ui::Axis::kHorizontal, box.left, box.right);
+  ScrollIntoView(fieldPane_, ui::Axis::kVertical, box.top, box.bottom);
   ScrollObjPane();
 }
 

@@ -56,14 +56,12 @@ Picture DecodeDeviceBitmap(ByteView data) {
 
 Picture DecodeKind(PictureKind kind, ByteView data) {
   switch (kind) {
-    case PictureKind::kDeviceBitmap:
-      return DecodeDeviceBitmap(data);
+    case PictureKind::kDeviceBitmap: return DecodeDeviceBitmap(data);
     case PictureKind::kMetafile:
       return Without(data.size() < kMetafileHeaderSize ? Picture::kUnreadable : Picture::kObsolete);
     case PictureKind::kDib:
       return IsKnownBmp(data) ? FromDib(BmpToDib(data)) : Without(Picture::kUnknown);
-    case PictureKind::kPenData:
-      return Without(Picture::kPenData);
+    case PictureKind::kPenData: return Without(Picture::kPenData);
   }
   return Without(Picture::kUnknown);
 }

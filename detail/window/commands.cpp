@@ -23,7 +23,8 @@ namespace {
 
 std::vector<FldNum> TelephoneFlds(const ObjDraft& draft) {
   std::vector<FldNum> fields = ListFlds(draft.Fields());
-  std::erase_if(fields, [&](FldNum field) { return !draft.Fields()[field].Is(FldType::kTelephone); });
+  std::erase_if(fields,
+                [&](FldNum field) { return !draft.Fields()[field].Is(FldType::kTelephone); });
   return fields;
 }
 
@@ -38,7 +39,8 @@ void DialPhone(const ObjWndData& wnd) {
   std::erase_if(fields, [&](FldNum field) { return NumberOf(wnd.draft, field).empty(); });
   if (fields.empty()) return ShowPimMsg(kMsgNoNumberToDial);
   const std::optional<FldNum> chosen =
-      fields.size() == 1 ? fields.front() : detailHooks.selectPhoneField(wnd.draft.category, fields);
+      fields.size() == 1 ? fields.front()
+                         : detailHooks.selectPhoneField(wnd.draft.category, fields);
   if (chosen) DialObjWndFld(wnd, *chosen);
 }
 
@@ -83,14 +85,9 @@ bool RunStoredObjCommand(const ObjWndData& wnd, CommandId command) {
     case kCmdDeleteItem:
       DeleteObjConfirm(item);  // Its broadcast closes the window.
       return true;
-    case kCmdCopyItem:
-      OpenObjCopyWnd(item);
-      return true;
-    case kCmdCreateLetter:
-      detailHooks.createLtr(item);
-      return true;
-    default:
-      return false;
+    case kCmdCopyItem: OpenObjCopyWnd(item); return true;
+    case kCmdCreateLetter: detailHooks.createLtr(item); return true;
+    default: return false;
   }
 }
 
@@ -106,23 +103,12 @@ bool RunObjWndCommand(ChildSlot& child, ObjWndData& wnd, CommandId command) {
     case kCmdPasteFrom:
       if (FldControl* control = wnd.FocusedControl()) control->RunEditCmd(command);
       return true;
-    case kCmdPrint:
-      Print(child, wnd);
-      return true;
-    case kCmdTagWindow:
-      Tag(child, wnd.draft);
-      return true;
-    case kCmdLayout:
-      Arrange(wnd);
-      return true;
-    case kCmdSpellCheck:
-      SpellCheck(wnd);
-      return true;
-    case kCmdDialPhone:
-      DialPhone(wnd);
-      return true;
-    default:
-      return !wnd.draft.IsNew() && RunStoredObjCommand(wnd, command);
+    case kCmdPrint: Print(child, wnd); return true;
+    case kCmdTagWindow: Tag(child, wnd.draft); return true;
+    case kCmdLayout: Arrange(wnd); return true;
+    case kCmdSpellCheck: SpellCheck(wnd); return true;
+    case kCmdDialPhone: DialPhone(wnd); return true;
+    default: return !wnd.draft.IsNew() && RunStoredObjCommand(wnd, command);
   }
 }
 

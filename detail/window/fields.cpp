@@ -91,14 +91,10 @@ void ConnectButtons(ObjWndData& wnd) {
 
 const Message* PictureFault(const Picture& picture) {
   switch (picture.status) {
-    case Picture::kUnreadable:
-      return &kMsgCannotReadPicture;
-    case Picture::kObsolete:
-      return &kMsgOldPicture;
-    case Picture::kPenData:
-      return &kMsgPenPicture;
-    default:
-      return nullptr;
+    case Picture::kUnreadable: return &kMsgCannotReadPicture;
+    case Picture::kObsolete: return &kMsgOldPicture;
+    case Picture::kPenData: return &kMsgPenPicture;
+    default: return nullptr;
   }
 }
 

@@ -79,16 +79,10 @@ bool HandleMnemonic(const ObjWndData& wnd, Key key) {
 bool HandleObjWndKey(ObjWndData& wnd, const ui::KeyDown& key) {
   if (key.Has(ui::kAlt)) return HandleMnemonic(wnd, key.key);
   switch (key.key) {
-    case Key::kTab:
-      TabToNextCtl(wnd, key.Has(ui::kShift));
-      return true;
-    case Key::kEnter:
-      return HandleEnter(wnd, key);
-    case Key::kEscape:
-      CloseObjWnd(wnd);
-      return true;
-    default:
-      return !FocusedManyLines(wnd) && wnd.view->ScrollByKey(key);
+    case Key::kTab: TabToNextCtl(wnd, key.Has(ui::kShift)); return true;
+    case Key::kEnter: return HandleEnter(wnd, key);
+    case Key::kEscape: CloseObjWnd(wnd); return true;
+    default: return !FocusedManyLines(wnd) && wnd.view->ScrollByKey(key);
   }
 }
 

@@ -18,7 +18,8 @@ namespace {
 
 std::vector<FldNum> LinkFlds(const ObjDraft& draft) {
   std::vector<FldNum> fields = ListFlds(draft.Fields());
-  std::erase_if(fields, [&](FldNum field) { return !draft.Fields()[field].Is(FldType::kConnection); });
+  std::erase_if(fields,
+                [&](FldNum field) { return !draft.Fields()[field].Is(FldType::kConnection); });
   return fields;
 }
 

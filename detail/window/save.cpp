@@ -108,7 +108,8 @@ SaveOutcome StoreOneObj(ObjWndData& wnd, const ObjBfr& record) {
     return {};
   }
   if (isNew) ConnectToOpener(wnd, stored.item);
-  const PIM_ITEMCHANGED news{isNew ? Change::kAdded : Change::kChanged, draft.category, stored.item};
+  const PIM_ITEMCHANGED news{isNew ? Change::kAdded : Change::kChanged, draft.category,
+                             stored.item};
   return {StorePictures(wnd, stored.item), news};
 }
 

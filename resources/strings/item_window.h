@@ -28,12 +28,20 @@ inline constexpr String kStrReasonCurrency{1027, "does not have a valid currency
 inline constexpr String kStrReasonTelephone{1028, "does not have a valid telephone number."};
 inline constexpr String kStrReasonTime{1029, "does not have a valid time."};
 inline constexpr String kStrReasonOutOfRange{1030, "value has exceeded numerical limits."};
-inline constexpr String kStrReasonNotRecurring{1033, "is not a recurring date field.  A recurring date keyword must not be entered in this field."};
-inline constexpr String kStrReasonRecurInDetail{1034, "must not contain a recurring item keyword.  Recurring items may be entered only during the Add Item function."};
-inline constexpr String kStrReasonTelephoneStart{1044, "does not have a valid telephone number.  The first digit can only be a space or an @."};
+inline constexpr String kStrReasonNotRecurring{
+    1033,
+    "is not a recurring date field.  A recurring date keyword must not be entered in this field."};
+inline constexpr String kStrReasonRecurInDetail{
+    1034,
+    "must not contain a recurring item keyword.  Recurring items may be entered only during the "
+    "Add Item function."};
+inline constexpr String kStrReasonTelephoneStart{
+    1044, "does not have a valid telephone number.  The first digit can only be a space or an @."};
 
 // Deleting a member of a series.
-inline constexpr String kStrDeleteOneOrMany{951, "Select 'One' to delete only this item.  Select 'Many' to delete a range of related recurring items."};
+inline constexpr String kStrDeleteOneOrMany{951,
+                                            "Select 'One' to delete only this item.  Select 'Many' "
+                                            "to delete a range of related recurring items."};
 inline constexpr String kStrOneButton{1076, "&One"};
 inline constexpr String kStrManyButton{1077, "&Many"};
 
