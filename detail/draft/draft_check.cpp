@@ -11,7 +11,7 @@
 #include "engine/values/phone_mask.h"
 #include "engine/values/time_of_day.h"
 #include "platform/os/text.h"
-#include "resources/strings/item_window.h"
+#include "resources/strings/value_reasons.h"
 
 namespace vantrell {
 namespace {

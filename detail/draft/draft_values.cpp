@@ -9,6 +9,7 @@
 #include "platform/os/text.h"
 #include "resources/strings/item_window.h"
 #include "resources/strings/items.h"
+#include "resources/strings/value_reasons.h"
 
 namespace vantrell {
 namespace {

@@ -21,22 +21,6 @@ inline constexpr int kHelpFldError = 1803;
 inline constexpr String kStrCannotSaveItem{1040, "Vantrell cannot save item '%s'"};
 inline constexpr String kStrFldHasError{1041, "The field '%s' has an error."};
 inline constexpr String kStrFldReason{1042, "The field %s"};
-inline constexpr String kStrReasonMandatory{1024, "is mandatory. It cannot be left blank."};
-inline constexpr String kStrReasonNumber{1025, "must have a numeric value (whole numbers only)."};
-inline constexpr String kStrReasonDate{1026, "does not have a valid date."};
-inline constexpr String kStrReasonCurrency{1027, "does not have a valid currency amount."};
-inline constexpr String kStrReasonTelephone{1028, "does not have a valid telephone number."};
-inline constexpr String kStrReasonTime{1029, "does not have a valid time."};
-inline constexpr String kStrReasonOutOfRange{1030, "value has exceeded numerical limits."};
-inline constexpr String kStrReasonNotRecurring{
-    1033,
-    "is not a recurring date field.  A recurring date keyword must not be entered in this field."};
-inline constexpr String kStrReasonRecurInDetail{
-    1034,
-    "must not contain a recurring item keyword.  Recurring items may be entered only during the "
-    "Add Item function."};
-inline constexpr String kStrReasonTelephoneStart{
-    1044, "does not have a valid telephone number.  The first digit can only be a space or an @."};
 
 // Deleting a member of a series.
 inline constexpr String kStrDeleteOneOrMany{951,

@@ -13,5 +13,16 @@ inline constexpr String kStrReasonTime{1029, "does not have a valid time."};
 inline constexpr String kStrReasonCheckBox{
     1038, "does not have a recognized check box value (such as `TRUE', `FALSE', `Y' or `N')."};
 inline constexpr String kStrReasonRadio{1039, "has an unrecognized radio button value."};
+inline constexpr String kStrReasonTelephone{1028, "does not have a valid telephone number."};
+inline constexpr String kStrReasonOutOfRange{1030, "value has exceeded numerical limits."};
+inline constexpr String kStrReasonNotRecurring{
+    1033,
+    "is not a recurring date field.  A recurring date keyword must not be entered in this field."};
+inline constexpr String kStrReasonRecurInDetail{
+    1034,
+    "must not contain a recurring item keyword.  Recurring items may be entered only during the "
+    "Add Item function."};
+inline constexpr String kStrReasonTelephoneStart{
+    1044, "does not have a valid telephone number.  The first digit can only be a space or an @."};
 
 }  // namespace vantrell
