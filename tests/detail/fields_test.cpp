@@ -1,0 +1,197 @@
+// The controls of single kinds of field.
+#include "detail/controls/file_boxes.h"
+#include "detail/edit_files.h"
+#include "detail/hooks.h"
+#include "detail/pictures/dib.h"
+#include "engine/files/data_file.h"
+#include "engine/items/obj_fields.h"
+#include "engine/items/obj_store.h"
+#include "engine/records/record_io.h"
+#include "platform/os/profile.h"
+#include "platform/os/scope_exit.h"
+#include "resources/dialogs/copy_to_file.h"
+#include "tests/detail/item_test.h"
+#include "tests/support/file_faults.h"
+
+namespace vantrell {
+namespace {
+
+using namespace std::string_literals;
+using enum FldType;
+using testing::ElementsAre;
+using ui::Key;
+
+constexpr FldNum kField = kFirstUserFld;
+
+class FieldTest : public ItemTest {
+ protected:
+  // Opens a stored item, with the focus in the first of these fields.
+  UserDialog OpenWith(const std::vector<FldPlan>& fields,
+                      const std::vector<NamedText>& texts = {}) {
+    things = BuildClass("Things", fields);
+    BuildObj(things, "It", texts);
+    const UserDialog window = Open(things, "It");
+    Tab();
+    return window;
+  }
+
+  static ui::Image RedImage() {
+    Bytes dib = EncodeRecord(DibHeader{.width = 4, .height = 2, .bitCount = 24});
+    for (int pixel = 0; pixel < 8; ++pixel) dib.insert(dib.end(), {0, 0, 255});
+    return ui::Image::FromDib(dib);
+  }
+
+  ClassNum things = kNone;
+};
+
+TEST_F(FieldTest, ATelephoneNumberIsTypedIntoItsTemplate) {
+  const UserDialog window = OpenWith({{"Phone", kTelephone}});
+  user.Type("21@2-555121");
+  EXPECT_EQ(window.Text(kField), " (212)555-121 ");
+  user.Press(Key::kBackspace);
+  user.Press(Key::kBackspace);
+  EXPECT_EQ(window.Text(kField), " (212)555-12  ");
+  user.Press(Key::kHome);
+  user.Type("1@");
+  ui::SetClipboardText("(617) 555-0199");
+  user.Menu("Edit", "Paste");
+  EXPECT_EQ(window.Text(kField), "@(617)555-0199");
+
+  const ScopedValue hooks(detailHooks, detailHooks);
+  std::string dialled;
+  detailHooks.dialNumber = [&](const std::string& number, ObjRef) { dialled = number; };
+  user.DoubleClick(window.Control(kField), {5, 5});
+  EXPECT_EQ(dialled, "@(617)555-0199");
+}
+
+TEST_F(FieldTest, VisitingATelephoneNumberDoesNotCutIt) {
+  OpenWith({{"Phone", kTelephone}, {"Note"}}, {{"Phone", "2125551212"}});
+  user.Type("\tx\n");
+  EXPECT_EQ(ReadObjBfr(things, 0)->Text(kField + 1), "x");
+  EXPECT_EQ(GetObjFldStr(things, 0, kField), "2125551212");
+}
+
+TEST_F(FieldTest, ReadOnlyBlocksEveryEdit) {
+  const UserDialog window = OpenWith({{"Count", kNumber, kFldReadOnly}}, {{"Count", "12"}});
+  user.Press(Key::kDelete);
+  user.Type("3");
+  user.Press(ui::CharKey('X'), ui::kCtrl);
+  EXPECT_FALSE(user.MenuEnabled("Edit", "Clear"));
+  EXPECT_EQ(window.Text(kField), "12");
+  EXPECT_EQ(window.Text(kSaveButtonFld), "OK");
+}
+
+TEST_F(FieldTest, ACalculationFollowsAnEmptyOperandThatBecomesZero) {
+  const ClassNum sums = BuildClass("Sums", {{"A", kNumber}, Calculation("Next", "[A]+1")});
+  const UserDialog window = Add(sums);
+  user.Type("\t0\t");
+  EXPECT_EQ(window.Text(kField + 1), "1");
+  window.Type(kField, "x\t");
+  EXPECT_EQ(window.Text(kField + 1), "(unavailable)");
+}
+
+TEST_F(FieldTest, AStoredLineBreakSurvivesInAOneLineField) {
+  const UserDialog window = OpenWith({{"Note"}}, {{"Note", "a\r\nb"}});
+  user.Type("x");
+  window.Click("Save");
+  EXPECT_EQ(Stored(things, "It", "Note"), "xa\r\nb");
+}
+
+TEST_F(FieldTest, APictureIsPastedCopiedWithItsItemAndCleared) {
+  const UserDialog window = OpenWith({{"Photo", kImage}});
+  ui::SetClipboardImage(RedImage());
+  user.Menu("Edit", "Paste");
+  EXPECT_EQ(user.ColorAt(window.Control(kField), {1, 1}), (ui::Color{255, 0, 0}));
+  Save();
+  Open(things, "It");
+  user.Menu("Edit", "Copy Item...");
+  user.Type("Twin");
+  {
+    const FullDisk full("*.003*");
+    Save(InfoBox(624));
+  }
+  Save();
+  EXPECT_THAT(NamesOf(things), ElementsAre("It", "Twin"));
+  EXPECT_EQ(ReadObjPicture({things, 1}, kField).dib, RedImage().ToDib());
+
+  user.Menu("Edit", "Cut");
+  Save();
+  EXPECT_FALSE(os::Exists(DataFilePath("00000000.003")));
+}
+
+TEST_F(FieldTest, APictureThatCannotBeShownIsKept) {
+  OpenWith({{"Photo", kImage}, {"Sketch", kImage}});
+  Close();
+  const std::string files[] = {"QZ030\0\3ink"s, "QZ030\0\x09new"s};
+  for (const int n : {0, 1}) {
+    PutFile(DataDir / std::to_string(n), files[n]);
+    ASSERT_TRUE(WriteObjPictureName(things, 0, kField + n, std::to_string(n)));
+  }
+  const UserDialog window = Open(things, "It", InfoBox(581));
+  EXPECT_THAT(user.PaintedTexts(window.Control(kField)),
+              ElementsAre("(Cannot display at this time)"));
+  user.Type("Renamed\n");
+  for (const int n : {0, 1}) EXPECT_EQ(FileContents(DataDir / std::to_string(n)), files[n]);
+}
+
+TEST_F(FieldTest, ADataFileOpensAsOneArgument) {
+  const UserDialog window = OpenWith({{"Letter", kDataFile}});
+  EXPECT_FALSE(window.Enabled(kDataFileView));
+  const std::string file = home / "a b; c.memo";
+  user.Type(file);
+  window.Click("View", InfoBox(643));
+  PutFile(file, "text");
+  window.Click("View");
+  os::WinIni("extensions").SetText("MEMO", "viewer -r ^.memo");
+  window.Click("View");
+  os::WinIni("extensions").SetText("MEMO", "viewer");
+  window.Click("View", InfoBox(592));
+  EXPECT_THAT(launched,
+              ElementsAre(ElementsAre("xdg-open", file), ElementsAre("viewer", "-r", file)));
+}
+
+TEST_F(FieldTest, AnExcelCellShowsWhatTheSpreadsheetAnswers) {
+  const ScopedValue hooks(detailHooks, detailHooks);
+  CellReplyProc answer;
+  detailHooks.ddeOpenWorkbook = [&](const CellValue& cell, CellReplyProc reply) {
+    answer = std::move(reply);
+    return cell == CellValue{"b.xls", "R3C2"};
+  };
+  const UserDialog window = OpenWith({{"Budget", kExcelCell}}, {{"Budget", "b.xls!B3"}});
+  EXPECT_EQ(window.Text(kCellValueText), "(Accessing data...)");
+  answer({CellReply::kData, "1,200"});
+  EXPECT_EQ(window.Text(kCellValueText), "1,200");
+  Tab();
+  user.Press(Key::kDelete);
+  EXPECT_EQ(window.Text(kCellValueText), "(No cell specified)");
+  user.Press(Key::kEscape);
+  answer({});
+}
+
+TEST_F(FieldTest, TextGoesToAndComesFromFiles) {
+  const UserDialog window = OpenWith({LongText("Notes", 90)});
+  const ui::Edit notes = ui::FocusedEdit();
+  const Path file = home / "notes.txt";
+  const auto paste = [&](const std::string& contents, std::vector<Script> scripts) {
+    PutFile(file, contents);
+    notes.SelectAll();
+    Expecting(std::move(scripts), [&] { PasteFileToEdit(notes, file); });
+    return notes.Text();
+  };
+  EXPECT_EQ(paste("", {InfoBox(614)}), "");
+  EXPECT_EQ(paste("a\fb", {InfoBox(528)}), "");
+  EXPECT_EQ(paste(std::string(100, 'x'), {InfoBox(529)}), std::string(90, 'x'));
+  EXPECT_EQ(window.Text(kSaveButtonFld), "&Save");
+  EXPECT_EQ(paste("caf\xC3\xA9\nau lait\x1A", {}), "caf\xE9\r\nau lait");
+
+  notes.Select({0, 4});
+  user.Menu("Edit", "Copy To...", [&](UserDialog dlg) {
+    dlg.Type(res::copy_to_file::kFile, file);
+    dlg.Click("OK", Box("overwrite", "No"));
+    dlg.Click("OK", Box("overwrite", "Yes"));
+  });
+  EXPECT_EQ(FileContents(file), "caf\xC3\xA9");
+}
+
+}  // namespace
+}  // namespace vantrell

@@ -1,0 +1,230 @@
+// Adding, changing, copying and deleting items through their windows.
+#include "detail/hooks.h"
+#include "detail/item_commands.h"
+#include "engine/items/obj_order.h"
+#include "engine/schema/calendar_map.h"
+#include "platform/os/scope_exit.h"
+#include "schema/forms/form_file.h"
+#include "shell/main_window.h"
+#include "tests/detail/item_test.h"
+#include "tests/support/file_faults.h"
+
+namespace vantrell {
+namespace {
+
+using enum FldType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ui::Key;
+
+class ItemWindowTest : public ItemTest {
+ protected:
+  void SetUp() override {
+    ItemTest::SetUp();
+    books = BuildClass("Books", {{"Pages", kNumber}, {"Read", kCheckBox}, {"Copy", kSequence}});
+    emma = BuildObj(books, "Emma", {{"Pages", "474"}});
+  }
+
+  static constexpr FldNum kPages = kFirstUserFld;
+  ClassNum books = kNone;
+  ObjNum emma = kNone;
+};
+
+TEST_F(ItemTest, FillsInEveryKindOfFieldByKeyboardAlone) {
+  const ClassNum orders = BuildClass("Orders", {{"Due", kDate, kFldRecurring},
+                                                {"At", kTime},
+                                                {"Count", kNumber},
+                                                {"Price", kCurrency},
+                                                Calculation("Total", "[Count]*[Price]"),
+                                                {"Phone", kTelephone},
+                                                {"Paid", kCheckBox},
+                                                RadioGroup("Ship", {"Air", "Sea", "Road"}),
+                                                {"No.", kSequence},
+                                                LongText("Notes"),
+                                                {"Letter", kDataFile},
+                                                {"Budget", kExcelCell},
+                                                {"Photo", kImage}});
+  BuildLink(orders, "Placed by", BuildClass("People"), "Placed");
+  user.Press(ui::CharKey('A'), ui::kCtrl, [](UserDialog chooser) { chooser.Click(kOk); });
+  const UserDialog window = Window();
+  EXPECT_EQ(window.Caption(), "Add Item (Orders)");
+  EXPECT_EQ(window.Text(Fld(orders, "Total")), "(unavailable)");
+
+  user.Type("Rush\tnext friday\t3pm\t7*3\t2.5\t");
+  EXPECT_EQ(window.Text(Fld(orders, "Count")), "21");
+  EXPECT_EQ(window.Text(Fld(orders, "Total")), "$52.50");
+  const std::string due = window.Text(Fld(orders, "Due"));
+  EXPECT_THAT(due, testing::StartsWith("3/"));
+  Screenshot(PimMainWnd, "item-top");
+  user.Type("\t2125551212\t \t");
+  user.Press(Key::kLeft);
+  user.Type("\tOne\nTwo\ta.txt\t\t\tb.xls\tB3\t\t");
+  EXPECT_EQ(Focused(), Fld(orders, "Photo"));
+  Screenshot(PimMainWnd, "item-bottom");
+  for (const int next : {Fld(orders, "Placed by People"), kSaveButtonFld, kCancelButtonFld,
+                         kRecurringBoxId, kNameFld}) {
+    Tab();
+    EXPECT_EQ(Focused(), next);
+  }
+  user.Press(Key::kTab, ui::kShift);
+  EXPECT_EQ(Focused(), kRecurringBoxId);
+  user.Press(Key::kEnter);
+
+  EXPECT_FALSE(window.IsOpen());
+  EXPECT_EQ(user.StatusText(), "Item 'Rush' saved.");
+  const std::vector<NamedText> stored{{"Due", due},
+                                      {"At", "3:00 PM"},
+                                      {"Total", "$52.50"},
+                                      {"Phone", "(212)555-1212"},
+                                      {"Paid", "Yes"},
+                                      {"Ship", "Road"},
+                                      {"Notes", "One\r\nTwo"},
+                                      {"Letter", "a.txt"},
+                                      {"Budget", "b.xls!R3C2"}};
+  for (const auto& [field, text] : stored)
+    EXPECT_THAT(Stored(orders, "Rush", field), testing::EndsWith(text));
+}
+
+TEST_F(ItemWindowTest, ARefusedItemStaysAsTyped) {
+  const UserDialog window = Add(books);
+  Save(InfoBox(333));
+  user.Type("emma");
+  Save(InfoBox(346));
+  window.Type(kNameFld, "Ulysses");
+  window.Type(kPages, "7/");
+  Save(Box("The field 'Pages' has an error."));
+  EXPECT_EQ(Focused(), kPages);
+  user.Type("12*3");
+  {
+    const FullDisk full("*.DTL");
+    Save(InfoBox(600));
+  }
+  EXPECT_EQ(window.Text(kNameFld), "Ulysses");
+  window.Click("Save");
+  EXPECT_EQ(Stored(books, "Ulysses", "Pages"), "36");
+}
+
+TEST_F(ItemWindowTest, AsksBeforeClosingOnlyAfterAChange) {
+  EXPECT_EQ(Open(books, "Emma").Text(kSaveButtonFld), "OK");
+  Tab(3);
+  Close();
+  EXPECT_THAT(WindowTitles(), IsEmpty());
+
+  const UserDialog window = Open(books, "Emma");
+  ui::SetClipboardText("500");
+  Tab();
+  user.Menu("Edit", "Paste");
+  EXPECT_EQ(window.Text(kSaveButtonFld), "&Save");
+  Close(Box("Save current changes: Emma?", "Cancel"));
+  Close(Box("Save current changes", "Yes"));
+  EXPECT_FALSE(window.IsOpen());
+  EXPECT_EQ(Stored(books, "Emma", "Pages"), "500");
+
+  Open(books, "Emma").Type(kPages, "1");
+  user.Press(Key::kEscape);
+  EXPECT_EQ(Stored(books, "Emma", "Pages"), "500");
+}
+
+TEST_F(ItemWindowTest, DecliningAConflictKeepsAClosingWindowOpen) {
+  const ClassNum dates = BuildClass("Dates", {{"Day", kDate}, {"Start", kTime}, {"End", kTime}});
+  ASSERT_TRUE(SaveCalLyt(
+      dates,
+      {.inForce = true, .dateField = 3, .startField = 4, .endField = 5, .checksConflicts = true}));
+  BuildObj(dates, "Lunch", {{"Day", "today"}, {"Start", "noon"}, {"End", "1pm"}});
+  BuildObj(dates, "Call", {{"Day", "today"}, {"Start", "9am"}, {"End", "10am"}});
+  const UserDialog window = Open(dates, "Call");
+  window.Type(5, "8am");
+  Save(InfoBox(504));
+  user.Type("12:30 pm");
+  Close(Box("Save current changes", "Yes"), Box("another item (Lunch)", "No"));
+  EXPECT_TRUE(window.IsOpen());
+  Save(Box("another item (Lunch)", "Yes"));
+  EXPECT_EQ(Stored(dates, "Call", "End"), "12:30 PM");
+}
+
+TEST_F(ItemWindowTest, ContinuousEntryStartsAfreshButACopyCloses) {
+  Prefs.continuousEntry = true;
+  const FldNum phone = BuildFld(books, {"Shop", kTelephone});
+  const FldNum number = Fld(books, "Copy");
+  const UserDialog window = Add(books);
+  const int first = std::stoi(window.Text(number));
+  user.Type("Ulysses\t730\t \t212\n");
+  EXPECT_EQ(Focused(), kNameFld);
+  EXPECT_EQ(window.Text(kNameFld) + window.Text(kPages), "");
+  EXPECT_FALSE(window.Checked(Fld(books, "Read")));
+  EXPECT_EQ(window.Text(phone), " (   )   -    ");
+  EXPECT_EQ(std::stoi(window.Text(number)), first + 1);
+  EXPECT_TRUE(user.MenuEnabled("Tools", "Dial Phone..."));
+  Close();
+
+  Open(books, "Ulysses");
+  user.Menu("Edit", "Copy Item...");
+  user.Type("Dubliners\n");
+  EXPECT_THAT(WindowTitles(), ElementsAre("Item Detail (Books)"));
+  EXPECT_EQ(Stored(books, "Dubliners", "Pages"), "730");
+}
+
+TEST_F(ItemWindowTest, DeletionsCloseTheWindowsOfTheirItems) {
+  Open(books, "Emma").Type(kPages, "1");
+  user.Press(ui::CharKey('D'), ui::kCtrl, Box("delete the item 'Emma'", "Yes"),
+             Box("open item detail", "No"));
+  user.Press(ui::CharKey('D'), ui::kCtrl, Box("delete the item", "Yes"),
+             Box("open item detail", "Yes"));
+  EXPECT_THAT(WindowTitles(), IsEmpty());
+
+  const ClassNum all = BuildMergedClass("All", {BuildClass("Films"), books});
+  BuildObj(books, "Ulysses");
+  Open(all, "Ulysses");
+  Add(books);
+  Expecting({Box("all the items in 'All'", "Yes")},
+            [&] { DeleteViewObjs(all, *GetClassObjSet(all)); });
+  EXPECT_THAT(NamesOf(books), IsEmpty());
+  EXPECT_THAT(WindowTitles(), ElementsAre("Add Item (Books)"));
+}
+
+TEST_F(ItemWindowTest, EnterCanActAsTab) {
+  Prefs.enterActsAsTab = true;
+  Add(books);
+  user.Type("Ulysses\n730\n\n");
+  EXPECT_EQ(Focused(), kSaveButtonFld);
+  user.Press(Key::kEnter);
+  EXPECT_EQ(Stored(books, "Ulysses", "Pages"), "730");
+}
+
+TEST_F(ItemWindowTest, TheRecurringBoxFollowsItsDateAndStartsASeries) {
+  const FldNum due = BuildFld(books, {"Due", kDate, kFldRecurring});
+  const ScopedValue hooks(detailHooks, detailHooks);
+  FldNum seriesDate = kNone;
+  detailHooks.makeRecurringObj = [&](const ObjDraft&, const ObjBfr&, FldNum date) {
+    seriesDate = date;
+    return true;
+  };
+  const UserDialog window = Add(books);
+  window.Type(due, "every");
+  EXPECT_TRUE(window.Checked(kRecurringBoxId));
+  window.Type(due, "today");
+  user.Press(ui::CharKey('R'), ui::kAlt);
+  EXPECT_EQ(window.Text(due), "*");
+  window.Type(kNameFld, "Weekly\n");
+  EXPECT_EQ(seriesDate, due);
+  EXPECT_FALSE(window.IsOpen());
+  EXPECT_FALSE(Open(books, "Emma").Enabled(kRecurringBoxId));
+}
+
+TEST_F(ItemWindowTest, ANewLayoutKeepsWhatWasTyped) {
+  const ScopedValue hooks(detailHooks, detailHooks);
+  detailHooks.runArrangeDlg = [](ClassNum, FormNum, DetailForm& form) {
+    form.body[kPages].x = 900;
+    return true;
+  };
+  const UserDialog window = Open(books, "Emma");
+  window.Type(kPages, "12");
+  user.Menu("Options", "Layout...");
+  EXPECT_EQ(window.Text(kPages), "12");
+  EXPECT_EQ(Focused(), kPages);
+  EXPECT_EQ(window.Control(kPages).Bounds().left, screenFormMetrics.ToPixels(900));
+  EXPECT_EQ(ReadForm(books, 0)->body[kPages].x, 900);
+}
+
+}  // namespace
+}  // namespace vantrell
