@@ -24,7 +24,6 @@ namespace vantrell {
 namespace {
 
 constexpr size_t kMaxListedLongText = 149;
-constexpr size_t kMaxClarifyText = 40;
 constexpr int64_t kMaxTotal = 2'147'483'646;
 
 // A field of an item in the plain category that holds it.

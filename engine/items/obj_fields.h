@@ -11,6 +11,8 @@
 
 namespace vantrell {
 
+inline constexpr size_t kMaxClarifyText = 40;
+
 // The field as a list shows it: the first line of a long text, the first connected item or
 // "(none)", "Yes" or "No". A merged field that the item's own category lacks is empty.
 std::optional<std::string> GetObjFldText(ClassNum category, ObjNum item, FldNum field);

@@ -120,7 +120,7 @@ class ImportRun {
               : rule_ == DupRule::kAskReplaceAll || rule_ == DupRule::kAskReplaceImported;
     if (asks) {
       const RunMonitor::Reply reply = monitor_.AskAboutItem(
-          isNew ? kAskAddImported : kAskReplaceImported, record.Text(kNameFld));
+          isNew ? kAskAddImported : kAskReplaceWithImported, record.Text(kNameFld));
       if (reply != RunMonitor::Reply::kYes) return reply == RunMonitor::Reply::kNo;
     }
     return Store(record, existing);

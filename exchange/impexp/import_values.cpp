@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/items/obj_fields.h"
 #include "engine/items/obj_names.h"
+#include "engine/items/obj_order.h"
 #include "engine/schema/attr_texts.h"
 #include "engine/schema/calendar_map.h"
 #include "engine/schema/class_table.h"
@@ -11,6 +13,7 @@
 #include "engine/values/date_text.h"
 #include "engine/values/intl.h"
 #include "engine/values/number_text.h"
+#include "engine/values/phone_mask.h"
 #include "engine/values/time_of_day.h"
 #include "platform/os/code_page.h"
 #include "platform/os/text.h"
@@ -47,12 +50,9 @@ const String& ReasonFor(FldType type) {
 std::string LocalNumber(std::string text, FldType type) {
   const size_t point = text.find('.');
   if (point == text.npos || text.find_first_not_of(kDigits, point + 1) != text.npos) return text;
-  const bool isWhole = text.find_first_not_of('0', point + 1) == text.npos;
-  if (type == FldType::kNumber || type == FldType::kSequence) {
-    if (isWhole) return text.erase(point);
-    text[point] = DecimalSep;
-  }
-  if (type == FldType::kCurrency) text[point] = DecimalSep;
+  const bool wantsWhole = type == FldType::kNumber || type == FldType::kSequence;
+  if (wantsWhole && text.find_first_not_of('0', point + 1) == text.npos) return text.erase(point);
+  if (wantsWhole || type == FldType::kCurrency) text[point] = DecimalSep;
   return text;
 }
 
@@ -71,8 +71,25 @@ DayNum ParseDbfDate(std::string_view text) {
                        .year = LeadingInt(text.substr(0, 4))});
 }
 
-bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words) {
-  return std::ranges::any_of(words, [&](auto word) { return EqualsNoCase(text, word); });
+// What GetObjClarifyText() would give once the value is stored, however the file spelled it.
+std::string ClarifyText(const FldDesc& desc, const FldText& given) {
+  switch (desc.type) {
+    case FldType::kNumber:
+    case FldType::kSequence: return FormatNumber(given.value);
+    case FldType::kCurrency: return FormatCurrency(given.value);
+    case FldType::kDate: return FormatDate(given.value, desc.Has(kFldMonthDayOnly));
+    case FldType::kTime: return FormatTime(given.value);
+    case FldType::kTelephone:
+      return FitPhoneToMask(StripPhoneNumber(given.text), PhoneFit::kCompact);
+    case FldType::kRadioGroup:
+    case FldType::kCheckBox: return given.text.empty() ? "" : desc.name + ' ' + given.text;
+    case FldType::kConnection: {
+      const ClassNum target = GetLinkDef(desc.link).target;
+      const ObjNum first = GetFirstObj(target, given.links.value_or(ObjSet()));
+      return first == kNone ? kStrNone.str() : GetObjName(target, first);
+    }
+    default: return Left(given.text, desc.IsLongText() ? kMaxClarifyText - 1 : kMaxClarifyText);
+  }
 }
 
 }  // namespace
@@ -117,8 +134,12 @@ ObjNum RowConverter::FindExisting(const ObjBfr& record) const {
   const std::string& name = record.Text(kNameFld);
   const FldNum clarify = GetClassEntry(category_).clarifyField;
   if (clarify == kNone) return FindObjByName(category_, name);
-  return FindObjByDispName(category_, name,
-                           record.Has(clarify) ? record.Text(clarify) : defaults_[clarify]);
+
+  const FldDesc& desc = fields_[clarify];
+  const std::string& fallback = defaults_[clarify];
+  const FldText given =
+      record.fields[clarify].value_or(FldText{fallback, ParseFldValue(desc, fallback).value_or(0)});
+  return FindObjByDispName(category_, name, ClarifyText(desc, given));
 }
 
 std::string RowConverter::ProgramText(const RawValue& value, const FldDesc& desc) {
@@ -142,7 +163,7 @@ std::optional<RefusedValue> RowConverter::CheckImpValue(std::string text, FldNum
     case FldType::kTelephone:
     case FldType::kName: record.SetText(field, Cut(text, desc.maxLength)); break;
     case FldType::kDataFile: record.SetText(field, Cut(text, kMaxDataFilePath)); break;
-    case FldType::kCalculation: break;
+    case FldType::kCalculation: record.SetText(field, text); break;
     case FldType::kConnection: record.SetLinks(field, FindConnected(text, desc.link)); break;
 
     case FldType::kSequence:
@@ -204,8 +225,11 @@ std::optional<int32_t> RowConverter::ParseValue(const std::string& text,
 }
 
 std::optional<bool> RowConverter::ParseCheck(const std::string& text) const {
-  if (IsTrueText(text) || IsOneOf(text, {"Y"})) return true;
-  if (IsOneOf(text, {"off", kStrNo, "FALSE", "N"}) || text.starts_with('0')) return false;
+  if (IsTrueText(text) || EqualsNoCase(text, "Y")) return true;
+  for (const std::string_view word : {"off", "No", "FALSE", "N"}) {
+    if (EqualsNoCase(text, word)) return false;
+  }
+  if (text.starts_with('0')) return false;
   if (isDbf_ && StartsWithNoCase(text, "t")) return true;
   if (isDbf_ && StartsWithNoCase(text, "f")) return false;
   return std::nullopt;

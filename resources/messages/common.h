@@ -35,4 +35,12 @@ inline constexpr Message kMsgCannotWriteFile{624, "Vantrell cannot write the fil
 inline constexpr Message kMsgPrefsNotSaved{
     628, "Vantrell is unable to save the Preference file to disk."};
 
+inline constexpr Message kMsgEnterPath{508,
+                                       "The path entry must not be blank. Enter a valid path "
+                                       "specification or use the Select button to locate one."};
+inline constexpr Question kAskCreateDir{923, 1820,
+                                        "Are you sure you want to create directory '%s'?"};
+inline constexpr Question kAskOverwriteFile{
+    929, 1805, "The file '%s' is not empty. Do you want to overwrite the existing file?"};
+
 }  // namespace vantrell

@@ -15,4 +15,41 @@ inline constexpr Message kMsgTempWriteError{
 inline constexpr Message kMsgDestinationWriteError{
     626, "Write error or disk is full on destination file %s"};
 
+inline constexpr Message kMsgBackupIncomplete{241, "Backup did not complete."};
+inline constexpr Message kMsgRestoreIntoActive{
+    243, "You cannot restore into the active database.  Add a new database and restore into that."};
+inline constexpr Message kMsgRestoreIntoFiles{
+    244,
+    "The directory '%s' contains files.  A backup can be restored only into an empty directory."};
+inline constexpr Message kMsgDeleteActiveDb{
+    300, "You cannot delete the active database.  Open another database first."};
+inline constexpr Message kMsgTooManyDatabases{
+    332, "Delete an existing database.  The maximum number of databases has been reached."};
+inline constexpr Message kMsgDbNameTaken{
+    351, "You entered a database name that already exists.  Try a new name."};
+inline constexpr Message kMsgInvalidDbPath{509,
+                                           "The path is not valid.  Enter the path of a directory "
+                                           "or use the Select button to locate one."};
+inline constexpr Message kMsgDbLockedAtStart{
+    517,
+    "The database in '%s' is being used by someone else.  Select another database, or exit and try "
+    "again later."};
+inline constexpr Message kMsgDbLocked{
+    518, "The database in '%s' is being used by someone else.  Try again later."};
+inline constexpr Message kMsgReservedDir{
+    520, "A database cannot be kept in the %s.  Choose another directory."};
+inline constexpr Message kMsgDbDirMissing{521,
+                                          "The directory of this database, '%s', does not exist."};
+inline constexpr Message kMsgNoRoomToOpenDb{
+    524, "There is not enough free disk space to open this database."};
+inline constexpr Message kMsgDbListNotSaved{
+    635, "Vantrell cannot save the list of databases because a disk error occurred."};
+inline constexpr Message kMsgDbNotRemoved{
+    639, "Vantrell cannot remove the database from the list because a disk error occurred."};
+
+inline constexpr Question kAskOpenDatabase{821, 1834, "Do you want to open this database?"};
+inline constexpr Question kAskDeleteAllData{
+    822, 1843, "Do you want to DELETE ALL DATA AND SUBDIRECTORIES in the directory '%s'?"};
+inline constexpr int kDeleteDatabaseHelp = 1853;
+
 }  // namespace vantrell

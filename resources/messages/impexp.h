@@ -90,7 +90,7 @@ inline constexpr Question kAskImportReplacesAll{
     920, kImportHelp,
     "The data from this import file will totally replace all the data for this category. Are you "
     "sure this is what you want to do?"};
-inline constexpr Question kAskReplaceImported{
+inline constexpr Question kAskReplaceWithImported{
     921, kImportHelp, "Do you want to replace item '%s' with the one being imported?"};
 inline constexpr Question kAskImportUntilFull{
     922, kImportHelp,

@@ -55,8 +55,6 @@ inline constexpr Question kAskSaveItemChanges{913, 1801, "Save current changes: 
 inline constexpr Question kAskSaveNewItem{914, 1801, "Save new item: %s?"};
 inline constexpr Question kAskDeleteItem{916, 1804,
                                          "Are you sure that you want to delete the item '%s'?"};
-inline constexpr Question kAskOverwriteFile{
-    929, 1805, "The file '%s' is not empty. Do you want to overwrite the existing file?"};
 inline constexpr Question kAskDeleteViewItems{
     934, 1804, "Are you sure that you want to delete all the items in '%s' for this view?"};
 inline constexpr Question kAskDeleteOpenItem{

@@ -6,6 +6,19 @@
 namespace vantrell {
 
 inline constexpr String kStrMainDatabase{1056, "Main Database"};
+inline constexpr String kStrDatabase{1004, "Database"};
+inline constexpr String kStrAddDatabase{1058, "Add Database"};
+inline constexpr String kStrActiveSuffix{0, " (active)"};
+
+inline constexpr String kStrBackupFiles{583, "*.xfr"};
+inline constexpr String kStrSelectBackupFile{434, "Select Backup File"};
+inline constexpr String kStrCompressing{675, "Compressing Database. . ."};
+inline constexpr String kStrExpandingBackup{672, "Expanding Backup file. . ."};
+inline constexpr String kStrJobCompleted{671, "%s Completed"};
+inline constexpr String kStrBackup{0, "Backup"};
+inline constexpr String kStrRestore{0, "Restore"};
+inline constexpr String kStrCanceling{635, "Canceling . . ."};
+inline constexpr String kStrJobOk{0, "&OK"};
 
 inline constexpr String kStrWindowsDirectory{4400, "Windows directory"};
 inline constexpr String kStrSystemDirectory{4401, "Windows System directory"};

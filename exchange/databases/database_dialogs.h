@@ -1,0 +1,16 @@
+// Opening, adding, renaming and deleting the registered databases.
+#pragma once
+
+#include "platform/os/path.h"
+
+namespace vantrell {
+
+// File > Open Database and File > Manage Database. Either may end in a switch of databases.
+void RunOpenDbDlg();
+void RunManageDbDlg();
+
+// For a start that found `lockedDir` in use by someone else. True when the user chose a database,
+// which is then the active one, not yet locked; false when the program is to end.
+[[nodiscard]] bool RunSelectDbWindow(const Path& lockedDir);
+
+}  // namespace vantrell

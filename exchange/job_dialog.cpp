@@ -1,0 +1,55 @@
+#include "exchange/job_dialog.h"
+
+#include "platform/os/file.h"
+#include "platform/ui/application.h"
+#include "resources/dialogs/jobs.h"
+#include "resources/messages/common.h"
+#include "resources/messages/databases.h"
+#include "resources/strings/databases.h"
+#include "shell/messages.h"
+
+namespace vantrell {
+
+using namespace res::job;
+
+Job::Job(const Dialog& dlg) : progress_(dlg, kBar) {}
+
+void Job::ShowState(std::string_view text) const {
+  dialog().Label(kState).SetText(text);
+  ui::PumpMessages();
+}
+
+bool Job::Step(int64_t done, int64_t total) {
+  if (progress_.Step(done, total)) return true;
+  ShowState(kStrCanceling);
+  return false;
+}
+
+void Job::Complete(std::string_view text) {
+  completed_ = true;
+  dialog().Progress(kBar).SetPercent(100);
+  dialog().Label(kState).SetText(text);
+  dialog().Button(kCancel).SetText(kStrJobOk);
+  dialog().On(kCancel, [dlg = dialog()] { dlg.End(1); });
+}
+
+void StartJob(const Dialog& dlg, std::function<void(Job&)> work) {
+  Job& job = dlg.Make<Job>(dlg);
+  dlg.OnShown([&job, work = std::move(work)] {
+    work(job);
+    if (!job.completed()) job.dialog().End(0);
+  });
+}
+
+bool CheckBackupFile(const FileDlgReq& request) {
+  const Path& path = request.path;
+  const std::string name = os::PathText(path);
+  if (os::FileSize(path).value_or(0) > 0 && !AskYesNo(kAskOverwriteFile, name)) return false;
+  const bool mayReplace = !os::Exists(path) || (os::IsRegularFile(path) && os::IsWritable(path));
+  if (mayReplace && os::FileReplacement::Begin(path)) return true;
+  ui::Beep();
+  ShowPimMsg(kMsgCannotOpenOutput, name);
+  return false;
+}
+
+}  // namespace vantrell

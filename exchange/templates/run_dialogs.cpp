@@ -1,0 +1,86 @@
+#include "exchange/templates/run_dialogs.h"
+
+#include "engine/broadcast.h"
+#include "engine/values/number_text.h"
+#include "exchange/impexp/export_run.h"
+#include "exchange/impexp/import_run.h"
+#include "exchange/job_dialog.h"
+#include "resources/dialogs/jobs.h"
+#include "resources/messages/impexp.h"
+#include "resources/strings/impexp.h"
+#include "shell/messages.h"
+
+namespace vantrell {
+namespace {
+
+using namespace res::job;
+
+class JobMonitor : public RunMonitor {
+ public:
+  explicit JobMonitor(Job& job) : job_(job) {}
+
+  void ShowState(const String& state) override { job_.ShowState(state); }
+  void ShowSize(int64_t size) override { job_.dialog().Label(kSize).SetText(FormatNumber(size)); }
+  bool Step(int64_t done, int64_t total) override { return job_.Step(done, total); }
+
+  void Report(const Notice& notice) override {
+    ShowNumberedMsg(notice.number, notice.text, ui::MessageBox::kWarning);
+  }
+  bool Confirm(const Question& question, std::string_view argument) override {
+    return AskYesNo(question, argument);
+  }
+  Reply AskAboutItem(const Question& question, std::string_view name) override {
+    const Answer answer = AskYesNoCancel(question, name);
+    if (answer == Answer::kCancel) return Reply::kCancel;
+    return answer == Answer::kYes ? Reply::kYes : Reply::kNo;
+  }
+
+ private:
+  Job& job_;
+};
+
+void ASCIIIMPORTDLG(Dialog& dlg, const ImpTmpl& tmpl, const Path& path, ImportResult& result) {
+  dlg.Label(kFile).SetPath(path.filename());
+  StartJob(dlg, [&](Job& job) {
+    JobMonitor monitor(job);
+    result = ImportFile(tmpl, path, monitor);
+    if (result.completed) job.Complete(kStrImportCompleted);
+    if (result.metUnknownItem) ShowPimMsg(kMsgUnknownConnections);
+  });
+}
+
+void ASCIIEXPORTDLG(Dialog& dlg, const ImpTmpl& tmpl, const ExportJob& request) {
+  dlg.Label(kFile).SetPath(request.path.filename());
+  StartJob(dlg, [&](Job& job) {
+    JobMonitor monitor(job);
+    if (ExportFile(tmpl, request, monitor)) job.Complete(kStrExportCompleted);
+  });
+}
+
+}  // namespace
+
+void RunImportDlg(const ImpTmpl& tmpl) {
+  Path path;
+  if (!PickImpTplFile(path, FileFilterOf(tmpl.format))) return;
+  ImportResult result;
+  DISPLAYDLGPARAM(kImportDialog, ASCIIIMPORTDLG, tmpl, path, result);
+  if (!result.added.Empty()) BroadcastPimMsg(PIM_ITEMSADDED{result.category, result.added});
+  if (!result.replaced.Empty()) BroadcastPimMsg(PIM_ITEMSCHANGED{result.category, result.replaced});
+}
+
+void RunExportDlg(const ImpTmpl& tmpl, const QualRec& filter) {
+  FileDlgReq request{.filter = std::string(FileFilterOf(tmpl.format)),
+                     .mayBeNew = true,
+                     .caption = kStrSelectExportFile,
+                     .extras = {{.text = kStrArchive, .isCheckBox = true}},
+                     .accepts = CheckBackupFile};
+  if (!RunFileDlg(request)) return;
+  DISPLAYDLGPARAM(kExportDialog, ASCIIEXPORTDLG, tmpl,
+                  ExportJob{request.path, filter, request.extras.front().checked});
+}
+
+std::string_view FileFilterOf(FileFormat format) {
+  return IsDbf(format) ? kStrDbfFiles : IsDif(format) ? kStrDifFiles : kStrTextFiles;
+}
+
+}  // namespace vantrell
