@@ -23,4 +23,18 @@ inline constexpr String kStrUnavailable{0, "(unavailable)"};
 inline constexpr String kStrBookPageHead{0, "-%c-"};
 inline constexpr String kStrBookFace{1008, "Helv"};
 
+inline constexpr String kStrCategoryIs{464, "Category: "};
+inline constexpr String kStrFieldNameIs{465, "Field Name: "};
+inline constexpr String kStrCentimetreMark{505, "cm"};
+inline constexpr String kStrInchMark{506, "\""};
+inline constexpr String kStrInchShort{0, "in"};
+inline constexpr String kStrInches{507, " inches"};
+inline constexpr String kStrCentimetres{508, " centimeters"};
+inline constexpr String kStrAtTime{592, "A&t"};
+
+inline constexpr String kStrKeyIcons{302, "icons"};
+inline constexpr String kStrSectionViewOpts{295, "ViewOpts"};
+inline constexpr String kStrKeyViewCond{6292, "ViewCond"};
+inline constexpr String kStrKeyViewAction{6293, "ViewAction"};
+
 }  // namespace vantrell

@@ -1,0 +1,23 @@
+// What the view windows need of the features above them. app/ fills these.
+#pragma once
+
+#include <vector>
+
+#include "platform/os/hook.h"
+#include "views/store/view_items.h"
+
+namespace vantrell {
+
+struct ViewHooks {
+  // The Print command of a Book or a Report; both arguments are the callee's own copies.
+  Hook<void(ViewRec, ViewItems)> printBookView;
+  Hook<void(ViewRec, ViewItems)> printReportView;
+  Hook<void(ObjRef)> createLtr;
+  Hook<void(ClassNum, std::vector<ObjNum> inViewOrder)> printLtrsToAll;
+  // With the telephone fields that the view shows, whether the item has them filled or not.
+  Hook<void(ObjRef, const std::vector<FldNum>&)> dialFromView;
+};
+
+inline ViewHooks viewHooks;
+
+}  // namespace vantrell

@@ -1,0 +1,168 @@
+#include "views/report/report_wnd.h"
+
+#include "platform/os/match.h"
+#include "resources/commands.h"
+#include "shell/child_windows.h"
+#include "views/report/add_report.h"
+#include "views/report/field_summary.h"
+#include "views/report/report_paint.h"
+#include "views/store/report_columns.h"
+#include "engine/schema/class_table.h"
+#include "views/window/obj_view_wnd.h"
+#include "shell/scrolling.h"
+
+namespace vantrell {
+namespace {
+
+using enum ui::Axis;
+
+constexpr int kScrollBarRoom = 24;
+
+class ReportWnd : public ObjViewWnd {
+ public:
+  using ObjViewWnd::ObjViewWnd;
+
+  bool Proc(const ChildMsg& message) override {
+    return Match(
+               message, [&](const PIM_BUILDCHILD&) { Build(); },
+               [&](const ui::Paint& paint) { Paint(paint); },
+               [&](const ui::Resized&) { LayoutReportWnd(); },
+               [&](const ui::Scrolled&) { pane().Invalidate(); },
+               [&](const ui::KeyDown& key) { return OnKey(key); },
+               [&](const ui::MouseDown& mouse) { OnMouseDown(mouse); },
+               [&](const ui::DoubleClick& mouse) { OnDoubleClick(mouse); },
+               [&](const PIM_COMMAND& command) {
+                 if (command.id == kCmdFieldSummary) ShowFieldSummary(view(), items_.set);
+                 return command.id == kCmdFieldSummary;
+               }) ||
+           ObjViewWnd::Proc(message);
+  }
+
+ private:
+  ui::Point Scroll() const {
+    return {pane().Scroll(kHorizontal).position, pane().Scroll(kVertical).position};
+  }
+
+  // A new window grows to show the whole report, as far as the work area allows.
+  void Build() {
+    Load();
+    if (!child_.IsOpen()) return;
+    const ui::Size client = pane().ClientRect().Extent();
+    const ui::Size needed{grid_.area().x + grid_.Extent().width + kScrollBarRoom,
+                          grid_.area().y + grid_.Extent().height + kScrollBarRoom};
+    ResizeChild(child_,
+                {std::max(client.width, needed.width), std::max(client.height, needed.height)});
+    LayoutReportWnd();
+  }
+
+  void Arrange() override {
+    grid_ = ReportGrid(view().Report(), items_.Count());
+    LayoutReportWnd();
+  }
+
+  // Each bar that appears takes room from the other axis, hence the second round.
+  void LayoutReportWnd() {
+    const ui::FontMetrics font = ui::ScreenMetrics();
+    for (const ui::Axis axis : {kVertical, kHorizontal, kVertical}) {
+      const ui::Rect client = pane().ClientRect();
+      if (axis == kVertical) {
+        SetScrollExtent(pane(), axis, grid_.Extent().height, client.bottom - grid_.area().y,
+                        font.lineHeight);
+      } else {
+        SetScrollExtent(pane(), axis, grid_.Extent().width, client.right - grid_.area().x,
+                        font.maxWidth);
+      }
+    }
+    pane().Invalidate();
+  }
+
+  void Select(int index) override {
+    curIdx_ = index;
+    pane().Invalidate();
+    if (index == kNone) return;
+    const ui::Rect entry = grid_.EntryRect(index, grid_.area());
+    ScrollIntoView(pane(), kVertical, entry.top, entry.bottom);
+    if (grid_.across() > 1) ScrollIntoView(pane(), kHorizontal, entry.left, entry.right);
+  }
+
+  bool EditLayout() override { return ShowAddReportDlg(view()); }
+
+  std::vector<FldNum> ShownFlds() const override {
+    std::vector<FldNum> fields;
+    for (const RptCol& col : grid_.layout().cols) fields.push_back(col.field);
+    return fields;
+  }
+
+  void Paint(const ui::Paint& paint) const {
+    PaintReport(paint, {view(), items_, grid_, pane().ClientRect(), Scroll(),
+                        IsActive() ? curIdx_ : kNone});
+  }
+
+  // The entry that a key moves to, which may be the selected one; kNone for any other key.
+  int TargetOf(ui::Key key) const {
+    const int across = grid_.across();
+    const int last = items_.Count() - 1;
+    const int rows = std::max(1, pane().Scroll(kVertical).page / grid_.Pitch().height - 1);
+    switch (key) {
+      case ui::Key::kHome: return 0;
+      case ui::Key::kEnd: return last;
+      case ui::Key::kPageUp: return std::max(curIdx_ - rows * across, 0);
+      case ui::Key::kPageDown: return std::min(curIdx_ + rows * across, last);
+      case ui::Key::kUp: return curIdx_ >= across ? curIdx_ - across : curIdx_;
+      case ui::Key::kDown: return curIdx_ + across <= last ? curIdx_ + across : curIdx_;
+      case ui::Key::kLeft: return curIdx_ % across > 0 ? curIdx_ - 1 : kNone;
+      case ui::Key::kRight: return (curIdx_ + 1) % across > 0 && curIdx_ < last ? curIdx_ + 1 : kNone;
+      default: return kNone;
+    }
+  }
+
+  bool OnKey(const ui::KeyDown& key) {
+    if (key.Has(ui::kAlt)) return false;
+    const int target = curIdx_ == kNone || key.Has(ui::kCtrl) ? kNone : TargetOf(key.key);
+    if (target != kNone) {
+      Select(target);
+    } else if (key.typed != 0 && key.key != ui::Key::kSpace && !key.Has(ui::kCtrl)) {
+      TypeAhead(key.typed);
+    } else {
+      return KeyToScroll(pane(), key);
+    }
+    return true;
+  }
+
+  void OnMouseDown(const ui::MouseEvent& mouse) {
+    if (const FldNum field = grid_.LabelAt(mouse.at, Scroll()); field != kNone) {
+      SetSortKeyByClick(field, mouse);
+    } else if (const int index = grid_.EntryAt(mouse.at, Scroll()); index != kNone) {
+      Select(index);
+    }
+  }
+
+  void OnDoubleClick(const ui::MouseEvent& mouse) {
+    if (mouse.button != ui::MouseButton::kLeft) return;
+    if (mouse.at.y < grid_.titleBottom()) {
+      RunLayoutCommand();
+    } else if (grid_.EntryAt(mouse.at, Scroll()) == curIdx_) {
+      OpenCurItem();
+    }
+  }
+
+  void SetSortKeyByClick(FldNum field, const ui::MouseEvent& mouse) {
+    ViewSortKey& key = view().sortKeys[mouse.button == ui::MouseButton::kLeft ? 0 : 1];
+    const bool ascending = !mouse.Has(ui::kShift);
+    if (key.field == field && !key.ascending && !ascending) return;
+    if (!IsSortFld(GetFldDesc(category(), field))) return;
+    key.field = field;
+    key.ascending = ascending;
+    ApplyChange(kChangedSortOrder);
+  }
+
+  ReportGrid grid_;
+};
+
+}  // namespace
+
+bool REPORTWNDPROC(ChildSlot& child, const ChildMsg& message) {
+  return ViewWndProc<ReportWnd>(child, message);
+}
+
+}  // namespace vantrell
