@@ -24,22 +24,23 @@ inline Node Joint(int n) {
 }
 inline const DialogTemplate kDialog{
     1563, "Multiple Filters",
-    Column{Label{kCategory}.Bold(),
-           Group{"", Column{Condition(0, "Select #&1..."), Joint(0), Condition(1, "Select #&2...")}},
-           Joint(1),
-           Group{"", Column{Condition(2, "Select #&3..."), Joint(2), Condition(3, "Select #&4...")}},
-           Buttons{Default{kOk, "&OK"}, Button{kCancel, "Cancel"}}}};
+    Column{
+        Label{kCategory}.Bold(),
+        Group{"", Column{Condition(0, "Select #&1..."), Joint(0), Condition(1, "Select #&2...")}},
+        Joint(1),
+        Group{"", Column{Condition(2, "Select #&3..."), Joint(2), Condition(3, "Select #&4...")}},
+        Buttons{Default{kOk, "&OK"}, Button{kCancel, "Cancel"}}}};
 }  // namespace vantrell::res::multiple_filters
 
 namespace vantrell::res::select_filter {
 enum { kCategory = kFirstControl, kFields, kLinks, kByValue, kByName, kByLink, kNoFilter };
 inline Node TargetLists(const Node& linkButtons) {
-  return Column{Label{kCategory}.Bold(),
-                Row{Column{Label{"&Fields:"}, List{kFields}.Sorted().Chars(26).Lines(10),
-                           Default{kByValue, "By Field &Value..."}},
-                    Column{Label{"&Connections:"}, List{kLinks}.Sorted().Chars(40).Lines(10),
-                           linkButtons}},
-                Buttons{Button{kNoFilter, "&No Filter"}, Button{kCancel, "Cancel"}}};
+  return Column{
+      Label{kCategory}.Bold(),
+      Row{Column{Label{"&Fields:"}, List{kFields}.Sorted().Chars(26).Lines(10),
+                 Default{kByValue, "By Field &Value..."}},
+          Column{Label{"&Connections:"}, List{kLinks}.Sorted().Chars(40).Lines(10), linkButtons}},
+      Buttons{Button{kNoFilter, "&No Filter"}, Button{kCancel, "Cancel"}}};
 }
 inline const Button kByNameButton{kByName, "By &Item Name..."};
 inline const DialogTemplate kSimpleDialog{1577, "Simple Filter", TargetLists(kByNameButton)};
@@ -66,16 +67,16 @@ inline DialogTemplate ValueDialog(int id, Nodes operators, const Node& value) {
                  Buttons{Default{kOk, "&OK"}, Button{kCancel, "Cancel"}}}};
 }
 inline const Node kValueEdit = Form{{"&Value:", Edit{kValue}.Chars(32)}};
-inline const DialogTemplate kTextDialog = ValueDialog(
-    1569,
-    {Radio{kOperator, "&Equals"}, Radio{kOperator + 1, "&Contains"},
-     Radio{kOperator + 2, "&Does Not Contain"}},
-    Column{kValueEdit, Check{kMatchCase, "Case &Sensitive"}});
-inline const DialogTemplate kNumberDialog = ValueDialog(
-    1567,
-    {Radio{kOperator, "&Equal to"}, Radio{kOperator + 1, "&Not Equal To"},
-     Radio{kOperator + 2, "&Less Than"}, Radio{kOperator + 3, "&Greater Than"}},
-    kValueEdit);
+inline const DialogTemplate kTextDialog =
+    ValueDialog(1569,
+                {Radio{kOperator, "&Equals"}, Radio{kOperator + 1, "&Contains"},
+                 Radio{kOperator + 2, "&Does Not Contain"}},
+                Column{kValueEdit, Check{kMatchCase, "Case &Sensitive"}});
+inline const DialogTemplate kNumberDialog =
+    ValueDialog(1567,
+                {Radio{kOperator, "&Equal to"}, Radio{kOperator + 1, "&Not Equal To"},
+                 Radio{kOperator + 2, "&Less Than"}, Radio{kOperator + 3, "&Greater Than"}},
+                kValueEdit);
 inline const DialogTemplate kDateDialog = ValueDialog(
     1568,
     {Radio{kOperator, "&Before"}, Radio{kOperator + 1, "O&n"}, Radio{kOperator + 2, "&After"}},

@@ -11,7 +11,15 @@ inline const Node kNames =
 }  // namespace vantrell::res::view_names
 
 namespace vantrell::res::add_report {
-enum { kShown = view_names::kFirstOwnControl, kUnused, kAppend, kInsert, kRemove, kFieldOptions, kReportOptions };
+enum {
+  kShown = view_names::kFirstOwnControl,
+  kUnused,
+  kAppend,
+  kInsert,
+  kRemove,
+  kFieldOptions,
+  kReportOptions
+};
 inline const DialogTemplate kDialog{
     1579, "Report Layout",
     Column{view_names::kNames,
@@ -46,8 +54,8 @@ inline const DialogTemplate kDialog{
                Group{"Alignment", Column{Radio{kLeft, "&Left"}, Radio{kCenter, "&Center"},
                                          Radio{kRight, "&Right"}, Stretch{}}},
                Group{"Options", Column{Check{kIncludeLabel, "I&nclude Field Label"},
-                                       Check{kReverseName, "Re&verse Name"}, Check{kTotal, "&Total"},
-                                       Check{kAverage, "&Average"}}}},
+                                       Check{kReverseName, "Re&verse Name"},
+                                       Check{kTotal, "&Total"}, Check{kAverage, "&Average"}}}},
            Group{"Blank Lines", Check{kRemoveBlank, "Remove &Embedded"}},
            Buttons{Default{kOk, "&OK"}, Button{kCancel, "Cancel"}}}};
 }  // namespace vantrell::res::report_field
@@ -61,25 +69,27 @@ enum {
 // clang-format on
 inline const DialogTemplate kDialog{
     1582, "Report Layout",
-    Column{Row{Group{"Format", Column{Radio{kHorizontal, "&Horizontal"}, Radio{kVertical, "&Vertical"},
-                                      Form{{"Number of &Columns:", Edit{kColumns}.Chars(5)}}}},
-               Group{"Options", Column{Check{kIncludeLabels, "&Include Labels"},
-                                       Check{kRemoveUnused, "Remove &Unused Lines"}, Stretch{}}}},
-           Row{Group{"Spacing", Form{{"Hori&zontal:", Edit{kHSpacing}.Chars(8)},
-                                     {"V&ertical:", Edit{kVSpacing}.Chars(8)}}},
-               Group{"Connected Items",
-                     Form{{"&Number of Instances:", Edit{kInstances}.Chars(5)},
-                          {"Indirect &Field Height:", Edit{kIndirectHeight}.Chars(5)}}}},
-           Buttons{Button{kLabelsFont, "&Labels Font..."}, Button{kTitleFont, "&Title Font..."},
-                   Stretch{}, Default{kOk, "&OK"}, Button{kCancel, "Cancel"}}}};
+    Column{
+        Row{Group{"Format", Column{Radio{kHorizontal, "&Horizontal"}, Radio{kVertical, "&Vertical"},
+                                   Form{{"Number of &Columns:", Edit{kColumns}.Chars(5)}}}},
+            Group{"Options", Column{Check{kIncludeLabels, "&Include Labels"},
+                                    Check{kRemoveUnused, "Remove &Unused Lines"}, Stretch{}}}},
+        Row{Group{"Spacing", Form{{"Hori&zontal:", Edit{kHSpacing}.Chars(8)},
+                                  {"V&ertical:", Edit{kVSpacing}.Chars(8)}}},
+            Group{"Connected Items",
+                  Form{{"&Number of Instances:", Edit{kInstances}.Chars(5)},
+                       {"Indirect &Field Height:", Edit{kIndirectHeight}.Chars(5)}}}},
+        Buttons{Button{kLabelsFont, "&Labels Font..."}, Button{kTitleFont, "&Title Font..."},
+                Stretch{}, Default{kOk, "&OK"}, Button{kCancel, "Cancel"}}}};
 }  // namespace vantrell::res::report_options
 
 // Each of the three controls of a key begins a run of four ids.
 namespace vantrell::res::sort_fields {
 enum { kField = kFirstControl, kAscending = kField + 4, kDescending = kAscending + 4 };
 inline Row KeyRow(std::string_view label, int key) {
-  return {Label{label}, Combo{kField + key}.Sorted().Chars(28),
-          Choice{Row{Radio{kAscending + key, "Ascending"}, Radio{kDescending + key, "Descending"}}}};
+  return {
+      Label{label}, Combo{kField + key}.Sorted().Chars(28),
+      Choice{Row{Radio{kAscending + key, "Ascending"}, Radio{kDescending + key, "Descending"}}}};
 }
 inline const DialogTemplate kDialog{
     1584, "Sort Fields",

@@ -4,24 +4,35 @@
 #include "platform/ui/dialog_template.h"
 
 namespace vantrell::res::new_view {
-enum { kCategories = kFirstControl, kReport, kBook, kCalendar, kGantt, kStyle, kAllFields, kNameOnly };
+enum {
+  kCategories = kFirstControl,
+  kReport,
+  kBook,
+  kCalendar,
+  kGantt,
+  kStyle,
+  kAllFields,
+  kNameOnly
+};
 inline const DialogTemplate kDialog{
     1647, "New View",
-    Column{Row{Column{Label{"Cate&gory:"}, List{kCategories}.Sorted().Chars(26).Lines(10)},
-               Column{Group{"View As", Column{Radio{kReport, "&Report"}, Radio{kBook, "&Book"},
-                                              Radio{kCalendar, "&Calendar"}, Radio{kGantt, "Gan&tt"}}},
-                      Group{"Report Style", Column{Radio{kAllFields, "&All Fields"},
-                                                   Radio{kNameOnly, "&Name Only"}}}.Id(kStyle),
-                      Stretch{}}},
-           Buttons{Default{kOk, "&View"}, Button{kCancel, "Cancel"}}}};
+    Column{
+        Row{Column{Label{"Cate&gory:"}, List{kCategories}.Sorted().Chars(26).Lines(10)},
+            Column{Group{"View As", Column{Radio{kReport, "&Report"}, Radio{kBook, "&Book"},
+                                           Radio{kCalendar, "&Calendar"}, Radio{kGantt, "Gan&tt"}}},
+                   Group{"Report Style",
+                         Column{Radio{kAllFields, "&All Fields"}, Radio{kNameOnly, "&Name Only"}}}
+                       .Id(kStyle),
+                   Stretch{}}},
+        Buttons{Default{kOk, "&View"}, Button{kCancel, "Cancel"}}}};
 }  // namespace vantrell::res::new_view
 
 namespace vantrell::res::view_list {
 enum { kViews = kFirstControl, kByName, kByType, kByCategory };
-inline const Node kSortedList = Column{
-    Label{"&Views:"}, List{kViews}.Headings("Name\tType\tCategory").Chars(62).Lines(12),
-    Choice{Row{Label{"Sort by:"}, Radio{kByName, "&Name"}, Radio{kByType, "&Type"},
-               Radio{kByCategory, "Cate&gory"}, Stretch{}}}};
+inline const Node kSortedList =
+    Column{Label{"&Views:"}, List{kViews}.Headings("Name\tType\tCategory").Chars(62).Lines(12),
+           Choice{Row{Label{"Sort by:"}, Radio{kByName, "&Name"}, Radio{kByType, "&Type"},
+                      Radio{kByCategory, "Cate&gory"}, Stretch{}}}};
 inline const DialogTemplate kOpenDialog{
     1536, "Open View",
     Column{kSortedList, Buttons{Default{kOk, "&Open"}, Button{kCancel, "Cancel"}}}};

@@ -108,9 +108,9 @@ void IconArea::Paint(ui::Canvas& canvas) const {
   for (const int arrow : {kUpArrow, kDownArrow}) {
     const ui::Point center = DrawFace(canvas, arrow, false).Center();
     const bool up = arrow == kUpArrow;
-    canvas.Draw(ui::Rect::At(center.x - kArrowSize / 2, center.y - kArrowSize / 2, kArrowSize,
-                             kArrowSize),
-                up ? kIconScrollUp : kIconScrollDown, Position() != (up ? 0 : LastPosition()));
+    canvas.Draw(
+        ui::Rect::At(center.x - kArrowSize / 2, center.y - kArrowSize / 2, kArrowSize, kArrowSize),
+        up ? kIconScrollUp : kIconScrollDown, Position() != (up ? 0 : LastPosition()));
   }
 }
 

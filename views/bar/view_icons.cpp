@@ -27,8 +27,8 @@ std::string IconBaseName(const std::string& fileName) {
 }
 
 int FindIconFile(const std::vector<std::string>& files, std::string_view name) {
-  const auto found =
-      std::ranges::find_if(files, [&](const std::string& file) { return EqualsNoCase(file, name); });
+  const auto found = std::ranges::find_if(
+      files, [&](const std::string& file) { return EqualsNoCase(file, name); });
   return found == files.end() ? kNone : static_cast<int>(found - files.begin());
 }
 
@@ -50,7 +50,8 @@ ui::Image LoadIconFile(std::string_view name) {
   const Path file = os::PathFromText(std::string(name).append(kIconExtension));
   for (const Path& directory : IconDirs()) {
     const std::optional<Bytes> contents = os::ReadFile(os::FindNoCase(directory, file.native()));
-    if (const ui::Image image = contents ? ui::Image::FromFile(*contents) : ui::Image()) return image;
+    if (const ui::Image image = contents ? ui::Image::FromFile(*contents) : ui::Image())
+      return image;
   }
   return {};
 }

@@ -48,7 +48,8 @@ bool TakeBookLayout(const Dialog& dlg, BookLyt& layout) {
     layout.lines[slot] = *lines;
     total += *lines;
   }
-  return total <= kBookPageLines || Refuse(dlg, kLines, kMsgTooManyBookLines, kBookPageLines, total);
+  return total <= kBookPageLines ||
+         Refuse(dlg, kLines, kMsgTooManyBookLines, kBookPageLines, total);
 }
 
 void DEFINEBOOKPH2DLG(Dialog& dlg, ViewRec& view) {

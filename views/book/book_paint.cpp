@@ -126,8 +126,8 @@ void DrawBookEntry(ui::Canvas& canvas, const BookScene& scene, int index, const 
     canvas.FillRounded(box.Inset(0, -2), kTabRadius, ui::SystemColor(ui::Role::kHighlight));
   }
 
-  const ui::Rect line = ui::Rect::At(box.left, box.top, box.Width(), lineHeight)
-                            .Inset(scene.geometry.charWidth(), 0);
+  const ui::Rect line =
+      ui::Rect::At(box.left, box.top, box.Width(), lineHeight).Inset(scene.geometry.charWidth(), 0);
   canvas.SetTextColor(highlighted ? onHighlight : kInk);
   canvas.Text(line, BookEntryName(item, layout), ui::kAlignMiddle | ui::kEllipsis);
   canvas.SetTextColor(highlighted ? onHighlight : kSoftInk);

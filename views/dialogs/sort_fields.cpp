@@ -29,7 +29,7 @@ void SORTFIELDDLG(Dialog& dlg, ViewRec& view) {
     ShowKey(dlg, GetClassFlds(view.category()), place++, key);
   }
   dlg.On(kOk, [&] {
-    for (int place = 0; ViewSortKey& key : view.sortKeys) {
+    for (int place = 0; ViewSortKey & key : view.sortKeys) {
       key.field = dlg.Combo(kField + place).SelectedData();
       key.ascending = dlg.Checked(kAscending + place++);
     }

@@ -102,7 +102,8 @@ void DeleteView(ViewNum slot, const ui::List& list) {
   }
   SetStatusMsg(Format(kStrViewDeleted, name));
   if (!ClassExists(category) || CountViews(category) > 0) return;
-  ConfirmDeleteClass(category, IsMergedClass(category) ? kAskDeleteViewMergedClass : kAskDeleteViewClass);
+  ConfirmDeleteClass(category,
+                     IsMergedClass(category) ? kAskDeleteViewMergedClass : kAskDeleteViewClass);
   FillViewListSorted(list);
 }
 

@@ -85,9 +85,10 @@ void SELECTVIEWLINKPH1DLG(Dialog& dlg, Chooser& chooser) {
 ui::ListSource ObjChooserSource(ClassNum category) {
   return {.count = [=] { return GetObjOrderCount(category); },
           .text = [=](int n) { return GetObjDispName(category, GetNthObj(category, n)); },
-          .find = [=](std::string_view typed) {
-            return GetObjOrderPos(category, FindObjByPrefix(category, typed));
-          }};
+          .find =
+              [=](std::string_view typed) {
+                return GetObjOrderPos(category, FindObjByPrefix(category, typed));
+              }};
 }
 
 void SELECTVIEWLINKPH2DLG(Dialog& dlg, QualCond& cond) {

@@ -107,10 +107,10 @@ void TEXTFIELDDLG(Dialog& dlg, const FldDesc& desc, QualCond& cond) {
 void NUMBERFIELDDLG(Dialog& dlg, const FldDesc& desc, QualCond& cond) {
   const bool isWhole = desc.Is(FldType::kNumber) || desc.Is(FldType::kSequence);
   const auto parse = isWhole ? ParseNumber : ParseCurrency;
-  AskTypedValue(dlg, cond,
-                {kNumberOps, kMsgEnterFilterNumber,
-                 isWhole ? kMsgBadFilterNumber : kMsgBadFilterAmount,
-                 [parse](std::string_view text) { return static_cast<bool>(parse(text)); }});
+  AskTypedValue(
+      dlg, cond,
+      {kNumberOps, kMsgEnterFilterNumber, isWhole ? kMsgBadFilterNumber : kMsgBadFilterAmount,
+       [parse](std::string_view text) { return static_cast<bool>(parse(text)); }});
 }
 
 void DATEFIELDDLG(Dialog& dlg, const FldDesc& desc, QualCond& cond) {

@@ -32,7 +32,8 @@ ReportMetrics MeasureReport(const RptLyt& layout, int dpi, const FontMeasure& me
     metrics.cols.push_back({font, box, indent});
     metrics.cell = {std::max(metrics.cell.width, box.right),
                     std::max(metrics.cell.height, box.bottom)};
-    next = layout.horizontal ? ui::Point{box.right + metrics.gap.width, 0} : ui::Point{0, box.bottom};
+    next =
+        layout.horizontal ? ui::Point{box.right + metrics.gap.width, 0} : ui::Point{0, box.bottom};
   }
   return metrics;
 }

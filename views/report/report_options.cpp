@@ -80,7 +80,8 @@ bool TakeCol(const Dialog& dlg, RptCol& col) {
   if (!CheckFontChoice(dlg, kFontControls) ||
       !TakeDistance(dlg, kIndent, {kMsgBadIndent, kMsgNegativeIndent, kMsgIndentTooLarge},
                     col.indent) ||
-      !TakeCount(dlg, kWidth, kMaxRptColWidth, kMsgEnterPositiveNumber, kMsgColTooWide, col.width) ||
+      !TakeCount(dlg, kWidth, kMaxRptColWidth, kMsgEnterPositiveNumber, kMsgColTooWide,
+                 col.width) ||
       !TakeCount(dlg, kHeight, kMaxRptColHeight, kMsgEnterPositiveNumber, kMsgColTooHigh,
                  col.height)) {
     return false;
@@ -184,7 +185,8 @@ std::optional<RptDistance> ParseRptDistance(std::string_view text) {
   const size_t metricMark = text.find(kStrCentimetreMark);
   const size_t inchMark = std::min(text.find(kStrInchMark), text.find(kStrInchShort));
   const bool metric = metricMark != text.npos || (inchMark == text.npos && IntlFlags.metric);
-  const ParsedNumber number = ParseHundredths(TrimSpace(text.substr(0, metric ? metricMark : inchMark)));
+  const ParsedNumber number =
+      ParseHundredths(TrimSpace(text.substr(0, metric ? metricMark : inchMark)));
   if (!number) return std::nullopt;
   return RptDistance{*number, metric};
 }

@@ -1,15 +1,15 @@
 #include "views/report/report_wnd.h"
 
+#include "engine/schema/class_table.h"
 #include "platform/os/match.h"
 #include "resources/commands.h"
 #include "shell/child_windows.h"
+#include "shell/scrolling.h"
 #include "views/report/add_report.h"
 #include "views/report/field_summary.h"
 #include "views/report/report_paint.h"
 #include "views/store/report_columns.h"
-#include "engine/schema/class_table.h"
 #include "views/window/obj_view_wnd.h"
-#include "shell/scrolling.h"
 
 namespace vantrell {
 namespace {
@@ -111,7 +111,8 @@ class ReportWnd : public ObjViewWnd {
       case ui::Key::kUp: return curIdx_ >= across ? curIdx_ - across : curIdx_;
       case ui::Key::kDown: return curIdx_ + across <= last ? curIdx_ + across : curIdx_;
       case ui::Key::kLeft: return curIdx_ % across > 0 ? curIdx_ - 1 : kNone;
-      case ui::Key::kRight: return (curIdx_ + 1) % across > 0 && curIdx_ < last ? curIdx_ + 1 : kNone;
+      case ui::Key::kRight:
+        return (curIdx_ + 1) % across > 0 && curIdx_ < last ? curIdx_ + 1 : kNone;
       default: return kNone;
     }
   }

@@ -126,8 +126,8 @@ bool ViewWnd::RunCommand(CommandId id) {
       if (RequireItem()) OpenCurItem();
       break;
     case kCmdCopyItem:
- if (CurItem() != kNone) OpenObjCopyWnd({category(), CurItem()});
- break;
+      if (CurItem() != kNone) OpenObjCopyWnd({category(), CurItem()});
+      break;
     case kCmdDeleteAllItems: DeleteViewObjs(category(), items_.set); break;
     case kCmdViewAsReport: OpenNewView(ViewType::kReport, view().filter); break;
     case kCmdViewAsBook: OpenNewView(ViewType::kBook, view().filter); break;
