@@ -1,0 +1,42 @@
+// The ticks and dates above a Gantt chart, for the screen and for paper.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/canvas.h"
+#include "views/gantt/gantt_scale.h"
+
+namespace vantrell {
+
+struct GanttScaleBlk {
+  GanttScale scale = GanttScale::kDay;  // Never kAuto.
+  GanttAxis axis;
+  int labelTop = 0;  // Of the lower row of labels; the upper one is a line higher.
+  int bottom = 0;    // Where the ticks end: about 4/3 of a line below `labelTop`.
+  int charWidth = 0;
+  int lineHeight = 0;
+};
+
+struct GanttMarks {
+  struct Tick {
+    int x;
+    int length;
+  };
+  struct Label {
+    int x;
+    std::string text;
+  };
+
+  std::vector<Tick> ticks;
+  std::vector<Label> upper;
+  std::vector<Label> lower;
+};
+
+// None on an empty axis.
+GanttMarks ListGanttMarks(const GanttScaleBlk& block);
+
+// In the canvas's font and text colour. A label that would pass the right edge is left out.
+void DrawGanttScale(ui::Canvas& canvas, const GanttScaleBlk& block, const ui::Pen& tickPen);
+
+}  // namespace vantrell
