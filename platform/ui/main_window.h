@@ -18,7 +18,6 @@ struct MenuItem {
   CommandId id = 0;
   std::string text;
   std::vector<MenuItem> items;
-  Icon icon;
 };
 
 struct Accelerator {

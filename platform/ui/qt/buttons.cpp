@@ -1,0 +1,116 @@
+// Labels, buttons and progress bars.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/qt/peer.h"
+#include "platform/ui/qt/widgets.h"
+
+namespace vantrell::ui {
+namespace {
+
+// A push or tool button that is down only while the program says so.
+template <typename Base>
+class Latching : public Base {
+  void nextCheckState() override {}
+};
+
+// A click checks it, also when it belongs to no group.
+class RadioButton : public QRadioButton {
+  void nextCheckState() override { setChecked(true); }
+};
+
+std::unique_ptr<QAbstractButton> NewClickable(Button::Style style) {
+  switch (style) {
+    case Button::kCheck: return std::make_unique<QCheckBox>();
+    case Button::kRadio: return std::make_unique<RadioButton>();
+    case Button::kTool: return std::make_unique<Latching<QToolButton>>();
+    default: return std::make_unique<Latching<QPushButton>>();
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<QWidget> NewLabel(std::string_view text, unsigned textFlags) {
+  auto label = std::make_unique<QLabel>();
+  label->setTextFormat(Qt::PlainText);
+  label->setText(ToQt(text));
+  label->setAlignment(AlignmentOf(textFlags));
+  label->setWordWrap((textFlags & kWordWrap) != 0);
+  return label;
+}
+
+Label Label::Create(const Window& parent, const Rect& bounds, unsigned flags) {
+  return Label(Place(NewLabel({}, flags), parent, bounds));
+}
+
+void Label::SetPath(const Path& path) const {
+  if (auto* label = WidgetOf<QLabel>(*this)) label->setText(PathToQt(path));
+}
+
+void Label::SetIcon(Icon icon, int size) const {
+  if (auto* label = WidgetOf<QLabel>(*this)) label->setPixmap(ToQt(icon).pixmap(size));
+}
+
+std::unique_ptr<QWidget> NewButton(Button::Style style, std::string_view text) {
+  if (style == Button::kGroupFrame) return std::make_unique<QGroupBox>(ToQt(text));
+  std::unique_ptr<QAbstractButton> button = NewClickable(style);
+  button->setText(ToQt(text));
+  button->setAutoExclusive(false);
+  if (style == Button::kTool) button->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(button.get(), &QAbstractButton::clicked,
+                   [clicked = button.get()] { Notify(clicked, Notice::kCommand); });
+  return button;
+}
+
+Button Button::Create(const Window& parent, const Rect& bounds, Style style,
+                      std::string_view text) {
+  return Button(Place(NewButton(style, text), parent, bounds));
+}
+
+bool Button::Checked() const {
+  const auto* button = WidgetOf<QAbstractButton>(*this);
+  return button && button->isChecked();
+}
+
+void Button::Check(bool checked) const {
+  auto* button = WidgetOf<QAbstractButton>(*this);
+  if (!button) return;
+  // A group lets go of its last checked button only while it is not exclusive.
+  QButtonGroup* group = checked ? nullptr : button->group();
+  if (group) group->setExclusive(false);
+  button->setCheckable(true);
+  button->setChecked(checked);
+  if (group) group->setExclusive(true);
+}
+
+void Button::Click() const {
+  if (auto* button = WidgetOf<QAbstractButton>(*this)) button->click();
+}
+
+void Button::SetDefault(bool isDefault) const {
+  if (auto* button = WidgetOf<QPushButton>(*this)) button->setDefault(isDefault);
+}
+
+void Button::SetIcon(Icon icon, int size) const {
+  auto* button = WidgetOf<QAbstractButton>(*this);
+  if (!button) return;
+  button->setIcon(ToQt(icon));
+  button->setIconSize({size, size});
+}
+
+void Button::SetAutoRepeat(bool repeats) const {
+  if (auto* button = WidgetOf<QAbstractButton>(*this)) button->setAutoRepeat(repeats);
+}
+
+void ProgressBar::SetPercent(int percent) const {
+  if (auto* bar = WidgetOf<QProgressBar>(*this)) bar->setValue(std::clamp(percent, 0, 100));
+}
+
+}  // namespace vantrell::ui

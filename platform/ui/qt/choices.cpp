@@ -1,0 +1,329 @@
+// Lists and combo boxes.
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+
+#include "platform/os/text.h"
+#include "platform/ui/qt/choice_model.h"
+#include "platform/ui/qt/peer.h"
+#include "platform/ui/qt/widgets.h"
+
+namespace vantrell::ui {
+namespace {
+
+using res::Node;
+
+// Gives rows and columns a little air.
+class RoomyRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(12, 4);
+  }
+};
+
+class ListWidget : public QTreeView {
+ public:
+  explicit ListWidget(const Node& node) : choices(*new ChoiceModel(node, this)) {
+    setModel(&choices);
+    setItemDelegate(new RoomyRows(this));
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setHeaderHidden(node.text.empty());
+    setSelectionMode(node.Has(Node::kMultiple) ? MultiSelection : SingleSelection);
+    header()->setSectionsMovable(false);
+    header()->setResizeContentsPrecision(kRowsMeasured);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  }
+
+  void keyboardSearch(const QString& typed) override {
+    if (!choices.source.find) return QTreeView::keyboardSearch(typed);
+    const int row = Call(choices.source.find, FromQt(typed));
+    if (choices.Has(row)) setCurrentIndex(choices.index(row, 0));
+  }
+
+  ChoiceModel& choices;
+  QString emptyText;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QTreeView::mousePressEvent(event);
+    if (event->type() == QEvent::MouseButtonPress) Toggle(indexAt(event->position().toPoint()));
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Space && choices.source.toggle) return Toggle(currentIndex());
+    QTreeView::keyPressEvent(event);
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    QTreeView::paintEvent(event);
+    if (choices.rowCount() > 0) return;
+    QPainter painter(viewport());
+    painter.setPen(ToQt(SystemColor(Role::kGreyText)));
+    painter.drawText(viewport()->rect().adjusted(4, 2, 0, 0), emptyText);
+  }
+
+ private:
+  static constexpr int kRowsMeasured = 100;
+
+  void Toggle(const QModelIndex& index) {
+    if (!index.isValid() || !PeerOf(this)) return;
+    Call(choices.source.toggle, index.row());
+    viewport()->update();
+  }
+};
+
+std::unique_ptr<QAbstractItemView> NewTiles(const Node& node) {
+  auto tiles = std::make_unique<QListView>();
+  tiles->setModel(new ChoiceModel(node, tiles.get()));
+  tiles->setViewMode(QListView::IconMode);
+  tiles->setMovement(QListView::Static);
+  tiles->setResizeMode(QListView::Adjust);
+  tiles->setSelectionRectVisible(false);
+  tiles->setSpacing(4);
+  tiles->setIconSize({32, 32});
+  return tiles;
+}
+
+ChoiceModel* ModelOf(const Window& choices) {
+  if (auto* combo = WidgetOf<QComboBox>(choices)) return static_cast<ChoiceModel*>(combo->model());
+  auto* view = WidgetOf<QAbstractItemView>(choices);
+  return view ? static_cast<ChoiceModel*>(view->model()) : nullptr;
+}
+
+ChoiceModel::Entry EntryAt(const Window& choices, int index) {
+  const ChoiceModel* model = ModelOf(choices);
+  return model ? model->At(index) : ChoiceModel::Entry{.data = -1};
+}
+
+int InsertEntry(const Choices& choices, int index, const QString& text, int data) {
+  ChoiceModel* model = ModelOf(choices);
+  if (!model) return -1;
+  const auto muted = Mute(choices);
+  if (index < 0 || index > model->rowCount()) index = model->PlaceFor(text);
+  model->Insert(index, {text, data});
+  // A combo box would select its first entry by itself.
+  auto* combo = WidgetOf<QComboBox>(choices);
+  if (combo && model->rowCount() == 1) combo->setCurrentIndex(-1);
+  return index;
+}
+
+void ChangeEntry(const Choices& choices, int index, auto change) {
+  ChoiceModel* model = ModelOf(choices);
+  if (!model) return;
+  const auto muted = Mute(choices);
+  ChoiceModel::Entry entry = model->At(index);
+  change(entry);
+  model->Replace(index, entry);
+}
+
+int FindEntry(const Choices& choices, auto matches) {
+  for (int index = 0; index < choices.Count(); ++index) {
+    if (matches(index)) return index;
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::unique_ptr<QWidget> NewList(const Node& node) {
+  std::unique_ptr<QAbstractItemView> list =
+      node.Has(Node::kTiles) ? NewTiles(node) : std::make_unique<ListWidget>(node);
+  QAbstractItemView* view = list.get();
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
+                   [view] { Notify(view, Notice::kCommand); });
+  QObject::connect(view, &QAbstractItemView::doubleClicked,
+                   [view] { Notify(view, Notice::kOpened); });
+  return list;
+}
+
+std::unique_ptr<QWidget> NewCombo(const Node& node) {
+  auto combo = std::make_unique<QComboBox>();
+  combo->setModel(new ChoiceModel(node, combo.get()));
+  combo->setMaxVisibleItems(16);
+  if (!node.Has(Node::kEditable)) {
+    QObject::connect(combo.get(), &QComboBox::currentIndexChanged,
+                     [changed = combo.get()] { Notify(changed, Notice::kCommand); });
+    return combo;
+  }
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setCompleter(nullptr);
+  GuardEditLine(combo.get());
+  return combo;
+}
+
+void Choices::Clear() const {
+  ChoiceModel* model = ModelOf(*this);
+  if (!model) return;
+  const auto muted = Mute(*this);
+  Select(-1);
+  model->Clear();
+}
+
+int Choices::Add(std::string_view text, int data) const {
+  return InsertEntry(*this, -1, ToQt(text), data);
+}
+
+int Choices::AddPath(const Path& path, int data) const {
+  return InsertEntry(*this, -1, PathToQt(path), data);
+}
+
+int Choices::Insert(int index, std::string_view text, int data) const {
+  return InsertEntry(*this, index, ToQt(text), data);
+}
+
+void Choices::Remove(int index) const {
+  ChoiceModel* model = ModelOf(*this);
+  if (!model) return;
+  const auto muted = Mute(*this);
+  const bool wasSelected = Selected() == index;
+  model->Remove(index);
+  if (wasSelected) Select(-1);
+}
+
+void Choices::SetEntry(int index, std::string_view text, int data) const {
+  ChangeEntry(*this, index, [&](auto& entry) { entry = {ToQt(text), data, entry.picture}; });
+}
+
+void Choices::SetEntryIcon(int index, Icon icon) const {
+  ChangeEntry(*this, index, [&](auto& entry) { entry.picture = ToQt(icon); });
+}
+
+void Choices::SetEntryImage(int index, const Image& image) const {
+  if (!image) return;
+  const QIcon icon(QPixmap::fromImage(image.pixels()->image));
+  ChangeEntry(*this, index, [&](auto& entry) { entry.picture = icon; });
+}
+
+void Choices::SetEntrySwatch(int index, Color color) const {
+  QImage swatch(32, 32, QImage::Format_RGB32);
+  swatch.fill(ToQt(SystemColor(Role::kGreyText)));
+  QPainter(&swatch).fillRect(swatch.rect().adjusted(2, 2, -2, -2), ToQt(color));
+  QIcon icon(QPixmap::fromImage(swatch));
+  icon.addPixmap(QPixmap::fromImage(swatch), QIcon::Selected);  // Not tinted by the highlight.
+  ChangeEntry(*this, index, [&](auto& entry) { entry.picture = icon; });
+}
+
+void Choices::SetIconSize(int size) const {
+  if (auto* combo = WidgetOf<QComboBox>(*this)) combo->setIconSize({size, size});
+  if (auto* view = WidgetOf<QAbstractItemView>(*this)) view->setIconSize({size, size});
+}
+
+int Choices::Count() const {
+  const ChoiceModel* model = ModelOf(*this);
+  return model ? model->rowCount() : 0;
+}
+
+std::string Choices::TextAt(int index) const {
+  return FromQt(EntryAt(*this, index).text);
+}
+
+Path Choices::PathAt(int index) const {
+  return EntryAt(*this, index).text.toStdString();
+}
+
+int Choices::DataAt(int index) const {
+  return EntryAt(*this, index).data;
+}
+
+int Choices::FindText(std::string_view text) const {
+  const int exact = FindEntry(*this, [&](int index) { return TextAt(index) == text; });
+  if (exact >= 0) return exact;
+  return FindEntry(*this, [&](int index) { return EqualsNoCase(TextAt(index), text); });
+}
+
+int Choices::FindData(int data) const {
+  return FindEntry(*this, [&](int index) { return DataAt(index) == data; });
+}
+
+int Choices::Selected() const {
+  if (const auto* combo = WidgetOf<QComboBox>(*this)) {
+    return combo->isEditable() ? FindText(Text()) : combo->currentIndex();
+  }
+  const auto* view = WidgetOf<QAbstractItemView>(*this);
+  if (!view || !view->selectionModel()->hasSelection()) return -1;
+  return view->selectionModel()->selection().front().top();
+}
+
+int Choices::Select(int index) const {
+  const ChoiceModel* model = ModelOf(*this);
+  if (!model) return -1;
+  const auto muted = Mute(*this);
+  if (!model->Has(index)) index = -1;
+  if (auto* combo = WidgetOf<QComboBox>(*this)) {
+    combo->setCurrentIndex(index);
+    SetEditText(combo, model->At(index).text);
+    return index;
+  }
+  auto* view = WidgetOf<QAbstractItemView>(*this);
+  view->selectionModel()->setCurrentIndex(
+      model->index(index, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  if (index >= 0 && view->isVisible()) view->scrollTo(model->index(index, 0));
+  return index;
+}
+
+Combo Combo::Create(const Window& parent, const Rect& bounds) {
+  return Combo(Place(NewCombo(Node(Node::kCombo)), parent, bounds));
+}
+
+List List::Create(const Window& parent, const Rect& bounds) {
+  return List(Place(NewList(Node(Node::kList)), parent, bounds));
+}
+
+std::vector<int> List::SelectedIndexes() const {
+  std::vector<int> rows;
+  const auto* view = WidgetOf<QAbstractItemView>(*this);
+  if (!view) return rows;
+  for (const QModelIndex& index : view->selectionModel()->selectedRows()) {
+    rows.push_back(index.row());
+  }
+  std::ranges::sort(rows);
+  return rows;
+}
+
+void List::SetSelected(int index, bool selected) const {
+  auto* view = WidgetOf<QAbstractItemView>(*this);
+  if (!view) return;
+  const auto muted = Mute(*this);
+  const auto change = selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+  view->selectionModel()->select(view->model()->index(index, 0), change | QItemSelectionModel::Rows);
+}
+
+void List::SetSource(ListSource source) const {
+  auto* list = WidgetOf<ListWidget>(*this);
+  if (!list) return;
+  list->header()->setSectionResizeMode(QHeaderView::Stretch);
+  list->choices.source = std::move(source);
+  Reload();
+}
+
+void List::Reload() const {
+  auto* list = WidgetOf<ListWidget>(*this);
+  if (!list) return;
+  const auto muted = Mute(*this);
+  const int selected = Selected();
+  const int top = list->verticalScrollBar()->value();
+  list->choices.Reload();
+  Select(std::min(selected, Count() - 1));
+  list->verticalScrollBar()->setValue(top);
+}
+
+void List::SetEmptyText(std::string_view text) const {
+  if (auto* list = WidgetOf<ListWidget>(*this)) list->emptyText = ToQt(text);
+}
+
+int List::LineHeight() const {
+  return *this ? WidgetOf(*this)->fontMetrics().height() + 4 : 0;
+}
+
+}  // namespace vantrell::ui

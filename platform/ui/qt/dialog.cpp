@@ -1,0 +1,222 @@
+#include "platform/ui/dialog.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/ui/application.h"
+#include "platform/ui/qt/peer.h"
+#include "platform/ui/qt/seams.h"
+#include "platform/ui/qt/widgets.h"
+
+namespace vantrell::ui {
+namespace {
+
+constexpr int kMargin = 12;
+
+QPointer<QWidget> mainWidget;
+std::vector<QWidget*> modalStack;
+
+class DialogWidget : public QDialog {
+ public:
+  DialogWidget(QWidget* parent, Qt::WindowFlags flags, const res::DialogTemplate& layout)
+      : QDialog(parent) {
+    if (flags != windowType()) setWindowFlags(flags);
+    setWindowTitle(ToQt(layout.caption));
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    box->addWidget(BuildControls(layout.content, this));
+  }
+
+  // Escape and the close box; the dialog stays until the program ends it.
+  void reject() override {
+    const Window button = Dialog(PeerOf(this)).Control(kCancel);
+    if (!ended && PeerOf(this) && (!button || button.IsEnabled())) Call(onCancel);
+  }
+
+  Action onCancel;
+  Action onShown;
+  bool ended = false;
+  int result = 0;
+
+ protected:
+  // A list that was filled before it had a size shows its selection once it has one.
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    for (auto* list : findChildren<QAbstractItemView*>()) {
+      if (PeerOf(list)) list->scrollTo(list->currentIndex());
+    }
+  }
+};
+
+Dialog Adopt(DialogWidget* widget) {
+  const Dialog dialog(Attach(widget));
+  SetTabOrder(widget);
+  dialog.On(kOk, [dialog] { dialog.End(1); });
+  dialog.On(kCancel, [dialog] { dialog.End(0); });
+  return dialog;
+}
+
+void RunModal(QWidget& dialog, const std::function<bool()>& hasEnded) {
+  const InProcedure running;
+  // The hourglass of the work that asks must not hang over the question.
+  const bool waiting = QApplication::overrideCursor() != nullptr;
+  if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  modalStack.push_back(&dialog);
+  // Modal to its own chain of windows only, which leaves the help viewer usable.
+  dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+  dialog.show();
+  if (TestSeams().runModal) TestSeams().runModal(dialog, hasEnded);
+  while (!hasEnded()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  modalStack.pop_back();
+  if (waiting) QApplication::restoreOverrideCursor();
+}
+
+}  // namespace
+
+QWidget* TopWindow() {
+  return modalStack.empty() ? mainWidget.data() : modalStack.back();
+}
+
+void SetMainWidget(QWidget* widget) {
+  mainWidget = widget;
+}
+
+Dialog Dialog::Create(const res::DialogTemplate& layout) {
+  return Adopt(new DialogWidget(TopWindow(), Qt::Dialog, layout));
+}
+
+Dialog Dialog::CreateInside(const Pane& parent, const res::DialogTemplate& layout) {
+  QWidget* pane = WidgetOf(parent);
+  if (!pane) return {};
+  auto* widget = new DialogWidget(ClientOf(pane), Qt::Widget, layout);
+  widget->setAutoFillBackground(true);
+  auto* box = new QVBoxLayout(ClientOf(pane));
+  box->setContentsMargins({});
+  box->addWidget(widget);
+  pane->setMinimumSize(widget->minimumSizeHint());
+  widget->show();
+  return Adopt(widget);
+}
+
+int Dialog::Run() const {
+  auto* widget = WidgetOf<DialogWidget>(*this);
+  if (!widget) return 0;
+  const InProcedure running;
+  if (!widget->ended) {
+    widget->resize(widget->sizeHint());
+    Post(*this, widget->onShown);
+    RunModal(*widget, [this] { return HasEnded(); });
+  }
+  const auto state = *this ? std::move(peer()->kept) : std::vector<std::shared_ptr<void>>();
+  Destroy();
+  return widget->result;
+}
+
+void Dialog::End(int result) const {
+  auto* widget = WidgetOf<DialogWidget>(*this);
+  if (!widget || widget->ended || !widget->isWindow()) return;
+  widget->ended = true;
+  widget->result = result;
+}
+
+bool Dialog::HasEnded() const {
+  const auto* widget = WidgetOf<DialogWidget>(*this);
+  return !widget || widget->ended;
+}
+
+std::shared_ptr<Peer> Dialog::Find(ControlId id) const {
+  if (!*this) return nullptr;
+  const QWidget* dialog = WidgetOf(*this);
+  for (const QWidget* widget : dialog->findChildren<QWidget*>()) {
+    const std::shared_ptr<Peer> peer = PeerOf(widget);
+    if (!peer || peer->id != id || widget->window() != dialog->window()) continue;
+    // What the program has put into an Area has ids of its own.
+    const bool inArea = qobject_cast<QAbstractScrollArea*>(widget->parentWidget()->parentWidget());
+    if (!inArea) return peer;
+  }
+  return nullptr;
+}
+
+Window Dialog::Control(ControlId id) const {
+  return Window(Find(id));
+}
+
+// A second click that was on its way when the dialog ended must not act again.
+void Dialog::On(ControlId id, Action action) const {
+  const Action whileOpen = [dialog = *this, action = std::move(action)] {
+    if (!dialog.HasEnded() && action) action();
+  };
+  Control(id).On(Notice::kCommand, whileOpen);
+  if (auto* widget = WidgetOf<DialogWidget>(*this); widget && id == kCancel) {
+    widget->onCancel = whileOpen;
+  }
+}
+
+void Dialog::On(std::initializer_list<ControlId> ids, const Action& action) const {
+  for (const ControlId id : ids) On(id, action);
+}
+
+void Dialog::OnDoubleClick(ControlId list, Action action) const {
+  Control(list).On(Notice::kOpened, std::move(action));
+}
+
+void Dialog::OnLeave(ControlId id, Action action) const {
+  Control(id).On(Notice::kLeft, std::move(action));
+}
+
+void Dialog::OnShown(Action action) const {
+  if (auto* widget = WidgetOf<DialogWidget>(*this)) widget->onShown = std::move(action);
+}
+
+int Dialog::CheckedIndex(std::initializer_list<ControlId> ids) const {
+  const auto found = std::ranges::find_if(ids, [this](ControlId id) { return Checked(id); });
+  return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
+}
+
+void Dialog::CheckIndex(std::initializer_list<ControlId> ids, int index) const {
+  for (int at = 0; const ControlId id : ids) Check(id, at++ == index);
+}
+
+void Dialog::Enable(std::initializer_list<ControlId> ids, bool enabled) const {
+  for (const ControlId id : ids) Control(id).Enable(enabled);
+}
+
+void Dialog::Focus(ControlId id) const {
+  Control(id).SetFocus();
+  if (!Edit(id).HasManyLines()) Edit(id).SelectAll();
+}
+
+void Dialog::Embed(ControlId panel, const res::DialogTemplate& layout) const {
+  QWidget* room = WidgetOf(Control(panel));
+  if (!room) return;
+  while (const auto old = std::unique_ptr<QLayoutItem>(room->layout()->takeAt(0))) {
+    Bury(old->widget());
+  }
+  QWidget* contents = BuildControls(layout.content, room);
+  room->layout()->addWidget(contents);
+  contents->show();
+  SetTabOrder(WidgetOf(*this));
+}
+
+int ShowMessageBox(const MessageBox& box) {
+  constexpr std::array kSigns{QMessageBox::Information, QMessageBox::Warning,
+                              QMessageBox::Question, QMessageBox::Critical};
+  QMessageBox widget(kSigns[box.sign], ToQt(box.caption), {}, {}, TopWindow());
+  widget.setTextFormat(Qt::PlainText);
+  widget.setText(ToQt(box.text).trimmed());
+  QList<QPushButton*> buttons;
+  for (const std::string_view text : box.buttons) {
+    buttons << widget.addButton(ToQt(text), QMessageBox::ActionRole);
+  }
+  widget.setDefaultButton(buttons[box.defaultButton]);
+  widget.setEscapeButton(buttons.back());
+  RunModal(widget, [&] { return !widget.isVisible(); });
+  const auto pressed = buttons.indexOf(widget.clickedButton());
+  return static_cast<int>(pressed >= 0 ? pressed : buttons.size() - 1);
+}
+
+}  // namespace vantrell::ui

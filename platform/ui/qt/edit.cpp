@@ -1,0 +1,374 @@
+// Edits of one line and of many, and spin controls.
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QValidator>
+#include <climits>
+
+#include "platform/os/text.h"
+#include "platform/ui/application.h"
+#include "platform/ui/qt/peer.h"
+#include "platform/ui/qt/widgets.h"
+
+namespace vantrell::ui {
+namespace {
+
+// What the user may put into an edit.
+struct InputRules {
+  int limit = INT_MAX;
+  bool anyScript = false;
+  std::function<bool(char)> accepts;
+
+  bool Allow(const QString& text) const {
+    return std::ranges::all_of(text, [this](QChar c) {
+      if (!IsInOurSet(c)) return anyScript;
+      return !accepts || accepts(FromQt(c).front());
+    });
+  }
+};
+
+// The length of a text in the program, where a line break takes two bytes.
+int StoredLength(QStringView text) {
+  return static_cast<int>(text.size() + text.count('\n'));
+}
+
+class LineGuard : public QValidator {
+ public:
+  explicit LineGuard(QLineEdit* line) : QValidator(line) {
+    connect(line, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
+  }
+
+  State validate(QString& text, int& caret) const override {
+    if (programSets || text == before_) return Acceptable;
+    // What was put in ends at the caret, and begins no earlier than where the texts first differ.
+    const auto differs = std::ranges::mismatch(text, before_).in1 - text.begin();
+    const auto inserted = static_cast<int>(std::max<qsizetype>(caret - differs, 0));
+    const int excess = std::min(static_cast<int>(text.size()) - rules.limit, inserted);
+    if (!rules.Allow(text.mid(differs, inserted)) || (inserted > 0 && excess == inserted)) {
+      Beep();
+      return Invalid;
+    }
+    if (excess > 0) text.remove(caret -= excess, excess);
+    for (int at = caret - inserted + std::max(excess, 0); at < caret; ++at) {
+      if (text[at] == '\n' || text[at] == '\r') text[at] = ' ';
+    }
+    return Acceptable;
+  }
+
+  InputRules rules;
+  bool programSets = false;
+
+ private:
+  QString before_;
+};
+
+class TextArea : public QPlainTextEdit {
+ public:
+  TextArea() {
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(2);
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this] { Notify(this, Notice::kCommand); });
+  }
+
+  // Unlike toPlainText(), this leaves no-break spaces as they are.
+  QString Contents() const {
+    return document()->toRawText().replace(QChar::ParagraphSeparator, '\n');
+  }
+
+  void Insert(QString text) {
+    if (isReadOnly()) return;
+    text.remove('\r');
+    QString kept = Contents();
+    kept.remove(textCursor().selectionStart(), textCursor().selectedText().size());
+    const int room = std::max(rules.limit - StoredLength(kept), 0);
+    const bool wanted = !text.isEmpty();
+    text.truncate(room);
+    while (StoredLength(text) > room) text.chop(1);
+    if (!rules.Allow(text) || (wanted && text.isEmpty())) return Beep();
+    insertPlainText(text);
+    ensureCursorVisible();
+  }
+
+  InputRules rules;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QString text = event->text();
+    if (isReadOnly() || text.isEmpty() || event->modifiers() & Qt::AltModifier) {
+      QPlainTextEdit::keyPressEvent(event);
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      Insert("\n");
+    } else if (text[0].isPrint() || text[0].isSurrogate()) {
+      if (!(event->modifiers() & Qt::ControlModifier)) Insert(text);
+    } else {
+      QPlainTextEdit::keyPressEvent(event);
+    }
+  }
+
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    const QString committed = event->commitString();
+    event->setCommitString({});
+    QPlainTextEdit::inputMethodEvent(event);
+    if (!committed.isEmpty()) Insert(committed);
+  }
+
+  void insertFromMimeData(const QMimeData* source) override { Insert(source->text()); }
+};
+
+class SpinBox : public QAbstractSpinBox {
+ public:
+  void stepBy(int steps) override {
+    const int count = maximum - minimum + 1;
+    const std::optional<int> now = Value();
+    const int next = now ? *now + steps : minimum;
+    lineEdit()->selectAll();
+    lineEdit()->insert(TextOf(wraps ? minimum + ((next - minimum) % count + count) % count
+                                    : std::clamp(next, minimum, maximum)));
+  }
+
+  std::optional<int> Value() const {
+    const std::optional<int> value = ParseInt(FromQt(text()));
+    return value && *value >= minimum && *value <= maximum ? value : std::nullopt;
+  }
+  QString TextOf(int value) const { return QString::number(value).rightJustified(digits, '0'); }
+
+  int minimum = 0;
+  int maximum = 0;
+  bool wraps = false;
+  int digits = 1;
+
+ protected:
+  StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+  // The base class would put its own idea of the value into the edit line.
+  void showEvent(QShowEvent*) override {}
+};
+
+QLineEdit* LineOf(QWidget* widget) {
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
+  if (qobject_cast<QAbstractSpinBox*>(widget)) return widget->findChild<QLineEdit*>();
+  return qobject_cast<QLineEdit*>(widget);
+}
+
+LineGuard* GuardOf(QLineEdit* line) {
+  return static_cast<LineGuard*>(line->findChild<QValidator*>("guard"));
+}
+
+// Runs one of two functions, according to the kind of edit.
+template <typename ForLine, typename ForArea>
+auto WithEdit(const Window& edit, ForLine forLine, ForArea forArea) {
+  using Result = std::invoke_result_t<ForLine, QLineEdit&>;
+  if (QLineEdit* line = LineOf(WidgetOf(edit))) return forLine(*line);
+  if (auto* area = WidgetOf<TextArea>(edit)) return forArea(*area);
+  return Result();
+}
+
+auto WithEdit(const Window& edit, auto forBoth) {
+  return WithEdit(edit, forBoth, forBoth);
+}
+
+void ChangeRules(const Window& edit, auto change) {
+  WithEdit(
+      edit, [&](QLineEdit& line) { change(GuardOf(&line)->rules); },
+      [&](TextArea& area) { change(area.rules); });
+}
+
+int ToStored(const TextArea& area, int position) {
+  return StoredLength(area.Contents().left(position));
+}
+
+}  // namespace
+
+void GuardEditLine(QWidget* widget) {
+  QLineEdit* line = LineOf(widget);
+  auto* guard = new LineGuard(line);
+  guard->setObjectName("guard");
+  line->setValidator(guard);
+  QObject::connect(line, &QLineEdit::textChanged, [widget] { Notify(widget, Notice::kCommand); });
+}
+
+std::unique_ptr<QWidget> NewEdit(Edit::Style style) {
+  if (style == Edit::kManyLines) return std::make_unique<TextArea>();
+  auto line = std::make_unique<QLineEdit>();
+  GuardEditLine(line.get());
+  return line;
+}
+
+std::unique_ptr<QWidget> NewSpin() {
+  auto spin = std::make_unique<SpinBox>();
+  GuardEditLine(spin.get());
+  return spin;
+}
+
+std::optional<QString> EditText(QWidget* widget) {
+  if (const QLineEdit* line = LineOf(widget)) return line->text();
+  if (const auto* area = dynamic_cast<TextArea*>(widget)) return area->Contents();
+  if (const auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
+  return std::nullopt;
+}
+
+bool SetEditText(QWidget* widget, const QString& text) {
+  if (auto* area = dynamic_cast<TextArea*>(widget)) {
+    area->setPlainText(text);
+    return true;
+  }
+  QLineEdit* line = LineOf(widget);
+  if (!line) return false;
+  const ScopedValue sets(GuardOf(line)->programSets, true);
+  line->setText(text);
+  if (!line->hasFocus()) line->setCursorPosition(0);
+  return true;
+}
+
+Edit Edit::Create(const Window& parent, const Rect& bounds, Style style) {
+  return Edit(Place(NewEdit(style), parent, bounds));
+}
+
+void Edit::Set(std::string_view text, int limit) const {
+  SetLimit(limit);
+  SetText(text);
+}
+
+void Edit::SetLimit(int limit) const {
+  ChangeRules(*this, [&](InputRules& rules) { rules.limit = limit; });
+}
+
+void Combo::SetLimit(int limit) const {
+  ChangeRules(*this, [&](InputRules& rules) { rules.limit = limit; });
+}
+
+void Edit::SetFilter(std::function<bool(char)> accepts) const {
+  ChangeRules(*this, [&](InputRules& rules) { rules.accepts = accepts; });
+}
+
+void Edit::SetReadOnly(bool readOnly) const {
+  WithEdit(*this, [&](auto& edit) { edit.setReadOnly(readOnly); });
+}
+
+bool Edit::IsReadOnly() const {
+  return WithEdit(*this, [](auto& edit) { return edit.isReadOnly(); });
+}
+
+void Edit::SetBorder(bool border) const {
+  WithEdit(
+      *this, [&](QLineEdit& line) { line.setFrame(border); },
+      [&](TextArea& area) { area.setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame); });
+}
+
+bool Edit::HasManyLines() const {
+  return WidgetOf<TextArea>(*this) != nullptr;
+}
+
+std::string Edit::TrimmedText() const {
+  return TrimTrailingSpace(Text());
+}
+
+void Edit::SetPath(const Path& path) const {
+  if (!*this) return;
+  const auto muted = Mute(*this);
+  ChangeRules(*this, [](InputRules& rules) { rules.anyScript = true; });
+  SetEditText(WidgetOf(*this), PathToQt(path));
+}
+
+Path Edit::PathValue() const {
+  return TrimTrailingSpace(EditText(WidgetOf(*this)).value_or("").toStdString());
+}
+
+TextRange Edit::Selection() const {
+  return WithEdit(
+      *this,
+      [](QLineEdit& line) {
+        return line.hasSelectedText() ? TextRange{line.selectionStart(), line.selectionEnd()}
+                                      : TextRange{line.cursorPosition(), line.cursorPosition()};
+      },
+      [](TextArea& area) {
+        return TextRange{ToStored(area, area.textCursor().selectionStart()),
+                         ToStored(area, area.textCursor().selectionEnd())};
+      });
+}
+
+int Edit::Caret() const {
+  return WithEdit(
+      *this, [](QLineEdit& line) { return line.cursorPosition(); },
+      [](TextArea& area) { return ToStored(area, area.textCursor().position()); });
+}
+
+void Edit::Select(TextRange range) const {
+  const std::string text = Text();
+  const auto shown = [&](int stored) {
+    return static_cast<int>(ToQt(text.substr(0, std::max(stored, 0))).size());
+  };
+  const int start = shown(range.start);
+  const int end = shown(range.end);
+  WithEdit(
+      *this,
+      [&](QLineEdit& line) {
+        line.setCursorPosition(start);
+        if (end != start) line.setSelection(start, end - start);
+      },
+      [&](TextArea& area) {
+        QTextCursor cursor = area.textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        area.setTextCursor(cursor);
+      });
+}
+
+void Edit::SelectAll() const {
+  WithEdit(*this, [](auto& edit) { edit.selectAll(); });
+}
+
+int Edit::PositionAt(Point client) const {
+  return WithEdit(
+      *this, [&](QLineEdit& line) { return line.cursorPositionAt(ToQt(client)); },
+      [&](TextArea& area) { return ToStored(area, area.cursorForPosition(ToQt(client)).position()); });
+}
+
+void Edit::ReplaceSelection(std::string_view text) const {
+  if (IsReadOnly()) return;
+  WithEdit(
+      *this, [&](QLineEdit& line) { line.insert(ToQt(text)); },
+      [&](TextArea& area) { area.Insert(ToQt(text)); });
+}
+
+void Edit::Cut() const {
+  if (!IsReadOnly()) WithEdit(*this, [](auto& edit) { edit.cut(); });
+}
+
+void Edit::Copy() const {
+  WithEdit(*this, [](auto& edit) { edit.copy(); });
+}
+
+void Edit::Paste() const {
+  if (!IsReadOnly()) WithEdit(*this, [](auto& edit) { edit.paste(); });
+}
+
+Edit FocusedEdit() {
+  QWidget* widget = WidgetOf(FocusedWindow());
+  const bool isEdit = LineOf(widget) || dynamic_cast<TextArea*>(widget);
+  return Edit(isEdit ? PeerOf(widget) : nullptr);
+}
+
+void Spin::SetRange(int minimum, int maximum, bool wraps, int digits) const {
+  auto* spin = WidgetOf<SpinBox>(*this);
+  if (!spin) return;
+  spin->minimum = minimum;
+  spin->maximum = std::max(maximum, minimum);
+  spin->wraps = wraps;
+  spin->digits = digits;
+}
+
+void Spin::SetValue(int value) const {
+  if (const auto* spin = WidgetOf<SpinBox>(*this)) SetText(FromQt(spin->TextOf(value)));
+}
+
+std::optional<int> Spin::Value() const {
+  const auto* spin = WidgetOf<SpinBox>(*this);
+  return spin ? spin->Value() : std::nullopt;
+}
+
+}  // namespace vantrell::ui

@@ -1,0 +1,27 @@
+// A child window's frame. Qt moves and sizes it; activating, maximising and closing are only
+// asked of the program, which has its own rules for them.
+#pragma once
+
+#include <QMdiSubWindow>
+
+#include "platform/ui/main_window.h"
+
+namespace vantrell::ui {
+
+class FrameWidget : public QMdiSubWindow {
+ public:
+  explicit FrameWidget(FrameProcs frameProcs);
+
+  void Activate();
+
+  const FrameProcs procs;
+  QAction* moveAction;
+  QAction* sizeAction;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace vantrell::ui

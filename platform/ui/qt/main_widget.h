@@ -1,0 +1,40 @@
+// The widgets of the main window.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
+#include <QToolBar>
+#include <map>
+
+#include "platform/ui/main_window.h"
+
+namespace vantrell::ui {
+
+class MainWidget : public QMainWindow {
+ public:
+  explicit MainWidget(MainWindowProcs mainProcs);
+
+  // Makes a menu tell of what is pointed at, and adds items that give their commands to `chosen`.
+  void WatchMenu(QMenu* menu);
+  QAction* AddItem(QWidget* menu, const MenuItem& item, const std::function<void(CommandId)>& chosen);
+  void FillBar(QToolBar* bar, std::span<const ToolButton> buttons);
+
+  const MainWindowProcs procs;
+  std::vector<Accelerator> accelerators;
+  std::map<CommandId, QPointer<QAction>> menuItems;
+  std::map<CommandId, QList<QAction*>> menuLists;
+  QToolBar* toolBar;
+  QToolBar* cornerBar;
+  QWidget* sideBar;
+  QMdiArea* workArea;
+  QList<QLabel*> statusPanes;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  QMenu* createPopupMenu() override { return nullptr; }
+};
+
+}  // namespace vantrell::ui

@@ -1,0 +1,102 @@
+// The main window's menus.
+#include <QApplication>
+#include <QMenuBar>
+
+#include "platform/ui/application.h"
+#include "platform/ui/qt/main_widget.h"
+#include "platform/ui/qt/peer.h"
+
+namespace vantrell::ui {
+namespace {
+
+QAction* FindItem(const MainWindow& window, CommandId id) {
+  auto* main = WidgetOf<MainWidget>(window);
+  return main ? main->menuItems[id].data() : nullptr;
+}
+
+QAction* AddBarItem(MainWidget& main, QWidget* menu, const MenuItem& item) {
+  QAction* action = nullptr;
+  if (item.items.empty()) {
+    action = main.AddItem(menu, item, main.procs.command);
+  } else {
+    auto* submenu = new QMenu(ToQt(item.text), menu);
+    main.WatchMenu(submenu);
+    QObject::connect(submenu, &QMenu::aboutToShow,
+                     [&main, id = item.id] { Call(main.procs.menuOpening, id); });
+    for (const MenuItem& inner : item.items) AddBarItem(main, submenu, inner);
+    action = submenu->menuAction();
+    action->setData(item.id);
+    menu->addAction(action);
+  }
+  main.menuItems[item.id] = action;
+  return action;
+}
+
+}  // namespace
+
+void MainWidget::WatchMenu(QMenu* menu) {
+  connect(menu, &QMenu::hovered, this,
+          [this](const QAction* action) { Call(procs.pointedAt, action->data().toInt()); });
+  connect(menu, &QMenu::aboutToHide, this, [this] { Call(procs.pointedAt, 0); });
+  new Watcher(menu, [this, menu](QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !menu->activeAction() ||
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) {
+      return false;
+    }
+    Post([wanted = procs.helpWanted, id = menu->activeAction()->data().toInt()] { wanted(id); });
+    while (QWidget* open = QApplication::activePopupWidget()) open->close();
+    return true;
+  });
+}
+
+QAction* MainWidget::AddItem(QWidget* menu, const MenuItem& item,
+                             const std::function<void(CommandId)>& chosen) {
+  QAction* action = menu->addAction(ToQt(item.text));
+  action->setSeparator(item.id == 0);
+  action->setData(item.id);
+  // Posted, so that the menu has closed, and may be rebuilt, when the command runs.
+  connect(action, &QAction::triggered, this, [this, chosen, id = item.id] {
+    Post(Window(PeerOf(this)), [=] { chosen(id); });
+  });
+  return action;
+}
+
+void MainWindow::SetMenuBar(std::span<const MenuItem> menus) const {
+  auto* main = WidgetOf<MainWidget>(*this);
+  if (!main) return;
+  for (const MenuItem& menu : menus) AddBarItem(*main, main->menuBar(), menu);
+}
+
+void MainWindow::SetAccelerators(std::span<const Accelerator> accelerators) const {
+  if (auto* main = WidgetOf<MainWidget>(*this)) {
+    main->accelerators.assign(accelerators.begin(), accelerators.end());
+  }
+}
+
+void MainWindow::EnableItem(CommandId id, bool enabled) const {
+  if (QAction* action = FindItem(*this, id)) action->setEnabled(enabled);
+}
+
+void MainWindow::CheckItem(CommandId id, bool checked) const {
+  QAction* action = FindItem(*this, id);
+  if (!action) return;
+  action->setCheckable(true);
+  action->setChecked(checked);
+}
+
+void MainWindow::ShowItem(CommandId id, bool shown) const {
+  if (QAction* action = FindItem(*this, id)) action->setVisible(shown);
+}
+
+void MainWindow::SetMenuList(CommandId menu, std::span<const MenuItem> items) const {
+  const QAction* owner = FindItem(*this, menu);
+  if (!owner) return;
+  MainWidget& main = *WidgetOf<MainWidget>(*this);
+  QMenu* list = QMenu::menuInAction(owner);
+  QList<QAction*>& listed = main.menuLists[menu];
+  qDeleteAll(std::exchange(listed, {}));
+  if (!items.empty()) listed << list->addSeparator();
+  for (const MenuItem& item : items) listed << AddBarItem(main, list, item);
+}
+
+}  // namespace vantrell::ui

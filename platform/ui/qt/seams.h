@@ -1,0 +1,22 @@
+// Where the UI test driver takes hold of the layer.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/ui/geometry.h"
+
+namespace vantrell::ui {
+
+struct Seams {
+  // Takes the place of the message loop of a modal dialog that has just been shown.
+  std::function<void(QWidget& dialog, const std::function<bool()>& hasEnded)> runModal;
+  std::function<void(std::string_view text, const Rect& box)> textDrawn;
+};
+
+Seams& TestSeams();
+
+// Under the test clock no timer runs by itself; this runs those that are due.
+void FireDueTimers();
+
+}  // namespace vantrell::ui

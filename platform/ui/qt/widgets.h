@@ -1,0 +1,39 @@
+// The widgets behind the controls, for dialogs and panes alike.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog_template.h"
+
+namespace vantrell::ui {
+
+std::unique_ptr<QWidget> NewPane();
+std::unique_ptr<QWidget> NewLabel(std::string_view text, unsigned textFlags);
+std::unique_ptr<QWidget> NewButton(Button::Style style, std::string_view text);
+std::unique_ptr<QWidget> NewEdit(Edit::Style style);
+std::unique_ptr<QWidget> NewSpin();
+std::unique_ptr<QWidget> NewList(const res::Node& node);
+std::unique_ptr<QWidget> NewCombo(const res::Node& node);
+
+// False for a widget that is no pane.
+bool SetPaneBackground(QWidget* widget, std::optional<Color> background);
+
+// The text of an edit, a spin control or a combo box; nothing, or false, for another widget.
+std::optional<QString> EditText(QWidget* widget);
+bool SetEditText(QWidget* widget, const QString& text);
+// Makes the edit line inside a widget keep to our character set and to Edit::SetLimit().
+void GuardEditLine(QWidget* widget);
+
+// The controls of a template, in one widget that belongs to `parent`.
+QWidget* BuildControls(const res::Node& node, QWidget* parent);
+// Puts the controls inside a dialog into the order in which its layouts hold them.
+void SetTabOrder(QWidget* dialog);
+
+// The window over which the next dialog opens, if there is one.
+QWidget* TopWindow();
+void SetMainWidget(QWidget* widget);
+
+}  // namespace vantrell::ui
