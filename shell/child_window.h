@@ -117,7 +117,7 @@ struct ChildSlot {
   ui::Pane client;
   ui::Window owner;
   int number = 0;    // Among the nine slots.
-  int instance = 1;  // Among the open windows of the same kind and view or category.
+  int serial = 0;  // Counts the windows of this run.
   ChildKind kind = ChildKind::kReport;
   ItemMode mode = ItemMode::kEdit;
   ViewNum viewSlot = kNone;

@@ -22,6 +22,8 @@ ChildSlot* ChildAtSlot(int number);
 // In slot order. A window may close while the list is walked; its slot then stays valid.
 std::vector<ChildSlot*> OpenChildren();
 
+std::vector<ChildSlot*> ChildrenFromTop();  // The active one first.
+
 bool SendToChild(ChildSlot& child, const ChildMsg& message);  // Nothing reaches a closed window.
 void SendToChildren(const PimMsg& message);
 ChildState QueryChildState(ChildSlot& child);
@@ -29,6 +31,9 @@ ChildState QueryChildState(ChildSlot& child);
 void ActivateChildWnd(ChildSlot& child);
 void ActivateNextChild();
 void ActivatePrevChild();
+
+// A command of the window's system menu.
+void RunFrameCommand(ChildSlot& child, CommandId id);
 
 void CloseChildWnd(ChildSlot& child);      // At once, without asking.
 bool QueryCloseChild(ChildSlot& child);    // Whether the window agrees to close.
@@ -50,5 +55,9 @@ void RestoreMaxChild();
 void FitMaxChild();
 void TileChildren();
 void CascadeChildren();
+
+// For the table itself, when it opens a window and when another becomes the active one.
+void PlaceNewChild(ChildSlot& child, ui::Size client, const ChildSlot* after);
+void MoveMaximizedState(ChildSlot* to);
 
 }  // namespace vantrell

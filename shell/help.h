@@ -12,4 +12,7 @@ void SetHelpMode(bool on);
 // Ends help mode and opens the topic of a dialog's, a command's or a box's number.
 void ShowHelpTopic(int context);
 
+// In help mode, opens the topic of a command and gives true; the command must then not run.
+bool ExplainInstead(int command);
+
 }  // namespace vantrell

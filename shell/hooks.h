@@ -19,6 +19,9 @@ struct ShellHooks {
   // The button of the agent at a position of the command bar, if one is there.
   Hook<std::optional<ui::ToolButton>(int position)> ruleBarButton;
   Hook<std::string(int agent)> ruleMenuHelp;
+  Hook<void()> enableRuleMenuItems;  // The Agents menu is about to drop down.
+
+  Hook<void(int context)> showHelp;
 
   // Leaves the open database for a registered one that has been checked and locked.
   Hook<void(int number)> switchDatabase;

@@ -16,4 +16,8 @@ inline bool AgentsEnabled = true;
 // The product's name, with the tutorial's mark and the title of a maximised child window.
 void SetMainTitle();
 
+// Starts the count of idle minutes anew, or stops it, as the preferences say.
+void RestartAutoMinimize();
+void StopAutoMinimize();
+
 }  // namespace vantrell

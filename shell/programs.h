@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/os/program.h"
-#include "resources/text.h"
 
 namespace vantrell {
 
@@ -18,8 +17,6 @@ Path ProgramDir();
 std::optional<Path> FindProgramFile(std::string_view name);
 
 uint64_t GetDiskFreeK(const Path& path);
-// What kind of directory this is, if it is one in which no database may live.
-std::optional<String> CheckReservedDir(const Path& directory);
 // Deletes the plain files that match and gives their number.
 int DeleteFilesLike(const Path& directory, std::string_view pattern = "*");
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/query/sort.h"
 #include "shell/dialogs.h"
 
 namespace vantrell {
@@ -30,5 +31,8 @@ class Progress {
 // False when the user cancelled.
 bool RunWithProgress(const DialogTemplate& layout, ControlId bar,
                      const std::function<void(Progress&)>& work);
+
+// The Sorting Items dialog around a long sort.
+void SORTOBJECTSDLG(const std::function<void(const SortProgress&)>& sort);
 
 }  // namespace vantrell

@@ -12,10 +12,12 @@ void TagObjWnd(ObjRef item);
 int CountTaggedWnds();
 // Removes the tags that depend on something deleted.
 void UpdateTags(const PimMsg& message);
+// A saved view was deleted: its tags now open a new view with the same filter.
+void DetachTaggedView(ViewNum view);
 
 // The tags belong to the open database and are in its tagged.mlw while it is closed.
 void LoadTaggedWnds();
-bool SaveTaggedWnds();
+bool SaveTaggedWnds();  // And forgets them.
 
 bool MARKWNDPROC(ChildSlot& child, const ChildMsg& message);
 

@@ -1,7 +1,7 @@
 // The messages and questions of item windows and of the commands that add and delete items.
 #pragma once
 
-#include "resources/text.h"
+#include "resources/messages/shell.h"
 
 namespace vantrell {
 
@@ -18,9 +18,6 @@ inline constexpr Message kMsgNotPrintableFile{
     528, "The file %s contains nonprintable characters and cannot be pasted."};
 inline constexpr Message kMsgPasteCut{
     529, "Cannot paste the entire file.  The file may be too large to paste here."};
-inline constexpr Message kMsgNoNumberToDial{532, "There is no telephone number to dial."};
-inline constexpr Message kMsgKindNotPrinted{536, "%s windows cannot be printed."};
-inline constexpr Message kMsgKindNotTagged{537, "%s windows cannot be tagged."};
 inline constexpr Message kMsgCannotPastePicture{
     554, "There is not enough memory to paste from the clipboard."};
 inline constexpr Message kMsgPenPicture{

@@ -131,6 +131,8 @@ class User {
   std::string StatusText(int pane = 0);
 
  private:
+  friend class AppTest;
+
   void ChooseItem(const std::string& menu, const std::string& item);
   void ClickBarButton(int command);
   void PressKey(ui::Key key, unsigned modifiers);

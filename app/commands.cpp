@@ -1,0 +1,74 @@
+#include "app/commands.h"
+
+#include <map>
+
+#include "app/forwarding.h"
+#include "app/run.h"
+#include "engine/audit.h"
+#include "resources/commands.h"
+#include "resources/dialogs/shell.h"
+#include "resources/messages/shell.h"
+#include "resources/strings/shell.h"
+#include "shell/child_windows.h"
+#include "shell/command_bar.h"
+#include "shell/help.h"
+#include "shell/menus.h"
+#include "shell/messages.h"
+#include "shell/status_bar.h"
+
+namespace vantrell {
+namespace {
+
+void CloseAllCmd() {
+  if (QueryCloseChildren()) CloseAllChildren();
+}
+
+// What is not listed here belongs to the active child window.
+const std::map<CommandId, void (*)()> kCommands{
+    // File
+    {kCmdExit, CloseMainWindow},
+
+    // Edit
+
+    // Views
+
+    // Options
+
+    // Category
+
+    // Agents
+
+    // Tools
+    {kCmdStatusHistory, [] { DISPLAYDLGPARAM(res::status_log::kDialog, STATUSLOGDLG); }},
+    {kCmdCommandBar, ToggleCmdBar},
+    {kCmdStatusBar, ToggleStatusBar},
+
+    // Window
+    {kCmdShowTagged, [] { DISPLAYCHILDWINDOW({.kind = ChildKind::kTaggedWindows}); }},
+    {kCmdTile, [] { ActiveChild() ? TileChildren() : ShowPimMsg(kMsgNothingToTile); }},
+    {kCmdCascade, [] { ActiveChild() ? CascadeChildren() : ShowPimMsg(kMsgNothingToCascade); }},
+    {kCmdCloseAll, CloseAllCmd},
+    {kCmdNextWindow, ActivateNextChild},
+    {kCmdPreviousWindow, ActivatePrevChild},
+
+    // Help
+    {kCmdHelpIndex, [] { ShowHelpTopic(kCmdHelpIndex); }},
+    {kCmdContextHelp, [] { SetHelpMode(true); }},
+};
+
+}  // namespace
+
+void PIMCOMMAND(CommandId id) {
+  SetStatusMenuHelp({});
+  if (ExplainInstead(id)) return;
+  WriteAuditMsg(kStrAuditCommand, id, id);
+  if (const auto row = kCommands.find(id); row != kCommands.end()) {
+    row->second();
+  } else if (IsWindowCommand(id)) {
+    if (ChildSlot* child = ChildAtSlot(id - kCmdFirstWindow)) ActivateChildWnd(*child);
+  } else {
+    ForwardToActiveChild(id);
+  }
+}
+
+}  // namespace vantrell

@@ -1,0 +1,146 @@
+#include "app/database.h"
+
+#include "app/wiring/wiring.h"
+#include "engine/database.h"
+#include "engine/files/data_file.h"
+#include "engine/schema/calendar_map.h"
+#include "engine/schema/class_table.h"
+#include "engine/settings/ini_files.h"
+#include "engine/settings/network_lock.h"
+#include "engine/settings/run_state.h"
+#include "engine/values/date.h"
+#include "engine/values/number_text.h"
+#include "engine/values/time_of_day.h"
+#include "engine/values/time_of_exit.h"
+#include "exchange/databases/database_dialogs.h"
+#include "resources/messages/common.h"
+#include "resources/messages/shell.h"
+#include "shell/child_windows.h"
+#include "shell/command_bar.h"
+#include "shell/main_window.h"
+#include "shell/menus.h"
+#include "shell/messages.h"
+#include "shell/programs.h"
+#include "shell/status_bar.h"
+#include "shell/tags.h"
+#include "shell/timers.h"
+
+namespace vantrell {
+namespace {
+
+constexpr uint64_t kLowSpaceK = 50;
+
+VTimer lockTimer;
+
+void ReadProgramDirs() {
+  TutorDir = AppIni().PathValue(kStrKeyTutor);
+  IconDir = AppIni().PathValue(kStrKeyIcons);
+  const os::Profile letters = ConfigIni(kStrSectionLetters);
+  if (!letters.PathValue(kStrKeyLetterLogDir).empty() || ProgramDir().empty()) return;
+  const Path logDir = ProgramDir() / "letters";
+  if (os::MakeDirectories(logDir)) letters.SetPath(kStrKeyLetterLogDir, logDir);
+}
+
+bool CheckDataVersion(const Path& directory) {
+  const auto file = OpenDataFileAt(os::FindNoCase(directory, kClassFile), DataMode::kRead);
+  const std::optional<std::string> version = file ? ReadFileVersion(*file) : std::nullopt;
+  if (!version || *version == kDataVersion) return true;
+  ShowPimMsg(*version < kDataVersion ? kMsgOldDataVersion : kMsgNewDataVersion);
+  return false;
+}
+
+void WarnLowDiskSpace() {
+  if (GetDiskFreeK(DataDir) > kLowSpaceK) return;
+  ShowPimMsg(kMsgLowDiskSpace, FormatNumber(kLowSpaceK), os::PathText(DataDir));
+}
+
+void CreateMissingCalendarFile() {
+  if (os::Exists(DataFilePath(kCalendarFile))) return;
+  for (const ClassNum category : ListClasses()) {
+    if (!SaveCalLyt(category, {})) return;
+  }
+}
+
+}  // namespace
+
+std::optional<ChosenDatabase> ChooseUserDatabase() {
+  Reconciled found = ReconcileDataDir();
+  while (!found.dataDir.empty() && !TakeLock(found.dataDir)) {
+    if (!RunSelectDbWindow(found.dataDir)) return std::nullopt;
+    found = ReconcileDataDir();
+  }
+  if (found.dataDir.empty()) {
+    ShowPimMsg(kMsgNoDataDir, os::PathText(os::WinIniPath()));
+    return std::nullopt;
+  }
+  if (found.writeFailed) ShowPimMsg(kMsgConfigNotWritten);
+  if (found.writeFailed || !CheckDataVersion(found.dataDir)) {
+    ReleaseLock(found.dataDir);
+    return std::nullopt;
+  }
+  ReadProgramDirs();
+  return found;
+}
+
+void OpenUserDatabase(const ChosenDatabase& chosen) {
+  const bool iconsMissing = !IconDir.empty() && !os::IsDirectory(IconDir);
+  const bool nothingElseOdd = !iconsMissing && os::IsDirectory(TutorDir);
+  if (chosen.hadNoActive && nothingElseOdd) ShowPimMsg(kMsgNoActiveDatabase);
+  if (chosen.disagreed && nothingElseOdd) {
+    ShowPimMsg(kMsgDatabasesDisagreed, os::PathText(chosen.dataDir));
+  }
+  if (iconsMissing) ShowPimMsg(kMsgNoIconDir);
+  if (OpenDatabaseShell(chosen.dataDir)) WarnLowDiskSpace();
+}
+
+bool OpenDatabaseShell(const Path& directory) {
+  CloseDatabase();
+  DataDir = directory;
+  NoDatabase = false;
+  Today = GetToday();
+  BeforeSchemaLoads();
+  if (LoadSchema()) {
+    CreateMissingCalendarFile();
+    LoadTaggedWnds();
+    if (IsNetworkDrive(DataDir)) {
+      AddVTimer(lockTimer, kLockTouchMilliseconds, [] { TouchLock(DataDir); });
+    }
+  } else {
+    ReleaseLock(directory);
+    CloseDatabase();
+    NoDatabase = true;
+  }
+
+  SetMainTitle();
+  EnableTopMenus();
+  ShowCmdBarAtStart();
+  ShowStatusBarAtStart();
+  RestartAutoMinimize();
+  AfterDatabaseOpened();
+  return !NoDatabase;
+}
+
+void CloseDatabaseShell() {
+  CloseAllChildren();
+  BeforeDatabaseCloses();
+  if (!NoDatabase) {
+    SaveTaggedWnds();
+    WriteTimeOfExit({GetToday(), GetNowMinutes()});
+    ReleaseLock(DataDir);
+  }
+  KillVTimer(lockTimer);
+  CloseDatabase();
+  NoDatabase = true;
+}
+
+void SwitchDatabase(int number) {
+  const std::optional<DbEntry> entry = GetDbEntry(number);
+  if (!entry) return;
+  if (!QueryCloseChildren()) return ReleaseLock(entry->dir);
+  CloseDatabaseShell();
+  if (!OpenDatabaseShell(entry->dir)) return;
+  SetActiveDb(number);
+  WarnLowDiskSpace();
+}
+
+}  // namespace vantrell

@@ -1,0 +1,27 @@
+// Where the folders meet: every hook is filled here, and here each feature hears of the moments
+// of a run that concern it.
+#pragma once
+
+namespace vantrell {
+
+// Fills the hooks and names the procedure of each kind of child window.
+void WireProgram();
+
+// The main window exists and the database is open; and the main window is about to go.
+void StartServices();
+void StopServices();
+
+// DataDir is the new database's.
+void BeforeSchemaLoads();
+// Also after a failure, with NoDatabase set.
+void AfterDatabaseOpened();
+// The child windows are closed already.
+void BeforeDatabaseCloses();
+
+// Every two seconds.
+void OnClockCheck();
+
+// One for each folder.
+void WireShell();
+
+}  // namespace vantrell

@@ -1,0 +1,77 @@
+#include "shell/dialogs.h"
+
+#include <vector>
+
+#include "engine/audit.h"
+#include "resources/messages/common.h"
+#include "resources/strings/shell.h"
+#include "shell/messages.h"
+#include "shell/status_bar.h"
+
+namespace vantrell {
+namespace {
+
+std::vector<int> helpStack;
+
+}  // namespace
+
+HelpLevel::HelpLevel(int context) {
+  SetStatusHint(kStrHelpHint);
+  helpStack.push_back(context);
+}
+
+HelpLevel::~HelpLevel() {
+  helpStack.pop_back();
+  if (helpStack.empty()) SetStatusHint({});
+}
+
+int DlgDepth() {
+  return static_cast<int>(helpStack.size());
+}
+
+int GetHelpContext() {
+  return helpStack.empty() ? 0 : helpStack.back();
+}
+
+void SetHelpContext(int context) {
+  if (!helpStack.empty()) helpStack.back() = context;
+}
+
+int RunDialog(const DialogTemplate& layout, const std::function<void(Dialog&)>& procedure) {
+  WriteAuditMsg(kStrAuditDialogStart, layout.id);
+  const HelpLevel level(layout.id);
+  Dialog dlg = Dialog::Create(layout);
+  procedure(dlg);
+  const int result = dlg.Run();
+  if (result > 0) WriteAuditMsg(kStrAuditDialogEnd);
+  return result;
+}
+
+void EmbedDlgPanel(const Dialog& dlg, ControlId panel, const DialogTemplate& layout) {
+  dlg.Embed(panel, layout);
+  SetHelpContext(layout.id);
+}
+
+void FocusFirstListEntry(const ui::Choices& list) {
+  list.Select(0);
+  list.SetFocus();
+}
+
+bool RequireSelection(const ui::Choices& list) {
+  if (list.Selected() >= 0) return true;
+  ShowPimMsg(kMsgSelectFromList);
+  list.SetFocus();
+  return false;
+}
+
+void MoveListEntry(const ui::Choices& from, int index, const ui::Choices& to, int place) {
+  if (index < 0 || index >= from.Count()) return;
+  const std::string text = from.TextAt(index);
+  const int data = from.DataAt(index);
+  from.Remove(index);
+  from.Select(std::min(index, from.Count() - 1));
+  to.Select(to.Insert(place, text, data));
+  if (from.Count() == 0 && from.HasFocus()) to.SetFocus();
+}
+
+}  // namespace vantrell

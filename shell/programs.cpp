@@ -1,0 +1,47 @@
+#include "shell/programs.h"
+
+#include "engine/settings/ini_files.h"
+#include "platform/os/text.h"
+#include "resources/messages/shell.h"
+#include "shell/messages.h"
+
+namespace vantrell {
+
+Path ProgramDir() {
+  return AppIni().PathValue(kStrKeyProgram);
+}
+
+std::optional<Path> FindProgramFile(std::string_view name) {
+  for (const Path& directory : {ProgramDir(), os::ShareDir()}) {
+    if (directory.empty()) continue;
+    if (Path file = os::FindNoCase(directory, name); os::IsRegularFile(file)) return file;
+  }
+  return std::nullopt;
+}
+
+uint64_t GetDiskFreeK(const Path& path) {
+  return os::FreeSpace(path) / 1024;
+}
+
+int DeleteFilesLike(const Path& directory, std::string_view pattern) {
+  int deleted = 0;
+  for (const auto& entry : os::ListDirectory(directory).value_or(std::vector<os::DirEntry>())) {
+    if (entry.kind != os::DirEntry::Kind::kFile || !os::MatchesPattern(entry.name, pattern)) continue;
+    deleted += os::RemoveFile(directory / entry.name);
+  }
+  return deleted;
+}
+
+bool RunProgram(os::Arguments arguments, bool inProgramDir) {
+  if (arguments.empty()) arguments.emplace_back();
+  const std::string name = os::PathText(arguments.front());
+  if (inProgramDir && os::IsPlainFileName(arguments.front())) {
+    arguments.front() = FindProgramFile(arguments.front()).value_or(arguments.front());
+  }
+  const os::Launch outcome = os::StartProgram(arguments);
+  if (outcome == os::Launch::kStarted) return true;
+  ShowPimMsg(outcome == os::Launch::kNotFound ? kMsgProgramNotFound : kMsgProgramNotLoaded, name);
+  return false;
+}
+
+}  // namespace vantrell

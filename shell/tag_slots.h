@@ -1,0 +1,48 @@
+// The table of tags, and its records in tagged.mlw.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/records/record_io.h"
+#include "shell/child_window.h"
+
+namespace vantrell {
+
+inline constexpr int kMaxTags = 12;
+
+struct TagSlot {
+  static constexpr size_t kStoredSize = 210;
+
+  ChildKind kind = ChildKind::kItemDetail;
+  int mode = 0;  // A view's type, or the mode of an item window.
+  ClassNum category = kNone;
+  ObjNum item = 0;
+  ViewNum viewSlot = kNone;
+  std::optional<QualRec> filter;  // Only a view has one.
+};
+
+void Layout(auto& io, TagSlot& tag) {
+  bool hasFilter = tag.filter.has_value();
+  io.Word(tag.kind);
+  io.Word(tag.mode);
+  io.Word(tag.category);
+  io.Reserved(2);
+  io.Word(tag.item);
+  io.FixedWord(kNone);
+  io.Word(hasFilter);
+  io.Word(tag.viewSlot);
+  for (int word = 0; word < 7; ++word) io.FixedWord(kNone);
+  if (hasFilter) {
+    Layout(io, tag.filter ? *tag.filter : tag.filter.emplace());
+  } else {
+    io.Reserved(QualRec::kStoredSize);
+  }
+  io.Check(tag.viewSlot == kNone || IsViewNum(tag.viewSlot));
+}
+
+const std::array<std::optional<TagSlot>, kMaxTags>& TagSlots();
+void UntagSlot(int slot);
+void UntagAll();
+
+}  // namespace vantrell

@@ -1,0 +1,251 @@
+#include "tests/driver/user.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+
+#include "platform/os/clock.h"
+#include "platform/os/text.h"
+#include "platform/ui/qt/main_widget.h"
+#include "platform/ui/qt/seams.h"
+#include "platform/ui/qt/widgets.h"
+#include "tests/driver/widgets.h"
+
+namespace vantrell {
+namespace {
+
+Qt::KeyboardModifiers ToQtModifiers(unsigned modifiers) {
+  return (modifiers & ui::kShift ? Qt::ShiftModifier : Qt::NoModifier) |
+         (modifiers & ui::kCtrl ? Qt::ControlModifier : Qt::NoModifier) |
+         (modifiers & ui::kAlt ? Qt::AltModifier : Qt::NoModifier);
+}
+
+int ToQtKey(ui::Key key) {
+  constexpr std::array kNamed{Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,      Qt::Key_Backspace,
+                              Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Home,     Qt::Key_End,
+                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Left,   Qt::Key_Up,
+                              Qt::Key_Right,  Qt::Key_Down};
+  const int code = static_cast<int>(key);
+  if (key >= ui::Key::kF1) return Qt::Key_F1 + code - static_cast<int>(ui::Key::kF1);
+  return key >= ui::Key::kEnter ? kNamed[code - static_cast<int>(ui::Key::kEnter)] : code;
+}
+
+ui::MainWidget* Main() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* main = dynamic_cast<ui::MainWidget*>(window); ui::PeerOf(main)) return main;
+  }
+  ADD_FAILURE() << "there is no main window";
+  return nullptr;
+}
+
+// Walks down a path of menus, letting each prepare itself as it does when it drops down.
+QAction* FindMenuItem(const std::string& path) {
+  QWidget* menu = Main() ? Main()->menuBar() : nullptr;
+  QAction* item = nullptr;
+  for (const std::string& part : Split(path, '>')) {
+    if (item && !item->isEnabled()) return item;
+    const QList<QAction*> items = menu ? menu->actions() : QList<QAction*>();
+    const auto found = std::ranges::find_if(items, [&](const QAction* action) {
+      return action->isVisible() && PlainText(action->text()) == TrimSpace(part);
+    });
+    if (found == items.end()) {
+      ADD_FAILURE() << "no menu item " << path;
+      return nullptr;
+    }
+    item = *found;
+    if ((menu = QMenu::menuInAction(item))) emit static_cast<QMenu*>(menu)->aboutToShow();
+  }
+  return item;
+}
+
+void SendMouse(QWidget* widget, QTest::MouseAction action, QPoint at,
+               Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton) {
+  QWidget* window = widget->window();
+  QTest::mouseEvent(action, window->windowHandle(), action == QTest::MouseMove ? Qt::NoButton : button,
+                    modifiers, widget->mapTo(window, at));
+}
+
+QWidget* Client(const ui::Window& window) {
+  EXPECT_TRUE(window) << "the window is gone";
+  return ui::ClientOf(ui::WidgetOf(window));
+}
+
+}  // namespace
+
+std::string PlainText(const QString& text) {
+  return ui::FromQt(text.section('\t', 0, 0).replace("&&", "\1").remove('&').replace('\1', '&'));
+}
+
+QWidget* KeyWindow() {
+  QWidget* window = ui::TopWindow();
+  if (!window) window = QApplication::activeWindow();
+  if (window && QApplication::activeWindow() != window) window->activateWindow();
+  Settle();
+  return window;
+}
+
+void SendKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
+  for (const QTest::KeyAction action : {QTest::Press, QTest::Release}) {
+    const QWidget* window = ui::TopWindow() ? ui::TopWindow() : QApplication::activeWindow();
+    if (!window) return;
+    QTest::simulateEvent(window->windowHandle(), action == QTest::Press, qtKey, modifiers, text, false);
+  }
+}
+
+void TypeText(const std::string& text) {
+  for (const QChar c : ui::ToQt(text)) {
+    if (c == '\n') {
+      SendKey(Qt::Key_Return, {}, "\r");
+    } else {
+      SendKey(c == '\t' ? int{Qt::Key_Tab} : c.toUpper().unicode(), {}, c);
+    }
+  }
+  Settle();
+}
+
+// Goes to the widget itself, so a control that is covered or scrolled away can be clicked too.
+void SendClick(QWidget* widget, QPoint at, bool twice, Qt::KeyboardModifiers modifiers,
+               Qt::MouseButton button) {
+  KeyWindow();
+  const QPointer<QWidget> alive = widget;
+  const auto send = [&](QTest::MouseAction action) {
+    if (alive && alive->isVisible()) QTest::mouseEvent(action, widget, button, modifiers, at);
+  };
+  if (at.isNull()) at = {1, 0};  // QTest takes the origin for the middle.
+  send(QTest::MousePress);
+  send(QTest::MouseRelease);
+  if (!twice) return;
+  send(QTest::MouseDClick);
+  send(QTest::MouseRelease);
+}
+
+User::User() {
+  InstallScriptRunner();
+}
+
+User::~User() {
+  ui::TestSeams() = {};
+}
+
+void User::ChooseItem(const std::string& menu, const std::string& item) {
+  KeyWindow();
+  QAction* action = FindMenuItem(menu + '>' + item);
+  ASSERT_TRUE(action && action->isEnabled()) << menu << " > " << item << " cannot be chosen";
+  action->trigger();
+}
+
+std::vector<std::string> User::MenuItems(const std::string& menu) {
+  std::vector<std::string> texts;
+  const QAction* owner = FindMenuItem(menu);
+  for (const QAction* item : owner ? QMenu::menuInAction(owner)->actions() : QList<QAction*>()) {
+    if (item->isVisible() && !item->isSeparator()) texts.push_back(PlainText(item->text()));
+  }
+  return texts;
+}
+
+bool User::MenuEnabled(const std::string& menu, const std::string& item) {
+  const QAction* action = FindMenuItem(menu + '>' + item);
+  return action && action->isEnabled();
+}
+
+bool User::MenuChecked(const std::string& menu, const std::string& item) {
+  const QAction* action = FindMenuItem(menu + '>' + item);
+  return action && action->isChecked();
+}
+
+void User::ClickBarButton(int command) {
+  for (const QToolBar* bar : {Main()->toolBar, Main()->cornerBar}) {
+    for (QAction* action : bar->actions()) {
+      if (action->data() == command) return SendClick(bar->widgetForAction(action), {4, 4});
+    }
+  }
+  ADD_FAILURE() << "no button for command " << command;
+}
+
+void User::Type(const std::string& text) {
+  KeyWindow();
+  TypeText(text);
+}
+
+void User::PressKey(ui::Key key, unsigned modifiers) {
+  KeyWindow();
+  int code = ToQtKey(key);
+  QString text;
+  if (key < ui::Key::kEnter && !(modifiers & ui::kCtrl)) text = QChar(code).toLower();
+  if (key == ui::Key::kEnter) text = "\r";
+  if (key == ui::Key::kTab && modifiers & ui::kShift) code = Qt::Key_Backtab;
+  SendKey(code, ToQtModifiers(modifiers), text);
+}
+
+void User::Click(const ui::Window& window, ui::Point at, unsigned modifiers,
+                 ui::MouseButton button) {
+  SendClick(Client(window), ui::ToQt(at), false, ToQtModifiers(modifiers),
+            button == ui::MouseButton::kLeft ? Qt::LeftButton : Qt::RightButton);
+  Settle();
+}
+
+void User::DoubleClick(const ui::Window& window, ui::Point at) {
+  SendClick(Client(window), ui::ToQt(at), true);
+  Settle();
+}
+
+void User::Drag(const ui::Window& window, ui::Point from, ui::Point to) {
+  KeyWindow();
+  QWidget* top = Client(window)->window();
+  const QPoint start = Client(window)->mapTo(top, ui::ToQt(from));
+  const QPoint end = Client(window)->mapTo(top, ui::ToQt(to));
+  SendMouse(top, QTest::MousePress, start);
+  SendMouse(top, QTest::MouseMove, (start + end) / 2);
+  SendMouse(top, QTest::MouseMove, end);
+  SendMouse(top, QTest::MouseRelease, end);
+  Settle();
+}
+
+void User::LetTimePass(int milliseconds) {
+  constexpr int kStep = 250;
+  for (; milliseconds > 0; milliseconds -= kStep) {
+    os::AdvanceTestClock(std::min(milliseconds, kStep));
+    ui::FireDueTimers();
+    QCoreApplication::sendPostedEvents();
+  }
+}
+
+std::vector<PaintedText> User::Painted(const ui::Window& pane) {
+  Settle();
+  std::vector<PaintedText> painted;
+  const ScopedValue record(ui::TestSeams().textDrawn, [&](std::string_view text, const ui::Rect& box) {
+    painted.push_back({std::string(text), box});
+  });
+  if (QWidget* client = Client(pane)) client->grab();
+  return painted;
+}
+
+std::vector<std::string> User::PaintedTexts(const ui::Window& pane) {
+  std::vector<std::string> texts;
+  for (PaintedText& painted : Painted(pane)) texts.push_back(std::move(painted.text));
+  return texts;
+}
+
+ui::Point User::Find(const ui::Window& pane, const std::string& text) {
+  for (const PaintedText& painted : Painted(pane)) {
+    if (painted.text == text) return painted.box.Center();
+  }
+  ADD_FAILURE() << "\"" << text << "\" is not among " << testing::PrintToString(PaintedTexts(pane));
+  return {};
+}
+
+ui::Color User::ColorAt(const ui::Window& pane, ui::Point at) {
+  Settle();
+  return ui::FromQt(Client(pane)->grab().toImage().pixelColor(ui::ToQt(at)));
+}
+
+UserDialog User::TopDialog() {
+  const QWidget* popup = QApplication::activePopupWidget();
+  return UserDialog(ui::Window(ui::PeerOf(popup ? popup : ui::TopWindow())));
+}
+
+std::string User::StatusText(int pane) {
+  return Main() ? ui::FromQt(Main()->statusPanes.at(pane)->text()) : "";
+}
+
+}  // namespace vantrell
