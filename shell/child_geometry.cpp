@@ -21,7 +21,8 @@ ui::Rect NewChildRect(const WorkAreaMetrics& metrics, ui::Size wanted,
   const auto [area, least, step] = metrics;
   const ui::Size size{std::min(wanted.width, area.width), std::min(wanted.height, area.height)};
   ui::Point at = active ? active->TopLeft() + step : ui::Point();
-  at = {std::clamp(at.x, 0, area.width - size.width), std::clamp(at.y, 0, area.height - size.height)};
+  at = {std::clamp(at.x, 0, area.width - size.width),
+        std::clamp(at.y, 0, area.height - size.height)};
   if (active && at == active->TopLeft()) {
     at = at == ui::Point() ? ui::Point{Nudge(area.width, step.x), Nudge(area.height, step.y)}
                            : ui::Point{std::max(at.x - step.x, 0), std::max(at.y - step.y, 0)};
@@ -56,7 +57,8 @@ std::vector<ui::Rect> CascadeRects(const WorkAreaMetrics& metrics, int count) {
 
   std::vector<ui::Rect> rects;
   for (int k = last; k >= 0; --k) {
-    rects.push_back(ui::Rect::At({std::max(area.width - size.width - step.x * k, 0), step.y * k}, size));
+    rects.push_back(
+        ui::Rect::At({std::max(area.width - size.width - step.x * k, 0), step.y * k}, size));
   }
   return rects;
 }

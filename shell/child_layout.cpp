@@ -37,7 +37,8 @@ void Arrange(std::vector<ui::Rect> (*rule)(const WorkAreaMetrics&, int)) {
 void PlaceNewChild(ChildSlot& child, ui::Size client, const ChildSlot* after) {
   std::optional<ui::Rect> before;
   if (after) before = after->frame == maximized ? maxRestoreRect : after->frame.Bounds();
-  child.frame.Move(NewChildRect(MetricsFor(child.frame), FrameSizeFor(child.frame, client), before));
+  child.frame.Move(
+      NewChildRect(MetricsFor(child.frame), FrameSizeFor(child.frame, client), before));
 }
 
 void ResizeChild(ChildSlot& child, ui::Size client) {

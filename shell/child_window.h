@@ -116,7 +116,7 @@ struct ChildSlot {
   ui::Frame frame;
   ui::Pane client;
   ui::Window owner;
-  int number = 0;    // Among the nine slots.
+  int number = 0;  // Among the nine slots.
   int serial = 0;  // Counts the windows of this run.
   ChildKind kind = ChildKind::kReport;
   ItemMode mode = ItemMode::kEdit;

@@ -66,31 +66,34 @@ ui::Size FirstClientSize(const ChildReq& request) {
   constexpr ui::Size kLeastCell{8, 16};
   const ui::FontMetrics font = ui::ScreenMetrics();
   const ui::Size chars = FindChildKind(request.kind)->chars;
-  return request.size.value_or(ui::Size{chars.width * std::max(font.averageWidth, kLeastCell.width),
-                                        chars.height * std::max(font.lineHeight, kLeastCell.height)});
+  return request.size.value_or(
+      ui::Size{chars.width * std::max(font.averageWidth, kLeastCell.width),
+               chars.height * std::max(font.lineHeight, kLeastCell.height)});
 }
 
 ChildSlot& CreateChild(const ChildReq& request, ViewRec view, int number) {
   static int lastSerial = 0;
   const bool isNewView = IsViewKind(request.kind) && request.viewSlot == kNone;
-  const auto owned = std::make_shared<ChildSlot>(ChildSlot{.owner = request.owner,
-                                                           .number = number,
-                                                           .serial = ++lastSerial,
-                                                           .kind = request.kind,
-                                                           .mode = request.mode,
-                                                           .viewSlot = request.viewSlot,
-                                                           .form = request.form,
-                                                           .view = std::move(view),
-                                                           .changed = isNewView ? kChangedNewView : 0U,
-                                                           .data = request.data});
+  const auto owned =
+      std::make_shared<ChildSlot>(ChildSlot{.owner = request.owner,
+                                            .number = number,
+                                            .serial = ++lastSerial,
+                                            .kind = request.kind,
+                                            .mode = request.mode,
+                                            .viewSlot = request.viewSlot,
+                                            .form = request.form,
+                                            .view = std::move(view),
+                                            .changed = isNewView ? kChangedNewView : 0U,
+                                            .data = request.data});
   ChildSlot& child = *owned;
   child.frame = PimMainWnd.CreateFrame(
       SystemMenuItems(), {.activateWanted = [&child] { ActivateChildWnd(child); },
                           .maximizeWanted = [&child] { RunFrameCommand(child, kCmdMaximize); },
                           .closeWanted = [&child] { RunFrameCommand(child, kCmdClose); },
-                          .command = [number](CommandId id) {
-                            if (slots[number]) RunFrameCommand(*slots[number], id);
-                          }});
+                          .command =
+                              [number](CommandId id) {
+                                if (slots[number]) RunFrameCommand(*slots[number], id);
+                              }});
   child.frame.Keep(owned);
   child.frame.SetIcon(FindChildKind(child.kind)->icon);
   child.client = child.frame.Client();
@@ -108,7 +111,8 @@ ChildSlot* DISPLAYCHILDWINDOW(const ChildReq& request) {
     ShowPimMsg(kMsgInternalError);
     return nullptr;
   }
-  std::optional<ViewRec> view = IsViewKind(request.kind) ? shellHooks.loadViewRec(request) : ViewRec();
+  std::optional<ViewRec> view =
+      IsViewKind(request.kind) ? shellHooks.loadViewRec(request) : ViewRec();
   if (!view) return nullptr;
   view->filter = request.filter;
   const auto free = std::ranges::find(slots, nullptr);
@@ -135,7 +139,8 @@ ChildSlot* ActiveChild() {
 }
 
 ChildSlot* FindChildSlot(const ui::Window& frame) {
-  const auto found = std::ranges::find(stack, frame, [](auto* child) { return ui::Window(child->frame); });
+  const auto found =
+      std::ranges::find(stack, frame, [](auto* child) { return ui::Window(child->frame); });
   return found == stack.end() ? nullptr : *found;
 }
 
@@ -232,7 +237,8 @@ void RequestCloseChild(ChildSlot& child) {
 }
 
 bool QueryCloseChildren() {
-  return std::ranges::all_of(ChildrenFromTop(), [](auto* child) { return QueryCloseChild(*child); });
+  return std::ranges::all_of(ChildrenFromTop(),
+                             [](auto* child) { return QueryCloseChild(*child); });
 }
 
 void CloseAllChildren() {

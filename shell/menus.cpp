@@ -37,8 +37,8 @@ std::string HelpOf(CommandId id) {
   if (IsAgentCommand(id)) return shellHooks.ruleMenuHelp(id - kCmdFirstAgent);
   if (IsViewCommand(id)) id = kCmdFirstView;
   if (IsWindowCommand(id)) id = kCmdFirstWindow;
-  const std::vector<res::MenuEntry> unlisted{kCmdFirstView, kCmdFirstWindow, kCmdRun,
-                                             {res::kLine, res::kSystemMenu}};
+  const std::vector<res::MenuEntry> unlisted{
+      kCmdFirstView, kCmdFirstWindow, kCmdRun, {res::kLine, res::kSystemMenu}};
   const std::string_view help = FindHelp(res::kMenuBar, id);
   return std::string(help.empty() ? FindHelp(unlisted, id) : help);
 }

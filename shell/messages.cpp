@@ -24,7 +24,10 @@ void ShowNumberedMsg(int number, std::string_view text, ui::MessageBox::Sign sig
 }
 
 Answer AskQuestion(std::string_view text, int helpContext, const QuestionStyle& style) {
-  ui::MessageBox box{style.caption, text, style.sign, {kStrYesButton, kStrNoButton},
+  ui::MessageBox box{style.caption,
+                     text,
+                     style.sign,
+                     {kStrYesButton, kStrNoButton},
                      static_cast<int>(style.defaultAnswer)};
   if (style.canCancel) box.buttons.push_back(kStrCancelButton);
   return static_cast<Answer>(PIMMESSAGEBOX(box, helpContext));

@@ -26,7 +26,8 @@ uint64_t GetDiskFreeK(const Path& path) {
 int DeleteFilesLike(const Path& directory, std::string_view pattern) {
   int deleted = 0;
   for (const auto& entry : os::ListDirectory(directory).value_or(std::vector<os::DirEntry>())) {
-    if (entry.kind != os::DirEntry::Kind::kFile || !os::MatchesPattern(entry.name, pattern)) continue;
+    if (entry.kind != os::DirEntry::Kind::kFile || !os::MatchesPattern(entry.name, pattern))
+      continue;
     deleted += os::RemoveFile(directory / entry.name);
   }
   return deleted;

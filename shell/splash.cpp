@@ -18,7 +18,8 @@ constexpr int kGap = 8;
 void PaintSplash(ui::Canvas& canvas, const ui::Rect& panel) {
   canvas.FillGradient(panel, kSky, kNight);
   int y = panel.top + panel.Height() / 8;
-  canvas.Draw(ui::Rect::At(panel.Center().x - kLogoSize / 2, y, kLogoSize, kLogoSize), kIconProgram);
+  canvas.Draw(ui::Rect::At(panel.Center().x - kLogoSize / 2, y, kLogoSize, kLogoSize),
+              kIconProgram);
   y += kLogoSize + kGap;
 
   const auto line = [&](std::string_view text, const ui::Font& font, ui::Color color) {

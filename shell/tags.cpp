@@ -70,7 +70,8 @@ void UntagField(ClassNum category, FldNum field) {
 void UntagLink(LinkNum end) {
   UntagIf([&](const TagSlot& tag) {
     return AnyCond(tag, [&](const QualCond& cond, ClassNum) {
-      return ForwardEnd(cond.link) == ForwardEnd(end) || ForwardEnd(cond.secondLink) == ForwardEnd(end);
+      return ForwardEnd(cond.link) == ForwardEnd(end) ||
+             ForwardEnd(cond.secondLink) == ForwardEnd(end);
     });
   });
 }

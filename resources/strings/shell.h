@@ -12,7 +12,8 @@ inline constexpr String kStrSplashRelease{276, "Version 3.0"};
 inline constexpr String kStrSplashMotto{279, "Your categories, your connections, your way."};
 inline constexpr String kStrNameSwitch{294, "NAME="};
 inline constexpr String kStrTutorialTitle{816, "Vantrell - Tutorial"};
-inline constexpr String kStrHelpModeText{6150, "Select a command to display help information about that command."};
+inline constexpr String kStrHelpModeText{
+    6150, "Select a command to display help information about that command."};
 inline constexpr String kStrHelpHint{0, "For help, press F1."};
 inline constexpr String kStrAgentAtWork{0, "Agent"};
 inline constexpr String kStrUnsavedViewTitle{0, "New View"};
@@ -23,8 +24,8 @@ inline constexpr String kStrNoButton{0, "&No"};
 inline constexpr String kStrCancelButton{0, "Cancel"};
 
 inline constexpr std::array<std::string_view, 16> kPaletteNames{
-    "White", "Green", "Yellow", "Blue", "Red", "Cyan", "Magenta", "Black",
-    "Light Gray", "Gray", "Olive", "Purple", "Maroon", "Teal", "Dark Green", "Navy"};
+    "White",      "Green", "Yellow", "Blue",   "Red",    "Cyan", "Magenta",    "Black",
+    "Light Gray", "Gray",  "Olive",  "Purple", "Maroon", "Teal", "Dark Green", "Navy"};
 
 inline constexpr String kStrKindBook{0, "Book"};
 inline constexpr String kStrKindReport{0, "Report"};
@@ -40,12 +41,15 @@ inline constexpr String kStrAuditEnabled{0, "Audit Mode Enabled"};
 inline constexpr String kStrAuditTitle{5501, "Vantrell Audit Mode"};
 inline constexpr String kStrAuditCommand{5506, "PIMCOMMAND: Menu Command Entered - %d(0x%04x)"};
 inline constexpr String kStrAuditHelp{5507, "PIMCOMMAND: Context Sensitive Help Request"};
-inline constexpr String kStrAuditChildStart{5509, "DISPLAYCHILDWINDOW: Start display of child window - %d"};
-inline constexpr String kStrAuditChildEnd{5510, "DISPLAYCHILDWINDOW: Display child window complete"};
+inline constexpr String kStrAuditChildStart{
+    5509, "DISPLAYCHILDWINDOW: Start display of child window - %d"};
+inline constexpr String kStrAuditChildEnd{5510,
+                                          "DISPLAYCHILDWINDOW: Display child window complete"};
 inline constexpr String kStrAuditBoxStart{5512, "PIMMESSAGEBOX: Start display of pim message box"};
 inline constexpr String kStrAuditBoxEnd{5513, "PIMMESSAGEBOX: Display of pim message box complete"};
 inline constexpr String kStrAuditBoxText{5514, "...MSG - %.80s"};
-inline constexpr String kStrAuditDialogStart{5515, "DISPLAYDLGPARAM: Start display of dialog box - %d"};
+inline constexpr String kStrAuditDialogStart{5515,
+                                             "DISPLAYDLGPARAM: Start display of dialog box - %d"};
 inline constexpr String kStrAuditDialogEnd{5516, "DISPLAYDLGPARAM: Display of dialog complete"};
 
 // Help contexts that are neither a command's nor a dialog's.

@@ -21,9 +21,9 @@ Qt::KeyboardModifiers ToQtModifiers(unsigned modifiers) {
 }
 
 int ToQtKey(ui::Key key) {
-  constexpr std::array kNamed{Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,      Qt::Key_Backspace,
-                              Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Home,     Qt::Key_End,
-                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Left,   Qt::Key_Up,
+  constexpr std::array kNamed{Qt::Key_Return, Qt::Key_Escape,   Qt::Key_Tab,  Qt::Key_Backspace,
+                              Qt::Key_Insert, Qt::Key_Delete,   Qt::Key_Home, Qt::Key_End,
+                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Up,
                               Qt::Key_Right,  Qt::Key_Down};
   const int code = static_cast<int>(key);
   if (key >= ui::Key::kF1) return Qt::Key_F1 + code - static_cast<int>(ui::Key::kF1);
@@ -61,8 +61,9 @@ QAction* FindMenuItem(const std::string& path) {
 void SendMouse(QWidget* widget, QTest::MouseAction action, QPoint at,
                Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton) {
   QWidget* window = widget->window();
-  QTest::mouseEvent(action, window->windowHandle(), action == QTest::MouseMove ? Qt::NoButton : button,
-                    modifiers, widget->mapTo(window, at));
+  QTest::mouseEvent(action, window->windowHandle(),
+                    action == QTest::MouseMove ? Qt::NoButton : button, modifiers,
+                    widget->mapTo(window, at));
 }
 
 QWidget* Client(const ui::Window& window) {
@@ -88,7 +89,8 @@ void SendKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
   for (const QTest::KeyAction action : {QTest::Press, QTest::Release}) {
     const QWidget* window = ui::TopWindow() ? ui::TopWindow() : QApplication::activeWindow();
     if (!window) return;
-    QTest::simulateEvent(window->windowHandle(), action == QTest::Press, qtKey, modifiers, text, false);
+    QTest::simulateEvent(window->windowHandle(), action == QTest::Press, qtKey, modifiers, text,
+                         false);
   }
 }
 
@@ -213,9 +215,10 @@ void User::LetTimePass(int milliseconds) {
 std::vector<PaintedText> User::Painted(const ui::Window& pane) {
   Settle();
   std::vector<PaintedText> painted;
-  const ScopedValue record(ui::TestSeams().textDrawn, [&](std::string_view text, const ui::Rect& box) {
-    painted.push_back({std::string(text), box});
-  });
+  const ScopedValue record(ui::TestSeams().textDrawn,
+                           [&](std::string_view text, const ui::Rect& box) {
+                             painted.push_back({std::string(text), box});
+                           });
   if (QWidget* client = Client(pane)) client->grab();
   return painted;
 }

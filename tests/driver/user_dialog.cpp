@@ -16,7 +16,8 @@ QList<Widget*> Shown(const ui::Window& window) {
   if (!window) return {};
   const QWidget* root = ui::WidgetOf(window);
   QList<Widget*> widgets = root->findChildren<Widget*>();
-  widgets.removeIf([&](const Widget* w) { return !w->isVisible() || w->window() != root->window(); });
+  widgets.removeIf(
+      [&](const Widget* w) { return !w->isVisible() || w->window() != root->window(); });
   return widgets;
 }
 
@@ -30,7 +31,8 @@ void ClickIfEnabled(QWidget* button, const std::string& name) {
 
 bool UserDialog::IsOpen() const {
   if (!window_.IsShown()) return false;
-  const bool isOurDialog = ui::WidgetOf<QDialog>(window_) && !ui::WidgetOf(window_)->inherits("QMessageBox");
+  const bool isOurDialog =
+      ui::WidgetOf<QDialog>(window_) && !ui::WidgetOf(window_)->inherits("QMessageBox");
   return !isOurDialog || !ui::Dialog(ui::PeerOf(ui::WidgetOf(window_))).HasEnded();
 }
 
@@ -106,9 +108,11 @@ void UserDialog::ClickEntry(ui::ControlId list, const std::string& entry, bool t
   const std::vector<std::string> entries = Entries(list);
   auto found = std::ranges::find(entries, entry);
   if (found == entries.end()) {
-    found = std::ranges::find_if(entries, [&](auto& text) { return text.find(entry) != text.npos; });
+    found =
+        std::ranges::find_if(entries, [&](auto& text) { return text.find(entry) != text.npos; });
   }
-  ASSERT_NE(found, entries.end()) << "no \"" << entry << "\" in " << testing::PrintToString(entries);
+  ASSERT_NE(found, entries.end()) << "no \"" << entry << "\" in "
+                                  << testing::PrintToString(entries);
   ASSERT_TRUE(Enabled(list)) << "list " << list << " is disabled";
   const int row = static_cast<int>(found - entries.begin());
 

@@ -15,8 +15,8 @@ std::string PlainText(const QString& text);
 QWidget* KeyWindow();
 void SendKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text = {});
 void TypeText(const std::string& text);
-void SendClick(QWidget* widget, QPoint at, bool twice = false,
-               Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton);
+void SendClick(QWidget* widget, QPoint at, bool twice = false, Qt::KeyboardModifiers modifiers = {},
+               Qt::MouseButton button = Qt::LeftButton);
 
 // Makes every modal dialog take the next script.
 void InstallScriptRunner();

@@ -91,8 +91,12 @@ void Canvas::Text(const Rect& box, std::string_view text, unsigned flags) {
   }
   const int spareX = std::max(box.Width() - width, 0);
   const int spareY = box.Height() - measures.height();
-  const Point at{box.left + (flags & kAlignRight ? spareX : flags & kAlignCenter ? spareX / 2 : 0),
-                 box.top + (flags & kAlignBottom ? spareY : flags & kAlignMiddle ? spareY / 2 : 0)};
+  const Point at{box.left + (flags & kAlignRight    ? spareX
+                             : flags & kAlignCenter ? spareX / 2
+                                                    : 0),
+                 box.top + (flags & kAlignBottom   ? spareY
+                            : flags & kAlignMiddle ? spareY / 2
+                                                   : 0)};
   std::optional<Clip> clip;
   if (width > box.Width() || spareY < 0) clip.emplace(*this, box);
   TextPainter(device_, text, {at.x, at.y, std::min(width, box.Width()), measures.height()})

@@ -33,7 +33,8 @@ QVariant ChoiceModel::data(const QModelIndex& index, int role) const {
   }
   if (index.column() != 0) return {};
   if (role == Qt::DecorationRole && !source.count) return entries_[row].picture;
-  if (role == Qt::CheckStateRole && source.checked && PeerOf(qobject_cast<QWidget*>(QObject::parent()))) {
+  if (role == Qt::CheckStateRole && source.checked &&
+      PeerOf(qobject_cast<QWidget*>(QObject::parent()))) {
     return Call(source.checked, row) ? Qt::Checked : Qt::Unchecked;
   }
   return {};

@@ -296,7 +296,8 @@ void List::SetSelected(int index, bool selected) const {
   if (!view) return;
   const auto muted = Mute(*this);
   const auto change = selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
-  view->selectionModel()->select(view->model()->index(index, 0), change | QItemSelectionModel::Rows);
+  view->selectionModel()->select(view->model()->index(index, 0),
+                                 change | QItemSelectionModel::Rows);
 }
 
 void List::SetSource(ListSource source) const {

@@ -25,13 +25,27 @@ QString ToQt(std::string_view text);
 std::string FromQt(const QString& text);
 bool IsInOurSet(QChar c);
 
-inline QString PathToQt(const Path& path) { return QString::fromStdString(path.native()); }
-inline QPoint ToQt(Point p) { return {p.x, p.y}; }
-inline Point FromQt(QPoint p) { return {p.x(), p.y()}; }
-inline Size FromQt(QSize size) { return {size.width(), size.height()}; }
-inline QRect ToQt(const Rect& r) { return {r.left, r.top, r.Width(), r.Height()}; }
-inline Rect FromQt(const QRect& r) { return Rect::At(r.x(), r.y(), r.width(), r.height()); }
-inline QColor ToQt(Color c) { return {c.red, c.green, c.blue}; }
+inline QString PathToQt(const Path& path) {
+  return QString::fromStdString(path.native());
+}
+inline QPoint ToQt(Point p) {
+  return {p.x, p.y};
+}
+inline Point FromQt(QPoint p) {
+  return {p.x(), p.y()};
+}
+inline Size FromQt(QSize size) {
+  return {size.width(), size.height()};
+}
+inline QRect ToQt(const Rect& r) {
+  return {r.left, r.top, r.Width(), r.Height()};
+}
+inline Rect FromQt(const QRect& r) {
+  return Rect::At(r.x(), r.y(), r.width(), r.height());
+}
+inline QColor ToQt(Color c) {
+  return {c.red, c.green, c.blue};
+}
 Color FromQt(const QColor& color);
 Image FromQt(const QImage& image);
 QIcon ToQt(Icon icon);

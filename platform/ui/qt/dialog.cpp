@@ -203,8 +203,8 @@ void Dialog::Embed(ControlId panel, const res::DialogTemplate& layout) const {
 }
 
 int ShowMessageBox(const MessageBox& box) {
-  constexpr std::array kSigns{QMessageBox::Information, QMessageBox::Warning,
-                              QMessageBox::Question, QMessageBox::Critical};
+  constexpr std::array kSigns{QMessageBox::Information, QMessageBox::Warning, QMessageBox::Question,
+                              QMessageBox::Critical};
   QMessageBox widget(kSigns[box.sign], ToQt(box.caption), {}, {}, TopWindow());
   widget.setTextFormat(Qt::PlainText);
   widget.setText(ToQt(box.text).trimmed());

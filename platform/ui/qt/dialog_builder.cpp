@@ -142,13 +142,15 @@ class Builder {
         continue;
       }
       if (!across && !filled && child.kind == Node::kButtons) box->addStretch();
-      const bool atLeft = !across && (child.kind == Node::kButton ? narrowButtons
-                                      : TakesFocus(child)         ? IsShort(child) && child.kind != Node::kList
-                                                                  : false);
+      const bool atLeft =
+          !across && (child.kind == Node::kButton ? narrowButtons
+                      : TakesFocus(child)         ? IsShort(child) && child.kind != Node::kList
+                                                  : false);
       box->addWidget(Build(child, widget), Grows(child, way) ? 1 : 0,
                      atLeft ? Qt::AlignLeft : Qt::Alignment());
     }
-    const bool endsInButtons = !node.children.empty() && node.children.back().kind == Node::kButtons;
+    const bool endsInButtons =
+        !node.children.empty() && node.children.back().kind == Node::kButtons;
     if (!filled && node.kind != Node::kButtons && (across || !endsInButtons)) box->addStretch();
   }
 

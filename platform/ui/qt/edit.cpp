@@ -325,7 +325,9 @@ void Edit::SelectAll() const {
 int Edit::PositionAt(Point client) const {
   return WithEdit(
       *this, [&](QLineEdit& line) { return line.cursorPositionAt(ToQt(client)); },
-      [&](TextArea& area) { return ToStored(area, area.cursorForPosition(ToQt(client)).position()); });
+      [&](TextArea& area) {
+        return ToStored(area, area.cursorForPosition(ToQt(client)).position());
+      });
 }
 
 void Edit::ReplaceSelection(std::string_view text) const {

@@ -19,7 +19,8 @@ class MainWidget : public QMainWindow {
 
   // Makes a menu tell of what is pointed at, and adds items that give their commands to `chosen`.
   void WatchMenu(QMenu* menu);
-  QAction* AddItem(QWidget* menu, const MenuItem& item, const std::function<void(CommandId)>& chosen);
+  QAction* AddItem(QWidget* menu, const MenuItem& item,
+                   const std::function<void(CommandId)>& chosen);
   void FillBar(QToolBar* bar, std::span<const ToolButton> buttons);
 
   const MainWindowProcs procs;

@@ -55,9 +55,8 @@ QAction* MainWidget::AddItem(QWidget* menu, const MenuItem& item,
   action->setSeparator(item.id == 0);
   action->setData(item.id);
   // Posted, so that the menu has closed, and may be rebuilt, when the command runs.
-  connect(action, &QAction::triggered, this, [this, chosen, id = item.id] {
-    Post(Window(PeerOf(this)), [=] { chosen(id); });
-  });
+  connect(action, &QAction::triggered, this,
+          [this, chosen, id = item.id] { Post(Window(PeerOf(this)), [=] { chosen(id); }); });
   return action;
 }
 

@@ -192,7 +192,7 @@ InProcedure::~InProcedure() {
 
 void Bury(QWidget* widget) {
   const InProcedure freeAfterwards;
-  for (const QWidget* inside : widget->findChildren<QWidget*>() << widget) {
+  for (const QWidget* inside : widget->findChildren<QWidget*>() + QWidgetList{widget}) {
     if (const auto peer = PeerOf(inside)) peer->widget = nullptr;
   }
   widget->hide();

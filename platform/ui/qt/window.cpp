@@ -15,7 +15,8 @@ namespace {
 void RefitDialogAround(QWidget* part) {
   auto* dialog = qobject_cast<QDialog*>(part->window());
   if (!dialog || dialog == part || !dialog->isVisible() || !part->layout()) return;
-  for (QWidget* around = part; around; around = around->isWindow() ? nullptr : around->parentWidget()) {
+  for (QWidget* around = part; around;
+       around = around->isWindow() ? nullptr : around->parentWidget()) {
     if (around->layout()) around->layout()->activate();
   }
   dialog->resize(dialog->sizeHint());
@@ -174,8 +175,9 @@ void Window::SetColors(std::optional<Color> text, std::optional<Color> backgroun
     palette.setColor(group, QPalette::WindowText, ToQt(*text));
   }
   if (background && !qobject_cast<QAbstractButton*>(widget)) {
-    palette.setColor(EditText(widget) || ClientOf(widget) != widget ? QPalette::Base : QPalette::Window,
-                     ToQt(*background));
+    palette.setColor(
+        EditText(widget) || ClientOf(widget) != widget ? QPalette::Base : QPalette::Window,
+        ToQt(*background));
   }
   widget->setPalette(palette);
   if (qobject_cast<QLabel*>(widget)) widget->setAutoFillBackground(background.has_value());
