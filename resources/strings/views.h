@@ -32,7 +32,6 @@ inline constexpr String kStrInches{507, " inches"};
 inline constexpr String kStrCentimetres{508, " centimeters"};
 inline constexpr String kStrAtTime{592, "A&t"};
 
-inline constexpr String kStrKeyIcons{302, "icons"};
 inline constexpr String kStrSectionViewOpts{295, "ViewOpts"};
 inline constexpr String kStrKeyViewCond{6292, "ViewCond"};
 inline constexpr String kStrKeyViewAction{6293, "ViewAction"};
