@@ -1,0 +1,98 @@
+#include "print/setup/margins.h"
+
+#include "engine/settings/ini_files.h"
+#include "platform/os/format.h"
+#include "platform/os/text.h"
+#include "print/setup/printer_choice.h"
+#include "resources/strings/printing.h"
+
+namespace vantrell {
+namespace {
+
+enum EntryField { kLeft, kTop, kRight, kBottom, kDate, kTitle, kMetric };
+
+constexpr Margins kMarginsWithoutPrinter{50, 50, 50, 50};
+constexpr int kLargestMargin = 32767;
+
+// The numbers of the entry, as far as they are numbers.
+std::vector<int> ReadEntry() {
+  std::vector<int> fields;
+  for (const std::string& text : Split(AppIni().Text(kStrKeyMargins), ',')) {
+    const std::optional<int> number = ParseInt(text);
+    if (!number || *number > kLargestMargin) break;
+    fields.push_back(*number);
+  }
+  return fields;
+}
+
+Margins Convert(const Margins& margins, int (*convert)(int)) {
+  return {convert(margins.left), convert(margins.top), convert(margins.right),
+          convert(margins.bottom)};
+}
+
+}  // namespace
+
+PageSetup ReadPageSetup() {
+  const std::vector<int> fields = ReadEntry();
+  const auto has = [&](EntryField field) { return field < std::ssize(fields); };
+  PageSetup setup;
+  if (has(kBottom) && fields[kLeft] >= 0 && fields[kTop] > 0 && fields[kRight] > 0 &&
+      fields[kBottom] > 0) {
+    setup.margins = {fields[kLeft], fields[kTop], fields[kRight], fields[kBottom]};
+  }
+  if (has(kDate)) setup.includeDate = fields[kDate] != 0;
+  if (has(kTitle)) setup.includeTitle = fields[kTitle] != 0;
+  if (has(kMetric)) {
+    setup.metric = fields[kMetric] != 0;
+    return setup;
+  }
+
+  if (!setup.margins) {
+    const std::optional<dev::Printer> printer = CreatePtrDC();
+    setup.margins = printer ? GetPtrMinMargins(*printer) : kMarginsWithoutPrinter;
+  }
+  WriteMargins(setup);
+  return setup;
+}
+
+bool WriteMargins(const PageSetup& setup) {
+  const auto& [left, top, right, bottom] = *setup.margins;
+  return AppIni().SetText(kStrKeyMargins,
+                          Format(kStrMarginsEntry, left, top, right, bottom, setup.includeDate,
+                                 setup.includeTitle, setup.metric));
+}
+
+int InchToCm(int hundredths) {
+  return (hundredths * 254 / 10 + 5) / 10;
+}
+
+int CmToInch(int hundredths) {
+  return (hundredths * 1000 / 254 + 5) / 10;
+}
+
+Margins MarginsInchToCm(const Margins& margins) {
+  return Convert(margins, InchToCm);
+}
+
+Margins MarginsCmToInch(const Margins& margins) {
+  return Convert(margins, CmToInch);
+}
+
+Margins GetPtrMinMargins(const dev::Printer& printer) {
+  const ui::Rect printable = printer.printable();
+  return Convert({printable.left, printable.top, printer.sheet().width - printable.right,
+                  printer.sheet().height - printable.bottom},
+                 DotsToHundredths);
+}
+
+ui::Rect GetPrtArea(const dev::Printer& printer) {
+  const PageSetup setup = ReadPageSetup();
+  if (!setup.margins) return printer.printable();
+  const Margins dots =
+      Convert(setup.metric ? MarginsCmToInch(*setup.margins) : *setup.margins, HundredthsToDots);
+  const ui::Size sheet = printer.sheet();
+  return printer.printable().Intersection(
+      {dots.left, dots.top, sheet.width - dots.right, sheet.height - dots.bottom});
+}
+
+}  // namespace vantrell
