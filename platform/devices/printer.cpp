@@ -28,12 +28,8 @@ struct Paper {
 constexpr Paper kLetter{"Letter", QPageSize::Letter};
 constexpr Paper kA4{"A4", QPageSize::A4};
 constexpr Paper kPapers[] = {
-    kLetter,
-    {"Legal", QPageSize::Legal},
-    {"Tabloid", QPageSize::Tabloid},
-    {"A3", QPageSize::A3},
-    kA4,
-    {"A5", QPageSize::A5},
+    kLetter, {"Legal", QPageSize::Legal}, {"Tabloid", QPageSize::Tabloid}, {"A3", QPageSize::A3},
+    kA4,     {"A5", QPageSize::A5},
 };
 
 std::optional<Paper> FindPaper(std::string_view name) {
@@ -48,10 +44,8 @@ Paper LocalPaper() {
     case QLocale::AnyTerritory:
     case QLocale::UnitedStates:
     case QLocale::Canada:
-    case QLocale::Mexico:
-      return kLetter;
-    default:
-      return kA4;
+    case QLocale::Mexico: return kLetter;
+    default: return kA4;
   }
 }
 
@@ -74,7 +68,8 @@ Path NewPdfPath(const Path& folder, std::string title) {
 
 std::vector<PrinterName> ListPrinters() {
   std::vector<PrinterName> printers;
-  for (const std::string& queue : ListQueues()) printers.push_back({queue, std::string(kQueuePort)});
+  for (const std::string& queue : ListQueues())
+    printers.push_back({queue, std::string(kQueuePort)});
   printers.push_back(kPdfPrinter);
   return printers;
 }
@@ -172,7 +167,8 @@ const Path& Printer::lastFile() const {
 
 SpoolResult Printer::StartDoc(std::string_view title, bool draft) {
   State& state = *state_;
-  const std::string spoolName = ".print-" + QUuid::createUuid().toString(QUuid::Id128).toStdString();
+  const std::string spoolName =
+      ".print-" + QUuid::createUuid().toString(QUuid::Id128).toStdString();
   const auto mode = state.IsPdf() ? os::OpenMode::kCreateNew : os::OpenMode::kCreatePrivate;
   if (!os::MakeDirectories(state.SpoolDir())) return state.Result(false);
   std::optional<os::File> file = os::File::Open(state.SpoolDir() / spoolName, mode);

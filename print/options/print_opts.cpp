@@ -5,7 +5,7 @@
 #include "engine/values/date.h"
 #include "engine/values/time_of_day.h"
 #include "platform/os/text.h"
-#include "resources/strings/printing.h"
+#include "resources/strings/shell.h"
 #include "schema/forms/form_records.h"
 
 namespace vantrell {
@@ -83,15 +83,10 @@ void LayoutGantt(auto& io, PrintOpts& opts) {
 void LayoutByType(auto& io, PrintOpts& opts) {
   io.Word(opts.type);
   switch (opts.type) {
-    case ViewType::kCalendar:
-      return LayoutCalendar(io, opts);
-    case ViewType::kGantt:
-      return LayoutGantt(io, opts);
-    case ViewType::kBook:
-      return LayoutBookOrReport(io, opts);
-    default:
-      opts.type = ViewType::kReport;
-      return LayoutBookOrReport(io, opts);
+    case ViewType::kCalendar: return LayoutCalendar(io, opts);
+    case ViewType::kGantt: return LayoutGantt(io, opts);
+    case ViewType::kBook: return LayoutBookOrReport(io, opts);
+    default: opts.type = ViewType::kReport; return LayoutBookOrReport(io, opts);
   }
 }
 
@@ -131,17 +126,18 @@ void Layout(RecordWriter& io, PrintOpts& opts) {
 }
 
 std::string GetViewPrtTitle(const ViewRec& view) {
-  return Left(view.printTitle.empty() ? DescribeQual(view.filter) : view.printTitle, kMaxPrintTitle);
+  return Left(view.printTitle.empty() ? MakeQualDesc(view.filter) : view.printTitle,
+              kMaxPrintTitle);
 }
 
 PrintOpts DefaultPrtOptions(const ViewRec& view) {
   PrintOpts opts{.type = view.type, .category = view.category(), .title = GetViewPrtTitle(view)};
   if (view.type == ViewType::kCalendar) {
-    if (view.printTitle.empty()) opts.title = kStrCalendarTitle;
+    if (view.printTitle.empty()) opts.title = kStrKindCalendar;
     opts.fromDay = opts.toDay = opts.refDay = GetToday();
     opts.planStart = view.Calendar().startTime;
   } else if (view.type == ViewType::kGantt) {
-    if (view.printTitle.empty()) opts.title = kStrGanttTitle;
+    if (view.printTitle.empty()) opts.title = kStrKindGantt;
     opts.fromDay = opts.toDay = GetToday();
     opts.legend = view.ColorTemplate() != kNone;
   }

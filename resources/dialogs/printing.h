@@ -8,7 +8,6 @@ enum { kDocument = kFirstControl, kPage, kPrinter };
 inline const DialogTemplate kDialog{
     1575, "Vantrell",
     Column{Label{kDocument, "Processing print request."}.Chars(44).Centered(),
-           Label{kPage}.Centered(),
-           Label{kPrinter}.Centered(),
+           Label{kPage}.Centered(), Label{kPrinter}.Centered(),
            Buttons{Button{kCancel, "Cancel"}}}};
 }  // namespace vantrell::res::printing

@@ -14,7 +14,5 @@ inline constexpr String kStrSendingPage{544, "Sending page %d to"};
 inline constexpr String kStrSendingPageOf{545, "Sending page %d of %d to"};
 inline constexpr String kStrPrintedToFile{0, "Printed to %s"};
 inline constexpr String kStrPageHeader{546, "%s%s- Page %d"};
-inline constexpr String kStrCalendarTitle{0, "Calendar"};
-inline constexpr String kStrGanttTitle{0, "Gantt Chart"};
 
 }  // namespace vantrell
