@@ -15,6 +15,7 @@ inline constexpr String kStrCopyMergedCaption{449, "Copy Merged Category"};
 inline constexpr String kStrEditMergedFldsCaption{450, "Edit Merged Fields"};
 inline constexpr String kStrEditMergedFldCaption{451, "Edit A Merged Field"};
 inline constexpr String kStrLinkNameLabel{487, "&Connection Name: "};
+inline constexpr String kStrFldNameLabel{0, "&Field Name:"};
 
 inline constexpr String kStrPasswordToDelete{
     958, "The '%s' category has been locked.  To delete it, first enter the password."};

@@ -1,0 +1,73 @@
+#include "schema/commands.h"
+
+#include "engine/schema/class_life.h"
+#include "engine/schema/class_table.h"
+#include "resources/messages/common.h"
+#include "resources/messages/schema.h"
+#include "resources/strings/schema.h"
+#include "schema/dialogs/class_dialog.h"
+#include "schema/dialogs/link_dialogs.h"
+#include "schema/dialogs/merged_dialogs.h"
+#include "schema/dialogs/shared.h"
+#include "schema/hooks.h"
+#include "shell/child_windows.h"
+#include "shell/messages.h"
+#include "shell/status_bar.h"
+
+namespace vantrell {
+namespace {
+
+ClassNum ActiveClass() {
+  const ChildSlot* child = ActiveChild();
+  return child && ClassExists(child->Category()) ? child->Category() : kNone;
+}
+
+void OpenActiveClass(EditMode mode) {
+  const ClassNum category = ActiveClass();
+  if (category == kNone) return;
+  if (IsMergedClass(category)) {
+    OpenMergedDlgs(mode, category);
+  } else if (mode == EditMode::kCopy || !schemaHooks.itemWindowsStayOpen()) {
+    OpenClassDlg(mode, category);
+  }
+}
+
+}  // namespace
+
+void AddClassCmd() {
+  OpenClassDlg(EditMode::kAdd);
+}
+
+void AddMergedClassCmd() {
+  OpenMergedDlgs(EditMode::kAdd);
+}
+
+void EditClassCmd() {
+  OpenActiveClass(EditMode::kEdit);
+}
+
+void CopyClassCmd() {
+  OpenActiveClass(EditMode::kCopy);
+}
+
+void DeleteClassCmd() {
+  const ClassNum category = ActiveClass();
+  if (category == kNone) return;
+  const ClassEntry entry = GetClassEntry(category);
+  const Question& question = IsMergedClass(category) ? kAskDeleteMergedClass : kAskDeleteClass;
+  if (!AskYesNoDefNo(question, entry.name)) return;
+  if (entry.Has(kClassLocked) && !AskClassPassword(entry, kStrPasswordToDelete)) return;
+  if (DeleteClass(category)) {
+    SetStatusMsg(Format(kStrClassDeleted, entry.name));
+  } else {
+    ShowPimMsg(kMsgNotDeleted, kStrCategoryNoun.text);
+  }
+}
+
+void ConnectionsCmd() {
+  const ClassNum category = ActiveClass();
+  if (category == kNone || IsMergedClass(category) || schemaHooks.itemWindowsStayOpen()) return;
+  OpenConnectionsDlg(category);
+}
+
+}  // namespace vantrell
