@@ -41,10 +41,7 @@ ClassChange PlanChange(ClassNum category, const ClassEntry& entry, const FldTabl
   if (!merged) now.capacity = std::max(now.capacity, change.old.entry.capacity);
 
   const FldNum clarify = now.clarifyField;
-  if (!IsFldNum(clarify) || !fields[clarify].InUse() ||
-      (clarify == change.old.entry.clarifyField && (change.slots[clarify] & kFldDeleted))) {
-    now.clarifyField = kNone;
-  }
+  if (!IsFldNum(clarify) || !fields[clarify].InUse()) now.clarifyField = kNone;
   return change;
 }
 

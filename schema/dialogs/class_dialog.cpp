@@ -52,7 +52,7 @@ bool MayRename(const ClassEditBfr& edit, const std::string& name) {
 }
 
 SavedClass SaveWithHourglass(const ClassEditBfr& edit) {
-  const ui::Hourglass hourglass;
+  const ui::WaitCursor hourglass;
   return SaveClassEdit(edit);
 }
 

@@ -78,7 +78,7 @@ void DeleteItem(const Dialog& dlg, MergedClassWork& work) {
 }
 
 Objection SaveWithHourglass(const MergedClassWork& work) {
-  const ui::Hourglass hourglass;
+  const ui::WaitCursor hourglass;
   return SaveMergedWork(work);
 }
 
