@@ -7,8 +7,7 @@ namespace vantrell::res::category {
 enum { kName = kFirstControl, kFields, kAdd, kEdit, kDelete, kDuplicates, kClarify };
 inline const DialogTemplate kDialog{
     1510, "Add New Category",
-    Column{Form{{"Category &Name:", Edit{kName}}},
-           Label{"&Fields:"},
+    Column{Form{{"Category &Name:", Edit{kName}}}, Label{"&Fields:"},
            Row{List{kFields}.Sorted().Lines(11).Chars(32),
                Column{Button{kAdd, "&Add..."}, Button{kEdit, "&Edit..."},
                       Button{kDelete, "&Delete"}, Stretch{}}},

@@ -33,10 +33,9 @@ enum {
 // clang-format on
 
 inline Node Names() {
-  return Grid{
-      Row{Label{"From"}.Bold(), Label{"Connection"}.Bold(), Label{"To"}.Bold()},
-      Row{Label{kSource}, Edit{kName}.Chars(22), Label{kTarget}},
-      Row{Label{kReverseSource}, Edit{kReverseName}.Chars(22), Label{kReverseTarget}}};
+  return Grid{Row{Label{"From"}.Bold(), Label{"Connection"}.Bold(), Label{"To"}.Bold()},
+              Row{Label{kSource}, Edit{kName}.Chars(22), Label{kTarget}},
+              Row{Label{kReverseSource}, Edit{kReverseName}.Chars(22), Label{kReverseTarget}}};
 }
 
 inline const DialogTemplate kBetweenTwo{

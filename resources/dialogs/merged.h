@@ -15,8 +15,8 @@ enum {
 inline const DialogTemplate kDialog{
     1514, "Add New Merged Category",
     Column{Form{{"&Category Name:", Edit{kName}}},
-           Group{"&Merge Fields", Row{Radio{kAll, "All"}, Radio{kCommonOnly, "Common Names Only"},
-                                      Stretch{}}}
+           Group{"&Merge Fields",
+                 Row{Radio{kAll, "All"}, Radio{kCommonOnly, "Common Names Only"}, Stretch{}}}
                .Id(kMergeGroup),
            Row{Column{Label{"Categories &Included(Up to 4):"},
                       List{kIncluded}.Sorted().Lines(8).Chars(24)},
@@ -32,8 +32,7 @@ namespace vantrell::res::merged_fields {
 enum { kName = kFirstControl, kFields, kAdd, kEdit, kDelete, kClarify };
 inline const DialogTemplate kDialog{
     1554, "Add Merged Fields",
-    Column{Form{{"Category Name:", Label{kName}.Bold()}},
-           Label{"&Fields:"},
+    Column{Form{{"Category Name:", Label{kName}.Bold()}}, Label{"&Fields:"},
            Row{List{kFields}.Sorted().Lines(11).Chars(36),
                Column{Button{kAdd, "&Add"}, Button{kEdit, "&Edit"}, Button{kDelete, "&Delete"},
                       Stretch{}}},

@@ -58,7 +58,8 @@ void InsertOperand(const FieldDlg& state) {
 
 // One list of controls serves all panels: a control that the panel lacks ignores what it is told.
 void ShowEntry(const Dialog& dlg, const FieldEntry& entry) {
-  dlg.Edit(kText).Set(entry.text, entry.type == FldType::kSequence ? kMaxStartDigits : kMaxDefaultText);
+  dlg.Edit(kText).Set(entry.text,
+                      entry.type == FldType::kSequence ? kMaxStartDigits : kMaxDefaultText);
   dlg.Check(kMandatory, entry.mandatory);
   dlg.Check(kRecurring, entry.recurring);
   dlg.Check(entry.checked ? kChecked : kNotChecked);
@@ -131,7 +132,8 @@ void ADDFIELDDLG(Dialog& dlg, ClassEditBfr& edit, FldNum field) {
   dlg.Edit(kName).Set(desc.name, kMaxSchemaName);
   const ui::List types = dlg.List(kType);
   for (const TypeChoice& choice : kTypeChoices) {
-    if (choice.type != FldType::kName || isName) types.Add(choice.name, static_cast<int>(choice.type));
+    if (choice.type != FldType::kName || isName)
+      types.Add(choice.name, static_cast<int>(choice.type));
   }
   types.SelectData(static_cast<int>(state.type));
   types.Enable(!isName && !edit.IsStoredFld(field));

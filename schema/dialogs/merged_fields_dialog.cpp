@@ -19,7 +19,8 @@ void FillMemberRow(const Dialog& dlg, int row, ClassNum member, FldNum mapped) {
   using namespace res::merged_field;
   const ui::Combo choices = dlg.Combo(kFirstChoice + row);
   const FldTable& fields = GetClassFlds(member);
-  dlg.Label(kFirstMember + row).SetText(member == kNone ? kStrNone.str() : GetClassEntry(member).name);
+  dlg.Label(kFirstMember + row)
+      .SetText(member == kNone ? kStrNone.str() : GetClassEntry(member).name);
   dlg.Enable({kFirstMember + row, kFirstChoice + row}, member != kNone);
   FillFldList(choices, fields, kTypeInCategoryDialog);
   for (const LinkNum end : ListClassLinks(member, MergedTargets::kLeaveOut)) {
@@ -45,7 +46,8 @@ void ADDMERGEDFIELDDLG(Dialog& dlg, MergedClassWork& work, MergedItem& item) {
     for (int row = 0; row < kMaxMergedMembers; ++row) {
       chosen[row] = dlg.Combo(kFirstChoice + row).SelectedData();
     }
-    const StoredMergedItem stored = StoreMergedItem(work, item, dlg.Edit(kName).TrimmedText(), chosen);
+    const StoredMergedItem stored =
+        StoreMergedItem(work, item, dlg.Edit(kName).TrimmedText(), chosen);
     item = stored.item;
     if (Passes(stored.objection)) dlg.End(1);
   });

@@ -1,11 +1,11 @@
 #include "schema/editing/class_edit.h"
 
 #include "engine/items/obj_names.h"
+#include "engine/schema/attr_texts.h"
 #include "engine/schema/class_life.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
 #include "engine/schema/link_life.h"
-#include "engine/schema/attr_texts.h"
 #include "engine/values/formula.h"
 #include "platform/os/text.h"
 #include "resources/messages/common.h"

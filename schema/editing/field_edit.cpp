@@ -26,27 +26,18 @@ uint16_t KeptFlags(FldType type) {
   constexpr uint16_t kCarriedByText = kCarriedByEdits | 0x0010;
   constexpr uint16_t kCommon = kFldLocked | kFldMandatory;
   switch (type) {
-    case FldType::kText:
-      return kCommon | kCarriedByText | kFldLongText;
-    case FldType::kDate:
-      return kCommon | kCarriedByEdits | kFldRecurring | kFldMonthDayOnly;
+    case FldType::kText: return kCommon | kCarriedByText | kFldLongText;
+    case FldType::kDate: return kCommon | kCarriedByEdits | kFldRecurring | kFldMonthDayOnly;
     case FldType::kNumber:
     case FldType::kTelephone:
     case FldType::kCurrency:
-    case FldType::kTime:
-      return kCommon | kCarriedByEdits;
-    case FldType::kCheckBox:
-      return kFldLocked | kFldDefaultOn;
-    case FldType::kName:
-      return kCommon | kCarried;
-    case FldType::kImage:
-      return kCommon | kCarried | kFldActualSize | kFldKeepShape;
-    case FldType::kCalculation:
-      return 0;
-    case FldType::kSequence:
-      return kFldLocked | kCarried | kFldReadOnly | kFldStatic;
-    default:
-      return kCommon;
+    case FldType::kTime: return kCommon | kCarriedByEdits;
+    case FldType::kCheckBox: return kFldLocked | kFldDefaultOn;
+    case FldType::kName: return kCommon | kCarried;
+    case FldType::kImage: return kCommon | kCarried | kFldActualSize | kFldKeepShape;
+    case FldType::kCalculation: return 0;
+    case FldType::kSequence: return kFldLocked | kCarried | kFldReadOnly | kFldStatic;
+    default: return kCommon;
   }
 }
 
@@ -117,16 +108,12 @@ Check CheckButtons(const ClassEditBfr& edit, FldNum group, const FieldEntry& ent
 
 bool IsValidDefault(const FldDesc& stored, const FieldEntry& entry) {
   switch (entry.type) {
-    case FldType::kNumber:
-      return static_cast<bool>(ParseNumber(entry.text));
-    case FldType::kCurrency:
-      return static_cast<bool>(ParseCurrency(entry.text));
-    case FldType::kTime:
-      return TimeTextToMinutes(entry.text) != kNoTime;
+    case FldType::kNumber: return static_cast<bool>(ParseNumber(entry.text));
+    case FldType::kCurrency: return static_cast<bool>(ParseCurrency(entry.text));
+    case FldType::kTime: return TimeTextToMinutes(entry.text) != kNoTime;
     case FldType::kDate:
       return DateTextToDayNum(entry.text, stored.Has(kFldMonthDayOnly)) != kNoDate;
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -213,12 +200,9 @@ FieldEntry FieldEntryFor(const ClassEditBfr& edit, FldNum field, FldType type) {
 
 Check CheckFldPanel(const ClassEditBfr& edit, FldNum field, const FieldEntry& entry) {
   switch (entry.type) {
-    case FldType::kSequence:
-      return CheckStartValue(entry.text);
-    case FldType::kRadioGroup:
-      return CheckButtons(edit, field, entry);
-    case FldType::kText:
-      return CheckText(entry);
+    case FldType::kSequence: return CheckStartValue(entry.text);
+    case FldType::kRadioGroup: return CheckButtons(edit, field, entry);
+    case FldType::kText: return CheckText(entry);
     case FldType::kCalculation: {
       const CodedFormula formula = EncodeCalcExpr(edit.fields, entry.text);
       return formula.fault ? Refuse(FieldPart::kText, *formula.fault, formula.argument) : Check();

@@ -30,7 +30,8 @@ void MapFld(MergedClassWork& work, FldNum field, const MemberFlds& chosen) {
 std::vector<FldDesc> ChosenDescs(const MergedClassWork& work, const MemberFlds& chosen) {
   std::vector<FldDesc> descs;
   for (int member = 0; member < kMaxMergedMembers; ++member) {
-    if (chosen[member] != kNone) descs.push_back(GetFldDesc(work.def.members[member], chosen[member]));
+    if (chosen[member] != kNone)
+      descs.push_back(GetFldDesc(work.def.members[member], chosen[member]));
   }
   return descs;
 }
@@ -59,8 +60,9 @@ void TurnIntoNewLink(MergedClassWork& work, FldNum field) {
 std::optional<FldType> CommonType(const std::vector<FldDesc>& descs) {
   const FldDesc& first = descs.front();
   const auto isAlike = [&](const FldDesc& desc) {
-    return desc.type == first.type && (desc.type != FldType::kConnection ||
-                                       GetLinkDef(desc.link).target == GetLinkDef(first.link).target);
+    return desc.type == first.type &&
+           (desc.type != FldType::kConnection ||
+            GetLinkDef(desc.link).target == GetLinkDef(first.link).target);
   };
   const auto standsAlone = [](const FldDesc& desc) {
     return desc.type == FldType::kName || desc.type == FldType::kImage;
@@ -185,7 +187,8 @@ std::string MergedItemText(const MergedClassWork& work, MergedItem item) {
 MemberFlds MergedItemFlds(const MergedClassWork& work, MergedItem item) {
   if (IsNewLinkItem(item)) return work.newLinks[item - kFldSlots].memberFlds;
   MemberFlds mapped;
-  std::ranges::transform(work.def.maps, mapped.begin(), [&](const FldMap& map) { return map[item]; });
+  std::ranges::transform(work.def.maps, mapped.begin(),
+                         [&](const FldMap& map) { return map[item]; });
   return mapped;
 }
 
@@ -207,7 +210,9 @@ void DeleteMergedItem(MergedClassWork& work, MergedItem item) {
 
 StoredMergedItem StoreMergedItem(MergedClassWork& work, MergedItem item, const std::string& name,
                                  const MemberFlds& chosen) {
-  const auto refuse = [&](const Message& message) { return StoredMergedItem{item, Refusal{message}}; };
+  const auto refuse = [&](const Message& message) {
+    return StoredMergedItem{item, Refusal{message}};
+  };
   if (Objection objection = CheckFldName(work.fields, name, item)) return {item, objection};
   if (chosen == kNoMemberFlds) return refuse(kMsgMapAMember);
   std::optional<FldType> type = CommonType(ChosenDescs(work, chosen));

@@ -56,15 +56,18 @@ TEST_F(ClassEditTest, ChecksEachTypesOptions) {
       {{.type = kRadioGroup, .buttons = {"", "A", "B"}}, 113},
   };
   for (const auto& [entry, number] : cases) {
-    EXPECT_EQ(NumberOf(CheckFldPanel(edit, kFirstUserFld, entry)), number) << entry.text << entry.limit;
+    EXPECT_EQ(NumberOf(CheckFldPanel(edit, kFirstUserFld, entry)), number)
+        << entry.text << entry.limit;
   }
-  for (const auto& [name, number] : {std::pair{"", 335}, {"save", 121}, {"Saved", 0}, {"Name", 342}}) {
+  for (const auto& [name, number] :
+       {std::pair{"", 335}, {"save", 121}, {"Saved", 0}, {"Name", 342}}) {
     EXPECT_EQ(NumberOf(CheckFldLabel(edit, kFirstUserFld, {.name = name})), number) << name;
   }
 }
 
 TEST_F(ClassEditTest, RadioButtonsFollowTheirGroup) {
-  FieldEntry entry{.name = "Kind", .type = kRadioGroup, .buttons = {"A", "", "B", "", "C"}, .defaultButton = 2};
+  FieldEntry entry{
+      .name = "Kind", .type = kRadioGroup, .buttons = {"A", "", "B", "", "C"}, .defaultButton = 2};
   const FldNum group = Add(entry);
   EXPECT_EQ(edit.fields[group + 3].position, 2);
   EXPECT_EQ(edit.fields[FindDefaultRadio(edit.fields, group)].name, "B");
@@ -78,7 +81,8 @@ TEST_F(ClassEditTest, RadioButtonsFollowTheirGroup) {
   EXPECT_EQ(edit.changes[group + 1], 0);
 
   Edit(BuildClass("Stored", {RadioGroup("Kind", {"A", "B", "C"})}));
-  EXPECT_EQ(NumberOf(CheckFldPanel(edit, group, {.type = kRadioGroup, .buttons = {"A", "", "C"}})), 115);
+  EXPECT_EQ(NumberOf(CheckFldPanel(edit, group, {.type = kRadioGroup, .buttons = {"A", "", "C"}})),
+            115);
 }
 
 TEST_F(ClassEditTest, ChecksRulesBetweenFields) {

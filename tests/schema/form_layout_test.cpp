@@ -25,7 +25,8 @@ class FormLayoutTest : public testing::Test {
   }
 
   void SetButton(FldNum slot, int position) {
-    fields[slot] = {.name = "B", .type = FldType::kRadioButton, .group = kGroup, .position = position};
+    fields[slot] = {
+        .name = "B", .type = FldType::kRadioButton, .group = kGroup, .position = position};
   }
   FldRect RectOf(FldNum field) const { return CalcFldRect(fields, form.body, field, metrics); }
   FormRect BoxOf(FldNum field) const { return GetFldUnionRect(RectOf(field)); }

@@ -21,12 +21,14 @@ class MergedEditTest : public DatabaseTest {
   }
   // The number of the message that refuses it, or 0.
   int Store(MergedItem item, const std::string& name, FldNum ofBooks, FldNum ofFilms) {
-    const Objection objection = StoreMergedItem(work, item, name, {ofBooks, ofFilms, kNone, kNone}).objection;
+    const Objection objection =
+        StoreMergedItem(work, item, name, {ofBooks, ofFilms, kNone, kNone}).objection;
     return objection ? objection->message.number : 0;
   }
   FldNum FreeSlot() const { return FindFreeFldSlot(work.fields); }
 
-  const ClassNum books = BuildClass("Books", {{"Pages", kNumber}, RadioGroup("Kind", {"Novel", "Poem"})});
+  const ClassNum books =
+      BuildClass("Books", {{"Pages", kNumber}, RadioGroup("Kind", {"Novel", "Poem"})});
   const ClassNum films = BuildClass("Films", {{"Cast"}, {"Poster", kImage}});
   const ClassNum people = BuildClass("People");
   const LinkNum by = BuildLink(films, "By", people, "Made");
