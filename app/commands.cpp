@@ -9,6 +9,7 @@
 #include "resources/dialogs/shell.h"
 #include "resources/messages/shell.h"
 #include "resources/strings/shell.h"
+#include "schema/commands.h"
 #include "shell/child_windows.h"
 #include "shell/command_bar.h"
 #include "shell/help.h"
@@ -35,6 +36,12 @@ const std::map<CommandId, void (*)()> kCommands{
     // Options
 
     // Category
+    {kCmdAddCategory, AddClassCmd},
+    {kCmdAddMergedCategory, AddMergedClassCmd},
+    {kCmdEditCategory, EditClassCmd},
+    {kCmdCopyCategory, CopyClassCmd},
+    {kCmdDeleteCategory, DeleteClassCmd},
+    {kCmdConnections, ConnectionsCmd},
 
     // Agents
 

@@ -20,6 +20,7 @@ void DeliverBroadcast(const PimMsg& message) {
 void WireProgram() {
   engineHooks.broadcast = DeliverBroadcast;
   WireShell();
+  WireSchema();
 }
 
 void StartServices() {}

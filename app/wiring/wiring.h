@@ -23,5 +23,6 @@ void OnClockCheck();
 
 // One for each folder.
 void WireShell();
+void WireSchema();
 
 }  // namespace vantrell
