@@ -23,7 +23,7 @@ class Latching : public Base {
 
 // A click checks it, also when it belongs to no group.
 class RadioButton : public QRadioButton {
-  void nextCheckState() override { setChecked(true); }
+  void nextCheckState() override { group() ? QRadioButton::nextCheckState() : setChecked(true); }
 };
 
 std::unique_ptr<QAbstractButton> NewClickable(Button::Style style) {
