@@ -6,7 +6,7 @@
 #include "engine/items/long_text.h"
 #include "engine/items/name_keys.h"
 #include "engine/items/obj_delete.h"
-#include "engine/items/obj_draft.h"
+#include "engine/items/pending_obj.h"
 #include "engine/items/obj_order.h"
 #include "engine/schema/class_life.h"
 #include "engine/schema/class_table.h"
@@ -15,25 +15,25 @@
 namespace vantrell {
 namespace {
 
-std::string_view NameOf(const ObjFile& file, const ObjDraft& draft) {
+std::string_view NameOf(const ObjFile& file, const PendingObj& draft) {
   return GetFldStr(file.layout().Value(ByteView(draft.record), kNameFld));
 }
 
-bool WriteLongTexts(ClassNum category, ObjNum item, const ObjDraft& draft) {
-  return std::ranges::all_of(draft.longTexts, [&](const ObjDraft::LongText& longText) {
+bool WriteLongTexts(ClassNum category, ObjNum item, const PendingObj& draft) {
+  return std::ranges::all_of(draft.longTexts, [&](const PendingObj::LongText& longText) {
     const int maxLength = GetFldDesc(category, longText.field).maxLength;
     return WriteObjMed(category, item, longText.field, longText.text, maxLength);
   });
 }
 
-bool WriteLinks(ObjNum item, const ObjDraft& draft) {
-  return std::ranges::all_of(draft.links, [&](const ObjDraft::Links& links) {
+bool WriteLinks(ObjNum item, const PendingObj& draft) {
+  return std::ranges::all_of(draft.links, [&](const PendingObj::Links& links) {
     return links.replaces ? SetObjLinks(links.end, item, links.targets)
                           : ConnectObjs(links.end, item, links.targets.Next(kNone));
   });
 }
 
-bool TakeSeqNums(ClassNum category, const ObjFile& file, ObjDraft& draft) {
+bool TakeSeqNums(ClassNum category, const ObjFile& file, PendingObj& draft) {
   const FldTable& fields = GetClassFlds(category);
   for (FldNum field = kFirstUserFld; field < kFldSlots; ++field) {
     if (!fields[field].Is(FldType::kSequence)) continue;
@@ -59,7 +59,7 @@ StoreResult AddObj(const ObjBfr& record) {
   ObjFile* file = ObjFile::Use(category);
   const ObjNum item = GetFreeObjNum(category);
   if (!file || item == kNone) return {};
-  ObjDraft draft = DraftObj(record, file->layout(), {}, StoreMode::kFull);
+  PendingObj draft = DraftObj(record, file->layout(), {}, StoreMode::kFull);
   if (draft.status != StoreStatus::kStored) return {draft.status};
 
   // The record makes the item exist, so its long texts come before and its connections after.
@@ -76,7 +76,7 @@ StoreResult UpdateObj(const ObjBfr& record, ObjNum item, StoreMode mode) {
   const ClassNum category = record.category;
   ObjFile* file = ObjFile::Use(category);
   if (!file || IsObjSlotFree(category, item)) return {};
-  const ObjDraft draft = DraftObj(record, file->layout(), file->Record(item), mode);
+  const PendingObj draft = DraftObj(record, file->layout(), file->Record(item), mode);
   if (draft.status != StoreStatus::kStored) return {draft.status};
 
   const std::string oldName(file->Name(item));

@@ -8,7 +8,7 @@
 
 namespace vantrell {
 
-struct ObjDraft {
+struct PendingObj {
   struct LongText {
     FldNum field;
     std::string text;
@@ -26,6 +26,6 @@ struct ObjDraft {
 };
 
 // `stored` is the item's present record, or empty for a new item.
-ObjDraft DraftObj(const ObjBfr& given, const ObjRecLayout& layout, ByteView stored, StoreMode mode);
+PendingObj DraftObj(const ObjBfr& given, const ObjRecLayout& layout, ByteView stored, StoreMode mode);
 
 }  // namespace vantrell

@@ -1,4 +1,4 @@
-#include "engine/items/obj_draft.h"
+#include "engine/items/pending_obj.h"
 
 #include "engine/items/fld_defaults.h"
 #include "engine/items/obj_names.h"
@@ -23,7 +23,7 @@ class Drafter {
     draft_.record = isNew_ ? layout.BlankRecord() : Bytes(stored.begin(), stored.end());
   }
 
-  ObjDraft Run() && {
+  PendingObj Run() && {
     for (FldNum field = kNameFld; field < kFldSlots; ++field) {
       if (!fields_[field].InUse()) continue;
       if (!given_.Has(field) || (isNew_ && given_.fields[field]->unreadable)) {
@@ -121,12 +121,12 @@ class Drafter {
   const ObjRecLayout& layout_;
   const bool isNew_;
   const bool usesDefaults_;
-  ObjDraft draft_;
+  PendingObj draft_;
 };
 
 }  // namespace
 
-ObjDraft DraftObj(const ObjBfr& given, const ObjRecLayout& layout, ByteView stored,
+PendingObj DraftObj(const ObjBfr& given, const ObjRecLayout& layout, ByteView stored,
                   StoreMode mode) {
   return Drafter(given, layout, stored, mode).Run();
 }
