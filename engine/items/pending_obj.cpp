@@ -127,7 +127,7 @@ class Drafter {
 }  // namespace
 
 PendingObj DraftObj(const ObjBfr& given, const ObjRecLayout& layout, ByteView stored,
-                  StoreMode mode) {
+                    StoreMode mode) {
   return Drafter(given, layout, stored, mode).Run();
 }
 

@@ -26,6 +26,7 @@ struct PendingObj {
 };
 
 // `stored` is the item's present record, or empty for a new item.
-PendingObj DraftObj(const ObjBfr& given, const ObjRecLayout& layout, ByteView stored, StoreMode mode);
+PendingObj DraftObj(const ObjBfr& given, const ObjRecLayout& layout, ByteView stored,
+                    StoreMode mode);
 
 }  // namespace vantrell

@@ -10,7 +10,7 @@
 #include "resources/dialogs/merged.h"
 #include "resources/dialogs/pickers.h"
 #include "schema/forms/form_file.h"
-#include "shell/hooks.h" //TMP
+#include "shell/hooks.h"  //TMP
 #include "tests/driver/app_test.h"
 #include "tests/support/database.h"
 
@@ -25,16 +25,21 @@ class SchemaDialogsTest : public AppTest {
  protected:
   // Opens a window on the category, which the commands then apply to.
   ClassNum Show(ClassNum shown) {
-    RegisterChildKind(ChildKind::kReport, [](ChildSlot&, const ChildMsg&) { return false; }); //TMP
-    shellHooks.loadViewRec = [](const ChildReq& r) { ViewRec v; v.filter = r.filter; return std::optional(v); }; //TMP
+    RegisterChildKind(ChildKind::kReport, [](ChildSlot&, const ChildMsg&) { return false; });  // TMP
+    shellHooks.loadViewRec = [](const ChildReq& r) {
+      ViewRec v;
+      v.filter = r.filter;
+      return std::optional(v);
+    };  // TMP
     DISPLAYCHILDWINDOW({.kind = ChildKind::kReport, .filter = {.category = shown}});
     Settle();
     return shown;
   }
 };
 
-void AddField(const UserDialog& parent, const std::string& name, const std::string& type,
-              const Script& options = [](UserDialog) {}) {
+void AddField(
+    const UserDialog& parent, const std::string& name, const std::string& type,
+    const Script& options = [](UserDialog) {}) {
   parent.Click("Add...", [&](UserDialog dlg) {
     dlg.Type(field::kName, name);
     dlg.Pick(field::kType, type);
@@ -53,7 +58,8 @@ TEST_F(SchemaDialogsTest, AddsACategoryWithFieldsOfEveryKind) {
       options.Type(field::kLimit, "81");
       options.Type(field::kText, "none");
     });
-    AddField(dlg, "Price", "Currency", [](UserDialog options) { options.Check(field::kMandatory); });
+    AddField(dlg, "Price", "Currency",
+             [](UserDialog options) { options.Check(field::kMandatory); });
     AddField(dlg, "Double", "Calculation", [](UserDialog options) {
       options.Click("Fields...", [](UserDialog picker) {
         EXPECT_THAT(picker.Entries(res::select_field::kFields), ElementsAre("Price"));
@@ -67,7 +73,8 @@ TEST_F(SchemaDialogsTest, AddsACategoryWithFieldsOfEveryKind) {
       options.Click("#3");
     });
     AddField(dlg, "Read", "Check Box", [](UserDialog options) { options.Click("Checked"); });
-    for (const char* type : {"Date", "Telephone", "Image", "Sequence Number"}) AddField(dlg, type, type);
+    for (const char* type : {"Date", "Telephone", "Image", "Sequence Number"})
+      AddField(dlg, type, type);
     dlg.Click("Clarify Field...", [](UserDialog clarify) {
       clarify.Pick(res::clarify::kField, "Kind");
       clarify.Click("OK");

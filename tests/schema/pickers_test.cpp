@@ -1,6 +1,6 @@
+#include "resources/dialogs/pickers.h"
 #include "engine/schema/class_table.h"
 #include "resources/dialogs/fonts.h"
-#include "resources/dialogs/pickers.h"
 #include "schema/class_chooser.h"
 #include "schema/field_pickers.h"
 #include "schema/form_lists.h"
@@ -37,7 +37,9 @@ TEST_F(PickersTest, ChoosesACategoryAndAForm) {
   Expecting({Clicks("Select")}, [&] { EXPECT_EQ(ChooseClass("Title"), books); });
   Expecting({Clicks("Select")}, [&] { EXPECT_EQ(ChooseMemberClass(media), films); });
   Expecting({Clicks("Cancel")}, [&] { EXPECT_EQ(ChooseMemberClass(media), kNone); });
-  Expecting({Box("The title alone", "Select")}, [&] { EXPECT_EQ(AskDetailForm(films, {0, 3}), 3); });
+  Expecting({Box("The title alone", "Select")}, [&] {
+    EXPECT_EQ(AskDetailForm(films, {0, 3}), 3);
+  });
 }
 
 TEST_F(PickersTest, PicksAFieldThroughAConnection) {
@@ -48,8 +50,8 @@ TEST_F(PickersTest, PicksAFieldThroughAConnection) {
 
   std::optional<PickedFld> picked;
   const Script authorsTown = [](UserDialog dlg) {
-    EXPECT_THAT(dlg.Entries(kFields),
-                UnorderedElementsAre("(-Category-)", "(-Date-)", "(-Time-)", "By People...", "Name"));
+    EXPECT_THAT(dlg.Entries(kFields), UnorderedElementsAre("(-Category-)", "(-Date-)", "(-Time-)",
+                                                           "By People...", "Name"));
     dlg.DoubleClick(kFields, "By People...", Clicks("Cancel"));
     dlg.Click("OK", [](UserDialog indirect) {
       EXPECT_THAT(indirect.Entries(kFields), ElementsAre("Name", "Town"));
