@@ -5,6 +5,8 @@
 #include "app/forwarding.h"
 #include "app/run.h"
 #include "engine/audit.h"
+#include "exchange/databases/database_dialogs.h"
+#include "exchange/templates/template_list.h"
 #include "resources/commands.h"
 #include "resources/dialogs/shell.h"
 #include "resources/messages/shell.h"
@@ -20,6 +22,11 @@
 namespace vantrell {
 namespace {
 
+void ExportByViewCmd() {
+  const ChildSlot* child = ActiveChild();
+  if (child && IsViewKind(child->kind)) RunImpExpDlg(Direction::kExport, child->view.filter);
+}
+
 void CloseAllCmd() {
   if (QueryCloseChildren()) CloseAllChildren();
 }
@@ -27,6 +34,11 @@ void CloseAllCmd() {
 // What is not listed here belongs to the active child window.
 const std::map<CommandId, void (*)()> kCommands{
     // File
+    {kCmdOpenDatabase, RunOpenDbDlg},
+    {kCmdManageDatabase, RunManageDbDlg},
+    {kCmdImport, [] { RunImpExpDlg(Direction::kImport); }},
+    {kCmdExportByView, ExportByViewCmd},
+    {kCmdExportByCategory, [] { RunImpExpDlg(Direction::kExport); }},
     {kCmdExit, CloseMainWindow},
 
     // Edit

@@ -1,7 +1,5 @@
 // The engine's everyday work. sqlite_bench.cpp does the same for comparison.
-#include "bench/sample_rows.h"
-#include "bench/scratch.h"
-#include "engine/builder.h"
+#include "bench/sample_class.h"
 #include "engine/items/obj_delete.h"
 #include "engine/items/obj_fields.h"
 #include "engine/items/obj_order.h"
@@ -11,40 +9,6 @@
 
 namespace vantrell {
 namespace {
-
-constexpr FldNum kFirstText = kFirstUserFld;
-constexpr FldNum kFirstNumber = kFirstText + kSampleTexts;
-constexpr FldNum kEndOfFlds = kFirstNumber + kSampleNumbers;
-
-// A database with one category for the sample rows.
-class SampleClass {
- public:
-  SampleClass() {
-    constexpr std::array kTypes{FldType::kNumber, FldType::kCurrency, FldType::kDate};
-    std::vector<FldPlan> fields;
-    for (int n = 0; n < kSampleTexts; ++n) {
-      fields.push_back({.name = "Text " + std::to_string(n), .maxLength = kSampleTextLength});
-    }
-    for (int n = 0; n < kSampleNumbers; ++n) {
-      fields.push_back({"Value " + std::to_string(n), kTypes[n % kTypes.size()]});
-    }
-    category = BuildClass("Sample", fields);
-  }
-  explicit SampleClass(int64_t count) : SampleClass() { Add(MakeSampleRows(count)); }
-
-  void Add(const std::vector<SampleRow>& rows) const {
-    ObjBfr record = AllocFldText(category);
-    for (const SampleRow& row : rows) {
-      record.SetText(kNameFld, row.name);
-      for (int n = 0; n < kSampleTexts; ++n) record.SetText(kFirstText + n, row.texts[n]);
-      for (int n = 0; n < kSampleNumbers; ++n) record.SetValue(kFirstNumber + n, row.numbers[n]);
-      Require(static_cast<bool>(StoreObjFromFldText(record)), "adding an item");
-    }
-  }
-
-  ScratchDatabase database;
-  ClassNum category;
-};
 
 void AddItems(benchmark::State& state) {
   const std::vector<SampleRow> rows = MakeSampleRows(state.range());

@@ -1,6 +1,7 @@
 #include "app/wiring/wiring.h"
 
 #include "engine/hooks.h"
+#include "exchange/impexp/template_upkeep.h"
 #include "shell/child_windows.h"
 #include "shell/status_bar.h"
 #include "shell/tags.h"
@@ -21,6 +22,7 @@ void WireProgram() {
   engineHooks.broadcast = DeliverBroadcast;
   WireShell();
   WireSchema();
+  HookImpTplUpkeep();
 }
 
 void StartServices() {}

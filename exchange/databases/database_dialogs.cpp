@@ -2,6 +2,7 @@
 
 #include "engine/settings/database_list.h"
 #include "engine/settings/network_lock.h"
+#include "engine/settings/run_state.h"
 #include "exchange/databases/backup_dialogs.h"
 #include "exchange/databases/database_dirs.h"
 #include "exchange/databases/edit_database.h"
@@ -79,7 +80,7 @@ void OnOpen(const Dialog& dlg, const std::function<void(const Selection&)>& open
 
 void SELECTDBDLG(Dialog& dlg, int& toOpen) {
   OnOpen(dlg, [&](const Selection& database) {
-    if (database.IsActive()) {
+    if (database.IsActive() && !NoDatabase) {
       dlg.End(1);
     } else {
       EndToOpen(dlg, database, toOpen);

@@ -1,10 +1,9 @@
 #include "exchange/templates/run_dialogs.h"
 
 #include "engine/broadcast.h"
-#include "engine/values/number_text.h"
 #include "exchange/impexp/export_run.h"
 #include "exchange/impexp/import_run.h"
-#include "exchange/job_dialog.h"
+#include "exchange/templates/job_monitor.h"
 #include "resources/dialogs/jobs.h"
 #include "resources/messages/impexp.h"
 #include "resources/strings/impexp.h"
@@ -14,30 +13,6 @@ namespace vantrell {
 namespace {
 
 using namespace res::job;
-
-class JobMonitor : public RunMonitor {
- public:
-  explicit JobMonitor(Job& job) : job_(job) {}
-
-  void ShowState(const String& state) override { job_.ShowState(state); }
-  void ShowSize(int64_t size) override { job_.dialog().Label(kSize).SetText(FormatNumber(size)); }
-  bool Step(int64_t done, int64_t total) override { return job_.Step(done, total); }
-
-  void Report(const Notice& notice) override {
-    ShowNumberedMsg(notice.number, notice.text, ui::MessageBox::kWarning);
-  }
-  bool Confirm(const Question& question, std::string_view argument) override {
-    return AskYesNo(question, argument);
-  }
-  Reply AskAboutItem(const Question& question, std::string_view name) override {
-    const Answer answer = AskYesNoCancel(question, name);
-    if (answer == Answer::kCancel) return Reply::kCancel;
-    return answer == Answer::kYes ? Reply::kYes : Reply::kNo;
-  }
-
- private:
-  Job& job_;
-};
 
 void ASCIIIMPORTDLG(Dialog& dlg, const ImpTmpl& tmpl, const Path& path, ImportResult& result) {
   dlg.Label(kFile).SetPath(path.filename());

@@ -1,5 +1,7 @@
 #include "exchange/impexp/formats/dif.h"
 
+#include <algorithm>
+
 #include "platform/os/format.h"
 #include "platform/os/text.h"
 #include "resources/strings/common.h"

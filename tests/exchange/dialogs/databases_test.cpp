@@ -1,0 +1,127 @@
+#include "resources/dialogs/databases.h"
+
+#include "engine/files/data_file.h"
+#include "engine/settings/database_list.h"
+#include "engine/settings/network_lock.h"
+#include "resources/dialogs/jobs.h"
+#include "tests/driver/app_test.h"
+#include "tests/exchange/dialogs/scripts.h"
+#include "tests/support/database.h"
+
+namespace vantrell {
+namespace {
+
+using res::databases::kList;
+using testing::ElementsAre;
+namespace edit = res::edit_database;
+
+class DatabasesTest : public AppTest {
+ protected:
+  Path Register(const std::string& name) {
+    const Path dir = MakeDir(name);
+    EXPECT_EQ(AddDbEntry({name, dir}), DbListResult::kDone);
+    return dir;
+  }
+  static void LockElsewhere(const Path& dir) {
+    os::TestSeams().isOnNetwork = [](const Path&) { return true; };
+    PutFile(dir / kLockFile, "");
+    os::SetModifiedTime(dir / kLockFile, os::UnixSeconds());
+  }
+};
+
+TEST_F(DatabasesTest, AddsRenamesOpensAndDeletes) {
+  const Path first = DataDir;
+  const Path second = home / "new place/v1.0";
+  PutFile(home / "file", "");
+  user.Menu("File", "Manage Database...", [&](UserDialog manage) {
+    const Script add = [&](UserDialog dlg) {
+      dlg.Click("Save", InfoBox(338));
+      dlg.Type(edit::kName, "Wo;rk");
+      const std::pair<Path, int> refusals[] = {{home, 520}, {home / "file", 509}};
+      dlg.Click("Save", InfoBox(508));
+      for (const auto& [path, message] : refusals) {
+        dlg.Type(edit::kPath, path);
+        dlg.Click("Save", InfoBox(message));
+      }
+      dlg.Type(edit::kPath, home / "file/below");
+      dlg.Click("Save", Box("create directory", "Yes"), InfoBox(612));
+      dlg.Type(edit::kPath, second);
+      dlg.Click("Save", Box("create directory", "Yes"));
+    };
+    manage.Click("Add", add, Box("open this database", "No"));
+    manage.DoubleClick(kList, "Main Database", [](UserDialog dlg) {
+      dlg.Type(edit::kName, "Work");
+      dlg.Click("Save", InfoBox(351));
+      dlg.Type(edit::kName, "Home");
+      dlg.Click("Save");
+    });
+    EXPECT_THAT(manage.Entries(kList), ElementsAre("Home (active)", "Work"));
+    manage.Click("Delete", InfoBox(300));
+    manage.Click("OK");
+  });
+
+  user.Menu("File", "Open Database...", [](UserDialog dlg) { dlg.DoubleClick(kList, "Work"); });
+  EXPECT_EQ(DataDir, second);
+  EXPECT_THAT(FileContents(first / "data.ini"), testing::HasSubstr("TimeOfExit"));
+
+  user.Menu("File", "Manage Database...", [&](UserDialog dlg) {
+    dlg.Pick(kList, "Home");
+    dlg.Click("Delete", Box("delete the Database 'Home'", "Yes"), Box("DELETE ALL DATA", "Yes"));
+    EXPECT_THAT(dlg.Entries(kList), ElementsAre("Work (active)"));
+    dlg.Click("OK");
+  });
+  EXPECT_FALSE(os::Exists(first));
+  Restart();
+  EXPECT_EQ(DataDir, second);
+}
+
+TEST_F(DatabasesTest, BacksUpAndRestoresIntoAnEmptyDatabase) {
+  BuildObj(BuildClass("Books"), "Emma");
+  const Path copy = Register("Copy");
+  const Path backup = home / "data.xfr";
+  const Path stray = MakeDir("Copy/deep") / "stray";
+  PutFile(stray, "");
+  PutFile(backup, "earlier");
+
+  user.Menu("File", "Manage Database...", [&](UserDialog dlg) {
+    dlg.Click("Restore", InfoBox(243));
+    dlg.Pick(kList, "Copy");
+    dlg.Click("Restore", InfoBox(244));
+    os::RemoveFile(stray);
+    dlg.Click("Restore", ChoosesFile(backup), InfoBox(240));
+
+    dlg.Pick(kList, "Main Database");
+    dlg.Click("Backup", ChoosesFile(backup, Box("overwrite", "Yes")),
+              Completes("Backup Completed"));
+    dlg.Pick(kList, "Copy");
+    dlg.Click("Restore", ChoosesFile(backup), Completes("Restore Completed"),
+              Box("open this database", "Yes"));
+  });
+  EXPECT_EQ(DataDir, copy);
+  EXPECT_THAT(NamesOf(0), ElementsAre("Emma"));
+}
+
+TEST_F(DatabasesTest, ADatabaseInUseElsewhereCannotBeOpened) {
+  const Path shared = Register("Shared");
+  const Path spare = Register("Spare");
+  LockElsewhere(shared);
+  user.Menu("File", "Open Database...", [](UserDialog dlg) {
+    dlg.DoubleClick(kList, "Shared", InfoBox(518));
+    dlg.Click("Cancel");
+  });
+
+  user.Menu("File", "Exit");
+  SetActiveDb(FindDbEntryByName("Shared"));
+  Start({}, {InfoBox(517), [](UserDialog dlg) {
+               EXPECT_EQ(dlg.Text(kList), "Shared (active)");
+               dlg.Click("Open", InfoBox(517));
+               dlg.DoubleClick(kList, "Spare");
+             }});
+  EXPECT_EQ(DataDir, spare);
+  user.Wait(10 * kLockTouchMilliseconds);
+  EXPECT_TRUE(HasLiveLock(spare));
+  EXPECT_TRUE(os::Exists(shared / kLockFile));
+}
+
+}  // namespace
+}  // namespace vantrell
