@@ -18,6 +18,10 @@
 #include "shell/menus.h"
 #include "shell/messages.h"
 #include "shell/status_bar.h"
+#include "views/bar/view_bar.h"
+#include "views/dialogs/save_view.h"
+#include "views/dialogs/view_list.h"
+#include "views/window/open_view.h"
 
 namespace vantrell {
 namespace {
@@ -29,6 +33,11 @@ void ExportByViewCmd() {
 
 void CloseAllCmd() {
   if (QueryCloseChildren()) CloseAllChildren();
+}
+
+template <auto kCommand>
+void OnActiveView() {
+  if (ChildSlot* child = ActiveChild(); child && IsViewKind(child->kind)) kCommand(*child);
 }
 
 // What is not listed here belongs to the active child window.
@@ -44,8 +53,16 @@ const std::map<CommandId, void (*)()> kCommands{
     // Edit
 
     // Views
+    {kCmdNewView, NewViewCmd},
+    {kCmdOpenView, OpenViewCmd},
+    {kCmdSaveView, OnActiveView<SaveView>},
+    {kCmdSaveViewAs, OnActiveView<SaveViewAs>},
+    {kCmdDeleteView, DeleteViewCmd},
 
     // Options
+    {kCmdNameLocation, OnActiveView<EditViewNameLoc>},
+    {kCmdAutoStart, OnActiveView<ToggleAutoStart>},
+    {kCmdPrintTitle, OnActiveView<EditPrintTitle>},
 
     // Category
     {kCmdAddCategory, AddClassCmd},
@@ -61,6 +78,7 @@ const std::map<CommandId, void (*)()> kCommands{
     {kCmdStatusHistory, [] { DISPLAYDLGPARAM(res::status_log::kDialog, STATUSLOGDLG); }},
     {kCmdCommandBar, ToggleCmdBar},
     {kCmdStatusBar, ToggleStatusBar},
+    {kCmdViewBar, ViewBarPrefsCmd},
 
     // Window
     {kCmdShowTagged, [] { DISPLAYCHILDWINDOW({.kind = ChildKind::kTaggedWindows}); }},
@@ -83,6 +101,8 @@ void PIMCOMMAND(CommandId id) {
   WriteAuditMsg(kStrAuditCommand, id, id);
   if (const auto row = kCommands.find(id); row != kCommands.end()) {
     row->second();
+  } else if (IsViewNum(id - kCmdFirstView)) {
+    OpenView(id - kCmdFirstView);
   } else if (IsWindowCommand(id)) {
     if (ChildSlot* child = ChildAtSlot(id - kCmdFirstWindow)) ActivateChildWnd(*child);
   } else {

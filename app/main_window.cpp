@@ -21,6 +21,7 @@
 #include "shell/splash.h"
 #include "shell/status_bar.h"
 #include "shell/timers.h"
+#include "views/bar/view_bar.h"
 
 namespace vantrell {
 namespace {
@@ -107,6 +108,7 @@ void CreateMainWindow() {
   MoveMaximizedState(nullptr);
   BuildCmdBar();
   CreateStatusBar();
+  CreateViewBar();
   ui::OnKeyInDialogs(HELPPREPROCESS);
 
   mainData.emplace();

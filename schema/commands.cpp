@@ -1,18 +1,13 @@
 #include "schema/commands.h"
 
-#include "engine/schema/class_life.h"
 #include "engine/schema/class_table.h"
-#include "resources/messages/common.h"
 #include "resources/messages/schema.h"
-#include "resources/strings/schema.h"
+#include "schema/delete_class.h"
 #include "schema/dialogs/class_dialog.h"
 #include "schema/dialogs/link_dialogs.h"
 #include "schema/dialogs/merged_dialogs.h"
-#include "schema/dialogs/shared.h"
 #include "schema/hooks.h"
 #include "shell/child_windows.h"
-#include "shell/messages.h"
-#include "shell/status_bar.h"
 
 namespace vantrell {
 namespace {
@@ -53,15 +48,7 @@ void CopyClassCmd() {
 void DeleteClassCmd() {
   const ClassNum category = ActiveClass();
   if (category == kNone) return;
-  const ClassEntry entry = GetClassEntry(category);
-  const Question& question = IsMergedClass(category) ? kAskDeleteMergedClass : kAskDeleteClass;
-  if (!AskYesNoDefNo(question, entry.name)) return;
-  if (entry.Has(kClassLocked) && !AskClassPassword(entry, kStrPasswordToDelete)) return;
-  if (DeleteClass(category)) {
-    SetStatusMsg(Format(kStrClassDeleted, entry.name));
-  } else {
-    ShowPimMsg(kMsgNotDeleted, kStrCategoryNoun.text);
-  }
+  ConfirmDeleteClass(category, IsMergedClass(category) ? kAskDeleteMergedClass : kAskDeleteClass);
 }
 
 void ConnectionsCmd() {

@@ -5,6 +5,10 @@
 #include "shell/child_windows.h"
 #include "shell/status_bar.h"
 #include "shell/tags.h"
+#include "platform/ui/application.h"
+#include "shell/main_window.h"
+#include "views/store/view_directory.h"
+#include "views/window/open_view.h"
 
 namespace vantrell {
 namespace {
@@ -23,6 +27,7 @@ void WireProgram() {
   WireShell();
   WireSchema();
   HookImpTplUpkeep();
+  WireViews();
 }
 
 void StartServices() {}
@@ -31,7 +36,10 @@ void StopServices() {}
 
 void BeforeSchemaLoads() {}
 
-void AfterDatabaseOpened() {}
+void AfterDatabaseOpened() {
+  LoadViewDirectory();
+  ui::Post(PimMainWnd, OpenAutoStartViews);
+}
 
 void BeforeDatabaseCloses() {}
 

@@ -24,5 +24,6 @@ void OnClockCheck();
 // One for each folder.
 void WireShell();
 void WireSchema();
+void WireViews();
 
 }  // namespace vantrell

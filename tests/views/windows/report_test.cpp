@@ -1,0 +1,180 @@
+#include "engine/items/obj_delete.h"
+#include "engine/schema/link_life.h"
+#include "platform/ui/application.h"
+#include "resources/dialogs/pickers.h"
+#include "resources/dialogs/view_layout.h"
+#include "shell/main_window.h"
+#include "tests/views/windows/view_test.h"
+#include "views/report/report_text.h"
+
+namespace vantrell {
+namespace {
+
+using namespace testing;
+using ui::Key;
+
+class ReportTest : public ViewTest {
+ protected:
+  void ChangeLayout(const std::function<void(RptLyt&)>& change) {
+    RptLyt layout = ActiveChild()->view.Report();
+    change(layout);
+    ActiveChild()->view.SetLayout(layout);
+    BroadcastPimMsg(PIM_RELAYOUT{});
+    Settle();
+  }
+};
+
+TEST_F(ReportTest, OpensFromNewViewAndSortsByAClickOnALabel) {
+  user.Menu("Views", "New View...", [&](UserDialog dlg) {
+    dlg.Pick(res::new_view::kCategories, "People");
+    dlg.Click("View");
+  });
+  Screenshot(PimMainWnd, "report");
+  EXPECT_THAT(Texts(), IsSupersetOf({"People (All Items)", "Name", "City", "Oslo"}));
+  EXPECT_EQ(Shown(), "ABC");
+  user.Click(Pane(), At("City"));
+  EXPECT_EQ(Shown(), "BAC");
+  user.Click(Pane(), At("City"), ui::kShift);
+  user.Click(Pane(), At("Name"), 0, ui::MouseButton::kRight);
+  EXPECT_EQ(Shown(), "CAB");
+
+  user.Menu("Options", "Sort Order...", [&](UserDialog dlg) {
+    using namespace res::sort_fields;
+    EXPECT_EQ(dlg.Text(kField + 1), "Name");
+    dlg.Pick(kField, "Member");
+    dlg.Pick(kField + 1, "(none)");
+    dlg.Pick(kField + 3, "Age");
+    dlg.Click("OK");
+  });
+  EXPECT_EQ(Shown(), "BCA");
+}
+
+TEST_F(ReportTest, KeysMoveThroughCellsAcrossAndDown) {
+  for (const char* name : {"N", "O", "P", "Q"}) BuildObj(people, name);
+  Open(ViewType::kReport, people);
+  ChangeLayout([](RptLyt& layout) {
+    layout.horizontal = false;
+    layout.columns = 3;
+    layout.cols.resize(4);
+  });
+  Screenshot(PimMainWnd, "report-vertical");
+  const std::pair<Key, const char*> moves[] = {
+      {Key::kDown, "N"},  {Key::kLeft, "N"},  {Key::kRight, "O"},      {Key::kDown, "O"},
+      {Key::kRight, "P"}, {Key::kRight, "P"}, {Key::kUp, "Moss, Cy"}, {Key::kEnd, "Q"}};
+  for (const auto& [key, name] : moves) {
+    user.Press(key);
+    EXPECT_EQ(Selected(), name);
+  }
+  user.Type("bbx");
+  user.Menu("Edit", "Copy");
+  EXPECT_EQ(ui::ClipboardText().text, "Brown, Bob\r\n");
+  user.Click(Pane(), At("Age"));
+  EXPECT_EQ(ActiveChild()->view.sortKeys[0].field, 5);
+}
+
+TEST_F(ReportTest, ScrollsToTheSelectionAndOpensIt) {
+  for (int n = 100; n < 300; ++n) BuildObj(firms, "Firm " + std::to_string(n));
+  Open(ViewType::kReport, firms);
+  EXPECT_THAT(Texts(), Not(Contains("Zenith")));
+  user.Press(Key::kEnd);
+  EXPECT_THAT(Texts(), Not(Contains("Acme")));
+  user.Click(Pane(), At("Firm 299"));
+  user.DoubleClick(Pane(), At("Firm 299"));
+  EXPECT_EQ(ActiveChild()->kind, ChildKind::kItemDetail);
+  EXPECT_EQ(Selected(), "Firm 299");
+}
+
+TEST_F(ReportTest, FollowsChangesToItemsAndSchema) {
+  ChildSlot& child = Open(ViewType::kReport, people);
+  EditObj(people, 0, {{"Name", "Young, Ann"}});
+  BroadcastPimMsg(PIM_ITEMCHANGED{Change::kChanged, people, 0});
+  EXPECT_EQ(Shown(), "BCA");
+  user.Press(Key::kDelete, 0, Box("Young, Ann", "Yes"));
+  EXPECT_EQ(Selected(), "Moss, Cy");
+
+  child.view.filter.conds[0] = {.link = employer, .item = 1};
+  ASSERT_TRUE(DeleteLinkDef(employer));
+  Settle();
+  EXPECT_EQ(Shown(), "BC");
+  EXPECT_EQ(child.view.filter, QualRec{people});
+
+  user.Menu("Edit", "Delete All Items...", Box("all the items", "Yes"));
+  EXPECT_EQ(Shown(), "");
+  user.Press(Key::kDelete, 0, InfoBox(500));
+}
+
+TEST_F(ReportTest, ClosesUnderItsDialogWhenTheFiltersItemIsDeleted) {
+  OpenNewView(ViewType::kReport, {people, {QualCond{.link = employer, .item = 1}}});
+  user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+    ASSERT_TRUE(DeleteObj(firms, 1));
+    BroadcastPimMsg(PIM_ITEMCHANGED{Change::kDeleted, firms, 1});
+    dlg.Click("OK");
+  });
+  EXPECT_THAT(WindowTitles(), IsEmpty());
+}
+
+TEST_F(ReportTest, AConnectionColumnSaysWhenItsItemsDoNotFit) {
+  for (const ObjNum person : {1, 2}) EditObj(people, person, {{"Works for Firms", "Acme"}});
+  const auto lines = [&](int height, int each) {
+    const RptCol col{.field = 4, .subField = kNameFld, .reverseName = true, .height = height};
+    return ReportCellLines({firms, 0}, {.indirectHeight = each}, col,
+                           {99, [](std::string_view text) { return int(text.size()); }});
+  };
+  EXPECT_THAT(lines(3, 1), ElementsAre("Ann Baker", "Bob Brown", "Cy Moss"));
+  EXPECT_THAT(lines(4, 2), ElementsAre("Ann Baker", "", "Bob Brown", "(more)"));
+  EXPECT_THAT(lines(1, 1), ElementsAre("(multiple)"));
+}
+
+TEST_F(ReportTest, LaysOutColumnsAndSumsThem) {
+  OpenNewView(ViewType::kReport, {people});
+  user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+    using namespace res::add_report;
+    dlg.Click(kRemove);
+    dlg.Click("OK", InfoBox(220));
+    dlg.DoubleClick(kUnused, "Works for Firms...", [](UserDialog picker) {
+      picker.DoubleClick(res::select_field::kFields, "Town");
+    });
+    dlg.Pick(kUnused, "Age");
+    dlg.Click(kInsert);
+    EXPECT_THAT(dlg.Entries(kShown), ElementsAre("Age", "Town (Works for Firms)"));
+    dlg.Click(kFieldOptions, [](UserDialog options) {
+      using namespace res::report_field;
+      EXPECT_FALSE(options.Enabled(kReverseName));
+      options.Type(kIndent, "13cm");
+      options.Click("OK", Box("less than 12.70 centimeters"));
+      options.Type(kIndent, "0.25 in");
+      options.Type(kWidth, "151");
+      options.Click("OK", InfoBox(218));
+      options.Type(kWidth, "9");
+      for (const int id : {kTotal, kAverage, kBold}) options.Check(id);
+      options.Click("OK");
+    });
+    dlg.Click(kReportOptions, [](UserDialog options) {
+      using namespace res::report_options;
+      options.Type(kColumns, "2");
+      options.Click("OK", InfoBox(227));
+      options.Click(kVertical);
+      options.Type(kInstances, "25");
+      options.Type(kIndirectHeight, "40");
+      options.Click("OK", Box("instances to 18 or lower the field height to 30"));
+      options.Type(kInstances, "2");
+      options.Type(kIndirectHeight, "1");
+      options.Click("OK");
+    });
+    dlg.Click("OK");
+  });
+  const RptLyt layout = ActiveChild()->view.Report();
+  EXPECT_EQ(layout.cols.at(0).indent, (RptDistance{25, false}));
+  EXPECT_EQ(layout.cols.at(0).font.style, kFontBold);
+  EXPECT_EQ(layout.cols.at(1).height, 2);
+  EXPECT_THAT(Texts(), IsSupersetOf({"Town", "Leeds", "41"}));
+
+  user.Menu("Options", "Field Summary...", [](UserDialog dlg) {
+    EXPECT_EQ(dlg.Text(res::field_summary::kCount), "3");
+    EXPECT_THAT(dlg.Entries(res::field_summary::kResults), ElementsAre("Age\t32\t96"));
+    dlg.Click("OK");
+  });
+}
+
+}  // namespace
+}  // namespace vantrell
