@@ -2,11 +2,11 @@
 
 #include "engine/hooks.h"
 #include "exchange/impexp/template_upkeep.h"
+#include "platform/ui/application.h"
 #include "shell/child_windows.h"
+#include "shell/main_window.h"
 #include "shell/status_bar.h"
 #include "shell/tags.h"
-#include "platform/ui/application.h"
-#include "shell/main_window.h"
 #include "views/store/view_directory.h"
 #include "views/window/open_view.h"
 

@@ -35,7 +35,8 @@ TEST_F(BookTest, TurnsPagesAndOpensTabs) {
 
 TEST_F(BookTest, ShowsAndCopiesItsFields) {
   using namespace res::book_layout;
-  for (const char* name : {"Bell, D", "Bird, E", "Bond, F"}) BuildObj(people, name, {{"City", "Ely"}});
+  for (const char* name : {"Bell, D", "Bird, E", "Bond, F"})
+    BuildObj(people, name, {{"City", "Ely"}});
   Open(ViewType::kBook, people);
   EXPECT_FALSE(QueryChildState(*ActiveChild()).canDial);
   user.Menu("Options", "Layout...", [&](UserDialog dlg) {

@@ -30,10 +30,9 @@ TEST_F(FilterDialogTest, FiltersByEachKindOfField) {
   const struct {
     const char *field, *choice, *text, *shown;
   } cases[] = {
-      {"City", "Does Not Contain", "o", "B"}, 
-      {"Phone", "Contains", "1234", "A"},     {"Age", "Less Than", "35", "BC"},
-      {"Lunch", "At", "12:30 PM", "B"},       {"Member", "Not Checked", "", "AC"},
-      {"Kind", "Does Not Equal", "", "C"},
+      {"City", "Does Not Contain", "o", "B"}, {"Phone", "Contains", "1234", "A"},
+      {"Age", "Less Than", "35", "BC"},       {"Lunch", "At", "12:30 PM", "B"},
+      {"Member", "Not Checked", "", "AC"},    {"Kind", "Does Not Equal", "", "C"},
   };
   for (const auto& [field, choice, text, shown] : cases) {
     user.Menu("Options", "Simple Filter...", ByValue(field), Value(choice, text));
