@@ -10,7 +10,6 @@
 #include "resources/dialogs/merged.h"
 #include "resources/dialogs/pickers.h"
 #include "schema/forms/form_file.h"
-#include "shell/hooks.h"  //TMP
 #include "tests/driver/app_test.h"
 #include "tests/support/database.h"
 
@@ -25,12 +24,6 @@ class SchemaDialogsTest : public AppTest {
  protected:
   // Opens a window on the category, which the commands then apply to.
   ClassNum Show(ClassNum shown) {
-    RegisterChildKind(ChildKind::kReport, [](ChildSlot&, const ChildMsg&) { return false; });  // TMP
-    shellHooks.loadViewRec = [](const ChildReq& r) {
-      ViewRec v;
-      v.filter = r.filter;
-      return std::optional(v);
-    };  // TMP
     DISPLAYCHILDWINDOW({.kind = ChildKind::kReport, .filter = {.category = shown}});
     Settle();
     return shown;
