@@ -1,0 +1,138 @@
+#include "platform/ui/canvas.h"
+#include "tests/driver/app_test.h"
+
+namespace vantrell {
+namespace res::sample {
+
+enum { kLine = kFirstControl, kNotes, kCount, kFruit, kColor, kFirst, kSecond, kMore };
+const DialogTemplate kDialog{
+    1, "Sample",
+    Column{Form{{"&Line:", Edit{kLine}},
+                {"&Notes:", Edit{kNotes}.Lines(3)},
+                {"&Count:", Spin{kCount}},
+                {"C&olor:", Combo{kColor}}},
+           Row{List{kFruit}.Sorted().Lines(4),
+               Group{"Which", Column{Radio{kFirst, "&First"}, Radio{kSecond, "&Second"}}}},
+           Group{"More", Label{"Rarely wanted."}}.Id(kMore).Hidden(),
+           Buttons{Default{kOk, "OK"}, Button{kCancel, "Cancel"}}}};
+
+}  // namespace res::sample
+
+namespace {
+
+using namespace res::sample;
+using testing::ElementsAre;
+
+class ControlsTest : public ToolkitTest {
+ protected:
+  // Runs the dialog under a script, after which Escape closes it.
+  void Run(const Script& script) {
+    const Script andClose = [&](UserDialog shown) {
+      script(shown);
+      user.Press(ui::Key::kEscape);
+    };
+    Expecting({andClose}, [&] { EXPECT_EQ(dlg.Run(), 0); });
+  }
+
+  const ui::Dialog dlg = ui::Dialog::Create(kDialog);
+};
+
+TEST_F(ControlsTest, ALimitBindsTypingAndPastingButNotTheProgram) {
+  dlg.Edit(kLine).Set("longer than five", 5);
+  dlg.Edit(kNotes).SetLimit(6);
+  Run([&](UserDialog shown) {
+    EXPECT_EQ(shown.Text(kLine), "longer than five");
+    user.Press(ui::Key::kEnd);
+    user.Press(ui::Key::kBackspace);
+    user.Type("x");
+    EXPECT_EQ(shown.Text(kLine), "longer than fiv");
+
+    shown.Type(kLine, "abcdefg");
+    EXPECT_EQ(shown.Text(kLine), "abcde");
+    ui::SetClipboardText("1\r\n23456");
+    dlg.Edit(kLine).Select({1, 4});
+    dlg.Edit(kLine).Paste();
+    EXPECT_EQ(shown.Text(kLine), "a1 2e");
+
+    shown.Type(kNotes, "ab\ncdef");
+    EXPECT_EQ(shown.Text(kNotes), "ab\r\ncd");
+    EXPECT_EQ(dlg.Edit(kNotes).Caret(), 6);
+  });
+}
+
+TEST_F(ControlsTest, OnlyAPathTakesCharactersOutsideOurSet) {
+  Run([&](UserDialog shown) {
+    dlg.Edit(kLine).SetPath("/tmp/\xCE\xA9");
+    dlg.Edit(kLine).SelectAll();
+    dlg.Edit(kLine).Cut();
+    shown.Type(kNotes, "caf\xE9");
+    dlg.Edit(kNotes).Paste();
+    EXPECT_EQ(shown.Text(kNotes), "caf\xE9");
+    dlg.Edit(kCount).Paste();
+    EXPECT_EQ(shown.Text(kCount), "");
+    dlg.Edit(kLine).Paste();
+    EXPECT_EQ(dlg.Edit(kLine).PathValue(), "/tmp/\xCE\xA9");
+  });
+}
+
+TEST_F(ControlsTest, OnlyWhatTheUserDoesIsToldOf) {
+  int told = 0;
+  dlg.On({kLine, kNotes, kCount, kFruit, kColor, kFirst, kSecond}, [&] { ++told; });
+  for (const char* fruit : {"pear", "Apple", "\xC9lder"}) dlg.List(kFruit).Add(fruit);
+  dlg.Combo(kColor).Add("Red");
+  dlg.Edit(kLine).SetText("a");
+  dlg.Edit(kNotes).SetText("b");
+  dlg.Spin(kCount).SetRange(1, 12, true);
+  dlg.Spin(kCount).SetValue(12);
+  dlg.List(kFruit).Select(0);
+  dlg.Check(kFirst);
+  Run([&](UserDialog shown) {
+    EXPECT_THAT(shown.Entries(kFruit), ElementsAre("Apple", "\xC9lder", "pear"));
+    EXPECT_EQ(dlg.Combo(kColor).Selected(), -1);
+    dlg.Focus(kCount);
+    dlg.Focus(kNotes);
+    dlg.Control(kMore).Show();
+    EXPECT_EQ(told, 0);
+
+    shown.Pick(kFruit, "pear");
+    shown.Click("Second");
+    dlg.Focus(kCount);
+    user.Press(ui::Key::kUp);
+    EXPECT_EQ(told, 3);
+    EXPECT_EQ(dlg.CheckedIndex({kFirst, kSecond}), 1);
+    EXPECT_EQ(dlg.Spin(kCount).Value(), 1);
+    Screenshot(dlg, "Sample grown");
+  });
+}
+
+TEST_F(ControlsTest, TabFollowsTheTemplateAndADeadHandleIsEmpty) {
+  const ui::Edit line = dlg.Edit(kLine);
+  Run([&](UserDialog) {
+    std::vector<int> visited;
+    for (int step = 0; step < 5; ++step) {
+      visited.push_back(ui::FocusedWindow().Id());
+      user.Press(ui::Key::kTab);
+    }
+    EXPECT_THAT(visited, ElementsAre(kLine, kNotes, kCount, kColor, kFruit));
+  });
+  line.SetText("nobody sees this");
+  EXPECT_FALSE(line);
+  EXPECT_EQ(line.Text(), "");
+}
+
+TEST_F(ControlsTest, AnImageSurvivesItsDib) {
+  Bytes dib(40 + 2 * 8);
+  PutLong(dib, 0, 40);
+  PutLong(dib, 4, 2);
+  PutLong(dib, 8, 2);
+  PutWord(dib, 12, 1);
+  PutWord(dib, 14, 24);
+  dib[40] = 0xFF;
+  const Bytes again = ui::Image::FromDib(dib).ToDib();
+  ASSERT_EQ(again.size(), dib.size());
+  EXPECT_TRUE(std::equal(dib.begin() + 40, dib.end(), again.begin() + 40));
+  EXPECT_FALSE(ui::Image::FromDib(AsBytes("no picture")));
+}
+
+}  // namespace
+}  // namespace vantrell
