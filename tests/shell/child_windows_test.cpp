@@ -41,7 +41,9 @@ bool PROBEWNDPROC(ChildSlot& child, const ChildMsg& message) {
   return Match(
       message, [&](const PIM_NEWDAY&) { probe.heard += "<day>"; },
       [&](const ui::KeyDown& key) { probe.heard += key.typed; },
-      [&](const ui::Paint& paint) { paint.canvas.Text(ui::Point{4, 4}, probe.heard); },
+      [&](const ui::Paint& paint) {
+        paint.canvas.Text(ui::Point{4, 4}, probe.heard);
+      },
       [&](const PIM_QUERYCLOSE& query) { query.refused = probe.refusesToClose; });
 }
 

@@ -28,7 +28,7 @@ class RoomyRows : public QStyledItemDelegate {
   }
 };
 
-class ListWidget : public QTreeView {
+class ListWidget : public Modest<QTreeView> {
  public:
   explicit ListWidget(const Node& node) : choices(*new ChoiceModel(node, this)) {
     setModel(&choices);
@@ -82,7 +82,7 @@ class ListWidget : public QTreeView {
 };
 
 std::unique_ptr<QAbstractItemView> NewTiles(const Node& node) {
-  auto tiles = std::make_unique<QListView>();
+  auto tiles = std::make_unique<Modest<QListView>>();
   tiles->setModel(new ChoiceModel(node, tiles.get()));
   tiles->setViewMode(QListView::IconMode);
   tiles->setMovement(QListView::Static);

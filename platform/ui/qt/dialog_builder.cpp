@@ -213,7 +213,7 @@ class Builder {
     } else {
       widget->setMinimumWidth(CharsWide(chars) + frame);
     }
-    if (node.height > 1) SetLeastHeight(widget, node.height * measures_.lineSpacing() + 10);
+    if (node.height > 1) widget->setMinimumHeight(node.height * measures_.lineSpacing() + 10);
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
       combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
@@ -226,13 +226,7 @@ class Builder {
   void ConfigureList(const Node& node, QWidget* list) const {
     const int lines = (node.height > 0 ? node.height : kDefaultListLines) + !node.text.empty();
     list->setMinimumWidth(CharsWide(node.width > 0 ? node.width : kDefaultChars) + 24);
-    SetLeastHeight(list, lines * List(PeerOf(list)).LineHeight() + 6);
-  }
-
-  // The least size is also the wanted size, in place of the widget's own large wish.
-  static void SetLeastHeight(QWidget* widget, int height) {
-    widget->setMinimumHeight(height);
-    widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    list->setMinimumHeight(lines * List(PeerOf(list)).LineHeight() + 6);
   }
 
   void TakeLabel(QWidget* control, Peer* peer) {

@@ -66,7 +66,7 @@ class LineGuard : public QValidator {
   QString before_;
 };
 
-class TextArea : public QPlainTextEdit {
+class TextArea : public Modest<QPlainTextEdit> {
  public:
   TextArea() {
     setTabChangesFocus(true);

@@ -10,7 +10,7 @@
 namespace vantrell::ui {
 namespace {
 
-class PaneWidget : public QAbstractScrollArea {
+class PaneWidget : public Modest<QAbstractScrollArea> {
  public:
   PaneWidget() {
     setFrameShape(QFrame::NoFrame);
@@ -47,7 +47,6 @@ class PaneWidget : public QAbstractScrollArea {
   }
 
   QSize minimumSizeHint() const override { return {0, 0}; }
-  QSize sizeHint() const override { return minimumSize(); }
 
   std::optional<Color> background;
 

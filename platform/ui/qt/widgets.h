@@ -10,6 +10,13 @@
 
 namespace vantrell::ui {
 
+// A scrolling widget that wants the least size it is given, in place of its own large wish.
+template <typename Base>
+class Modest : public Base {
+ public:
+  QSize sizeHint() const override { return this->minimumSize().expandedTo({1, 1}); }
+};
+
 std::unique_ptr<QWidget> NewPane();
 std::unique_ptr<QWidget> NewLabel(std::string_view text, unsigned textFlags);
 std::unique_ptr<QWidget> NewButton(Button::Style style, std::string_view text);
