@@ -80,7 +80,7 @@ TEST_F(ClassLifeTest, AFieldThatTakesOverASlotStartsEmpty) {
   }
   EXPECT_EQ(TextOf(c, item, "Notes"), "");
   EXPECT_EQ(TextOf(c, item, "N"), "0");
-  EXPECT_EQ(GetClassEntry(c).clarifyField, kNone);
+  EXPECT_EQ(GetClassEntry(c).clarifyField, Fld(c, "N"));  // The entry that is passed decides.
   EXPECT_TRUE(os::Exists(dataDir / MedFileName(c, Fld(c, "Notes"))));
 }
 
