@@ -1,6 +1,7 @@
 #include "detail/data_files.h"
 
 #include "detail/hooks.h"
+#include "engine/files/data_file.h"
 #include "platform/os/code_page.h"
 #include "platform/os/profile.h"
 #include "platform/os/text.h"
@@ -35,19 +36,19 @@ void OpenWithEntry(const Path& document, const std::string& entry, const std::st
     return;
   }
   command.push_back(document.native());
-  RunProgram(command);
+  RunProgram(command, false, document.parent_path());
 }
 
 }  // namespace
 
 void ViewDataFile(const Path& file) {
-  if (!os::Exists(file)) return ShowPimMsg(kMsgCannotFindFile, os::PathText(file));
+  if (!os::Exists(DataDir / file)) return ShowPimMsg(kMsgCannotFindFile, os::PathText(file));
   // An absolute path cannot be taken for an option.
-  const Path document = os::AbsolutePath(file);
+  const Path document = os::AbsolutePath(DataDir / file);
   const std::string extension = ExtensionOf(document);
   if (IsProgramExtension(extension)) {
     const ui::WaitCursor wait;
-    RunProgram({document.native()});
+    RunProgram({document.native()}, false, document.parent_path());
     return;
   }
   const std::string entry = os::WinIni(kStrExtensionsSection).PathValue(extension).native();

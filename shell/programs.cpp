@@ -33,13 +33,13 @@ int DeleteFilesLike(const Path& directory, std::string_view pattern) {
   return deleted;
 }
 
-bool RunProgram(os::Arguments arguments, bool inProgramDir) {
+bool RunProgram(os::Arguments arguments, bool inProgramDir, const Path& workingDir) {
   if (arguments.empty()) arguments.emplace_back();
   const std::string name = os::PathText(arguments.front());
   if (inProgramDir && os::IsPlainFileName(arguments.front())) {
     arguments.front() = FindProgramFile(arguments.front()).value_or(arguments.front());
   }
-  const os::Launch outcome = os::StartProgram(arguments);
+  const os::Launch outcome = os::StartProgram(arguments, workingDir);
   if (outcome == os::Launch::kStarted) return true;
   ShowPimMsg(outcome == os::Launch::kNotFound ? kMsgProgramNotFound : kMsgProgramNotLoaded, name);
   return false;

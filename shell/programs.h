@@ -21,6 +21,6 @@ uint64_t GetDiskFreeK(const Path& path);
 int DeleteFilesLike(const Path& directory, std::string_view pattern = "*");
 
 // Starts a program, looked for in the program directory first if asked. False after a message.
-bool RunProgram(os::Arguments arguments, bool inProgramDir = false);
+bool RunProgram(os::Arguments arguments, bool inProgramDir = false, const Path& workingDir = {});
 
 }  // namespace vantrell

@@ -1,6 +1,7 @@
 #include "app/wiring/wiring.h"
 
 #include "engine/hooks.h"
+#include "exchange/dde/conversations/server.h"
 #include "exchange/impexp/template_upkeep.h"
 #include "platform/ui/application.h"
 #include "shell/child_windows.h"
@@ -16,6 +17,7 @@ namespace {
 // In this order: the child windows, the DDE cursors, the bars, the tags and last the agents.
 void DeliverBroadcast(const PimMsg& message) {
   SendToChildren(message);
+  DdeSyncViewCursors(message);
   PIMSTATUSAREAWNDPROC(message);
   UpdateTags(message);
 }
@@ -28,11 +30,16 @@ void WireProgram() {
   WireSchema();
   HookImpTplUpkeep();
   WireViews();
+  WireDde();
 }
 
-void StartServices() {}
+void StartServices() {
+  ui::Post(PimMainWnd, StartDdeServer);  // The first window does not wait for the bus.
+}
 
-void StopServices() {}
+void StopServices() {
+  DdeEndAllConvs();
+}
 
 void BeforeSchemaLoads() {}
 
@@ -41,7 +48,9 @@ void AfterDatabaseOpened() {
   ui::Post(PimMainWnd, OpenAutoStartViews);
 }
 
-void BeforeDatabaseCloses() {}
+void BeforeDatabaseCloses() {
+  DdeInvalidateViewCursors();
+}
 
 void OnClockCheck() {}
 

@@ -25,5 +25,6 @@ void OnClockCheck();
 void WireShell();
 void WireSchema();
 void WireViews();
+void WireDde();
 
 }  // namespace vantrell

@@ -1,0 +1,76 @@
+// The built program in a process of its own, with gdbus as its client.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "app/run.h"
+#include "exchange/dde/conversations/conv_slot.h"
+#include "tests/dde_peers/dde_caller.h"
+#include "tests/dde_peers/dde_partner.h"
+#include "tests/driver/app_test.h"
+
+namespace vantrell {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kStartPatience = 60'000;
+
+class DdeRealProgramTest : public AppTest {
+ protected:
+  void SetUp() override {
+    Start();
+    BuildClass("Books", {{"Pages", FldType::kNumber}});
+    ShutdownShell();
+    std::string program = os::ProgramFile().replace_filename("vantrell");
+    char* const arguments[] = {program.data(), nullptr};
+    ASSERT_EQ(::posix_spawn(&process, program.c_str(), nullptr, nullptr, arguments, environ), 0);
+    ASSERT_TRUE(DdeCaller("System", kStartPatience).connected());
+  }
+
+  ~DdeRealProgramTest() override {
+    if (process == 0) return;
+    ::kill(process, SIGKILL);
+    ::waitpid(process, nullptr, 0);
+  }
+
+  // What gdbus prints, without the end of the line.
+  static std::string Gdbus(const std::string& verb, const std::string& rest) {
+    const std::string command =
+        "gdbus " + verb + " -e -d org.vantrell.dde.vantrell -o /org/vantrell/Dde " + rest + " 2>&1";
+    const std::unique_ptr<FILE, int (*)(FILE*)> output(::popen(command.c_str(), "r"), ::pclose);
+    std::string text;
+    for (int c; (c = std::fgetc(output.get())) != EOF;) text += static_cast<char>(c);
+    return text.substr(0, text.size() - 1);
+  }
+  static std::string Call(const std::string& call) {
+    return Gdbus("call", "-m org.vantrell.Dde." + call);
+  }
+
+  PrivateBus bus;
+  pid_t process = 0;
+};
+
+TEST_F(DdeRealProgramTest, ServesAShell) {
+  EXPECT_THAT(Gdbus("introspect", ""), HasSubstr("Unadvise(in  s topic"));
+  EXPECT_EQ(Call("Initiate ''"), "(['GetData', 'ViewData', 'System'],)");
+  EXPECT_EQ(Call("Execute GetData '[AddItem(Books, Emma)][EditItem(Books, Emma, Pages, 474)]'"),
+            "()");
+  EXPECT_EQ(Call("Request GetData '[GetField(Books, Emma, Pages)]'"), "('474',)");
+  EXPECT_EQ(Call("Request GetData '[GetField(Books, Ulysses, Pages)]'"),
+            "Error: GDBus.Error:org.vantrell.Dde.Refused: 2");
+  EXPECT_THAT(Call("Request Weather Today"), HasSubstr("org.vantrell.Dde.NoConversation"));
+
+  // A Greek letter is outside our set, so not even the first group runs.
+  EXPECT_THAT(Call("Execute GetData '[AddItem(Books, Kim)][AddItem(Books, \xCE\xA9)]'"),
+              HasSubstr("Refused: 4"));
+  // Each of these clients leaves without ending its conversation.
+  for (int n = 0; n <= kMaxDdeConvs; ++n) {
+    EXPECT_EQ(Call("Request GetData '[GetItemNames(Books)]'"), "('Emma',)");
+  }
+}
+
+}  // namespace
+}  // namespace vantrell
