@@ -2,12 +2,15 @@
 
 #include <map>
 
+#include "app/diag_dump.h"
 #include "app/forwarding.h"
+#include "app/tutorial.h"
 #include "app/run.h"
 #include "engine/audit.h"
 #include "exchange/databases/database_dialogs.h"
 #include "exchange/templates/template_list.h"
 #include "resources/commands.h"
+#include "resources/dialogs/preferences.h"
 #include "resources/dialogs/shell.h"
 #include "resources/messages/shell.h"
 #include "resources/strings/shell.h"
@@ -17,6 +20,8 @@
 #include "shell/help.h"
 #include "shell/menus.h"
 #include "shell/messages.h"
+#include "shell/about.h"
+#include "shell/prefs/pref_dialogs.h"
 #include "shell/status_bar.h"
 #include "views/bar/view_bar.h"
 #include "views/dialogs/save_view.h"
@@ -78,6 +83,10 @@ const std::map<CommandId, void (*)()> kCommands{
     {kCmdStatusHistory, [] { DISPLAYDLGPARAM(res::status_log::kDialog, STATUSLOGDLG); }},
     {kCmdCommandBar, ToggleCmdBar},
     {kCmdStatusBar, ToggleStatusBar},
+    {kCmdCalendarPrefs, [] { DISPLAYDLGPARAM(res::calendar_prefs::kDialog, CUSTOMCALDLG); }},
+    {kCmdLogPrefs, [] { DISPLAYDLGPARAM(res::log_prefs::kDialog, SELECTLOGDLG); }},
+    {kCmdOtherPrefs, [] { DISPLAYDLGPARAM(res::other_prefs::kDialog, CUSTOMMISCDLG); }},
+    {kCmdViewPrefs, [] { DISPLAYDLGPARAM(res::view_save_prefs::kDialog, VIEWSAVEPREFDLG); }},
     {kCmdViewBar, ViewBarPrefsCmd},
 
     // Window
@@ -91,6 +100,11 @@ const std::map<CommandId, void (*)()> kCommands{
     // Help
     {kCmdHelpIndex, [] { ShowHelpTopic(kCmdHelpIndex); }},
     {kCmdContextHelp, [] { SetHelpMode(true); }},
+    {kCmdTutorial, TutorialCmd},
+    {kCmdSystemInfo, [] { DISPLAYDLGPARAM(res::system_info::kDialog, SYSTEMINFODLG); }},
+    {kCmdAbout, [] { DISPLAYDLGPARAM(res::about::kDialog, PIMABOUTDLG); }},
+    {kCmdDiagDump, [] { WriteDiagDump(); }},
+    {kCmdRun, [] { DISPLAYDLGPARAM(res::run_utility::kDialog, RUNPROGRAMDLG); }},
 };
 
 }  // namespace

@@ -118,7 +118,7 @@ void CreateMainWindow() {
 }
 
 void DestroyMainWindow() {
-  SetHelpMode(false);
+  CloseHelp();
   StopAutoMinimize();
   DestroyStatusBar();
   mainData.reset();

@@ -46,6 +46,7 @@ void EndRun() {
   instanceLock.reset();
   CloseAuditFile();
   AuditMode = false;
+  TutorialMode = false;
 }
 
 }  // namespace

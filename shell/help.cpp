@@ -3,15 +3,31 @@
 #include "engine/audit.h"
 #include "platform/ui/application.h"
 #include "resources/commands.h"
+#include "resources/messages/common.h"
 #include "resources/strings/shell.h"
-#include "shell/hooks.h"
+#include "shell/help_file.h"
 #include "shell/menus.h"
+#include "shell/messages.h"
+#include "shell/programs.h"
 #include "shell/status_bar.h"
 
 namespace vantrell {
 namespace {
 
 bool helpMode = false;
+HelpFile helpFile;
+ui::HelpViewer viewer;
+
+bool OpenViewer() {
+  const std::optional<Path> path = FindProgramFile(kHelpFileName);
+  helpFile = ParseHelpFile(path ? os::ReadTextFile(*path).value_or("") : "");
+  if (helpFile.topics.empty()) {
+    ShowPimMsg(kMsgCannotReadFile, kHelpFileName);
+    return false;
+  }
+  viewer = ui::HelpViewer::Create(kStrHelpCaption, helpFile.topics);
+  return true;
+}
 
 int ContextOf(CommandId command) {
   constexpr int kSystemCommandShift = 0x2000;
@@ -35,7 +51,18 @@ void SetHelpMode(bool on) {
 void ShowHelpTopic(int context) {
   if (!HelpAvailable) return;
   SetHelpMode(false);
-  shellHooks.showHelp(context);
+  if (!viewer && !OpenViewer()) return;
+  const auto topic = helpFile.topicOfContext.find(context);
+  viewer.ShowTopic(topic == helpFile.topicOfContext.end() ? 0 : topic->second);
+}
+
+std::string ShownHelpTopic() {
+  return viewer.ShownTopic() < 0 ? "" : helpFile.topics[viewer.ShownTopic()].title;
+}
+
+void CloseHelp() {
+  SetHelpMode(false);
+  viewer.Destroy();
 }
 
 bool ExplainInstead(int command) {

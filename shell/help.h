@@ -1,6 +1,8 @@
 // Help topics, and the mode in which a command opens its topic instead of running.
 #pragma once
 
+#include <string>
+
 namespace vantrell {
 
 // Cleared while help must stay away, as during a spelling check.
@@ -14,5 +16,9 @@ void ShowHelpTopic(int context);
 
 // In help mode, opens the topic of a command and gives true; the command must then not run.
 bool ExplainInstead(int command);
+
+// The title of the topic that is being shown, if one is.
+std::string ShownHelpTopic();
+void CloseHelp();
 
 }  // namespace vantrell

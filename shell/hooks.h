@@ -21,8 +21,6 @@ struct ShellHooks {
   Hook<std::string(int agent)> ruleMenuHelp;
   Hook<void()> enableRuleMenuItems;  // The Agents menu is about to drop down.
 
-  Hook<void(int context)> showHelp;
-
   // Leaves the open database for a registered one that has been checked and locked.
   Hook<void(int number)> switchDatabase;
 };

@@ -8,12 +8,14 @@
 namespace vantrell {
 
 inline constexpr String kStrSplashTitle{275, "Personal Information Manager"};
-inline constexpr String kStrSplashRelease{276, "Version 3.0"};
+inline constexpr String kStrSplashRelease{276, "Version 3.0 RC1"};
 inline constexpr String kStrSplashMotto{279, "Your categories, your connections, your way."};
 inline constexpr String kStrNameSwitch{294, "NAME="};
 inline constexpr String kStrTutorialTitle{816, "Vantrell - Tutorial"};
 inline constexpr String kStrHelpModeText{
     6150, "Select a command to display help information about that command."};
+inline constexpr String kStrHelpCaption{0, "Vantrell Help"};
+inline constexpr String kStrKBytes{400, " K Bytes"};
 inline constexpr String kStrHelpHint{0, "For help, press F1."};
 inline constexpr String kStrAgentAtWork{0, "Agent"};
 inline constexpr String kStrUnsavedViewTitle{0, "New View"};

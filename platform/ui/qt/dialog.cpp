@@ -67,7 +67,7 @@ void RunModal(QWidget& dialog, const std::function<bool()>& hasEnded) {
   if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
   modalStack.push_back(&dialog);
   // Modal to its own chain of windows only, which leaves the help viewer usable.
-  dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+  dialog.setWindowModality(Qt::WindowModal);
   dialog.show();
   if (TestSeams().runModal) TestSeams().runModal(dialog, hasEnded);
   while (!hasEnded()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -1,0 +1,64 @@
+#include "shell/about.h"
+
+#include "engine/files/data_file.h"
+#include "engine/values/number_text.h"
+#include "platform/os/host_info.h"
+#include "platform/os/match.h"
+#include "platform/ui/application.h"
+#include "resources/dialogs/shell.h"
+#include "resources/strings/shell.h"
+#include "resources/strings/version.h"
+#include "shell/programs.h"
+#include "shell/splash.h"
+
+namespace vantrell {
+namespace {
+
+std::string KBytes(int64_t kilobytes) {
+  return FormatNumber(kilobytes) + kStrKBytes.str();
+}
+
+std::string FirstInstalled(const std::vector<std::string_view>& programs) {
+  const auto found = std::ranges::find_if(
+      programs, [](std::string_view name) { return os::FindProgram(name).has_value(); });
+  return std::string(found == programs.end() ? programs.front() : *found);
+}
+
+}  // namespace
+
+// Any key or click closes it.
+void PIMABOUTDLG(Dialog& dlg) {
+  const ui::Pane picture = dlg.Area(res::about::kPicture);
+  picture.SetFocus();
+  picture.OnEvent([&dlg, picture](const ui::Event& event) {
+    return Match(
+        event, [&](const ui::Paint& paint) { PaintSplash(paint.canvas, picture.ClientRect()); },
+        [&](const ui::MouseUp&) { dlg.End(1); }, [&](const ui::KeyDown&) { dlg.End(1); });
+  });
+}
+
+void SYSTEMINFODLG(Dialog& dlg) {
+  using namespace res::system_info;
+  const os::HostInfo host = os::GetHostInfo();
+  dlg.Label(kVersion).SetText(kStrVersion);
+  dlg.Label(kSystem).SetText(host.system);
+  dlg.Label(kKernel).SetText(host.kernel);
+  dlg.Label(kProcessor).SetText(host.processor);
+  dlg.Label(kDisplay).SetText(ui::DisplayDescription());
+  dlg.Label(kMemory).SetText(KBytes(host.totalMemoryK));
+  dlg.Label(kFreeMemory).SetText(KBytes(host.freeMemoryK));
+  dlg.Label(kDatabase).SetPath(DataDir);
+  dlg.Label(kDiskFree).SetText(KBytes(static_cast<int64_t>(GetDiskFreeK(DataDir))));
+}
+
+void RUNPROGRAMDLG(Dialog& dlg) {
+  using namespace res::run_utility;
+  dlg.Check(kClipboard);
+  dlg.On(kOk, [&] {
+    const int choice = dlg.CheckedIndex({kClipboard, kPrintManager, kControlPanel});
+    RunProgram({FirstInstalled(kPrograms[choice])});
+    dlg.End(1);
+  });
+}
+
+}  // namespace vantrell
