@@ -25,11 +25,13 @@ void ReloadTutorialData() {
 // kYes for a fresh copy. Where there is no tutorial data yet, there is nothing to ask.
 Answer AskReplaceTutorialData() {
   const auto entries = os::ListDirectory(TutorDir);
-  if (entries && std::ranges::count(*entries, os::DirEntry::Kind::kFile, &os::DirEntry::kind) == 0) {
+  if (entries &&
+      std::ranges::count(*entries, os::DirEntry::Kind::kFile, &os::DirEntry::kind) == 0) {
     return Answer::kYes;
   }
-  const Answer answer = AskQuestion(kAskReplaceTutorialData.text, kAskReplaceTutorialData.helpContext,
-                                    {.canCancel = true, .defaultAnswer = Answer::kNo});
+  const Answer answer =
+      AskQuestion(kAskReplaceTutorialData.text, kAskReplaceTutorialData.helpContext,
+                  {.canCancel = true, .defaultAnswer = Answer::kNo});
   if (answer != Answer::kYes) return answer;
   return AskYesNo(kAskReallyReplaceTutorialData) ? Answer::kYes : Answer::kNo;
 }

@@ -51,9 +51,9 @@ namespace vantrell::res::run_utility {
 enum { kClipboard = kFirstControl, kPrintManager, kControlPanel };
 inline const DialogTemplate kDialog{
     1664, "Run Utility Program",
-    Column{Group{"Application", Column{Radio{kClipboard, "&Clipboard"},
-                                       Radio{kPrintManager, "Print &Manager"},
-                                       Radio{kControlPanel, "Control &Panel"}}},
+    Column{Group{"Application",
+                 Column{Radio{kClipboard, "&Clipboard"}, Radio{kPrintManager, "Print &Manager"},
+                        Radio{kControlPanel, "Control &Panel"}}},
            Buttons{Default{kOk, "&Run"}, Button{kCancel, "Cancel"}}}};
 
 // For each choice, the programs that desktops have for it; the first that is there is run.

@@ -41,7 +41,8 @@ class ViewerWidget : public QSplitter {
  public:
   explicit ViewerWidget(std::vector<HelpTopic> topics) : topics_(std::move(topics)) {
     for (const HelpTopic& topic : topics_) {
-      auto* entry = new QListWidgetItem((topic.isChapter ? "" : "    ") + ToQt(topic.title), contents);
+      auto* entry =
+          new QListWidgetItem((topic.isChapter ? "" : "    ") + ToQt(topic.title), contents);
       entry->setFont(ToQt(Font{.bold = topic.isChapter}));
     }
     contents->setSpacing(1);

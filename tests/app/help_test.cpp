@@ -1,0 +1,46 @@
+#include "shell/help.h"
+
+#include "resources/commands.h"
+#include "resources/dialogs/shell.h"
+#include "shell/main_window.h"
+#include "shell/programs.h"
+#include "tests/driver/app_test.h"
+
+namespace vantrell {
+namespace {
+
+using HelpTest = AppTest;
+
+TEST_F(HelpTest, TopicsOpenFromDialogsAndInHelpMode) {
+  PutFile(ProgramDir() / "vantrell.hlp",
+          "# Start\n## Printing\n<!-- contexts: 109 -->\n## History\n<!-- contexts: 7 1649 -->\n");
+  user.Menu("Tools", "Status History...", [&](UserDialog dlg) {
+    user.Press(ui::Key::kF1);
+    EXPECT_EQ(ShownHelpTopic(), "History");
+    dlg.Click("OK");
+  });
+
+  user.Press(ui::Key::kF1, ui::kShift);
+  EXPECT_THAT(user.StatusText(), testing::StartsWith("Select a command"));
+  user.BarButton(kCmdPrint);
+  EXPECT_EQ(ShownHelpTopic(), "Printing");
+  EXPECT_FALSE(InHelpMode());
+
+  user.Menu("Help", "Index");
+  EXPECT_EQ(ShownHelpTopic(), "Start");
+}
+
+TEST_F(HelpTest, AnyKeyClosesAboutAndRunStartsAUtility) {
+  user.Menu("Help", "About...", [&](UserDialog) { user.Type("q"); });
+  user.BarButton(kCmdRun, [&](UserDialog dlg) {
+    dlg.Click("Print Manager");
+    dlg.Click("Run");
+  });
+  EXPECT_EQ(launched.size(), 1);
+
+  os::TestLauncher() = [](const os::Arguments&) { return os::Launch::kNotFound; };
+  user.BarButton(kCmdRun, [&](UserDialog dlg) { dlg.Click("Run", InfoBox(644)); });
+}
+
+}  // namespace
+}  // namespace vantrell

@@ -1,0 +1,104 @@
+#include "app/command_line.h"
+#include "engine/database.h"
+#include "engine/files/data_file.h"
+#include "engine/settings/database_list.h"
+#include "engine/settings/ini_files.h"
+#include "shell/main_window.h"
+#include "tests/driver/app_test.h"
+
+namespace vantrell {
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+
+TEST(CommandLineTest, FindsTheSwitches) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool audit;
+    std::string section;
+  } cases[]{{{"/name=sales", "audit"}, true, "SALES"},
+            {{"NAME=sales"}, false, "Vantrell"},
+            {{"/NAME="}, false, "Vantrell"},
+            {{"/NAME=" + std::string(30, 'x'), "AUDIT"}, false, std::string(25, 'X')}};
+  for (const auto& [arguments, audit, section] : cases) {
+    EXPECT_EQ(ParseCommandLine(arguments).audit, audit) << arguments[0];
+    EXPECT_EQ(ParseCommandLine(arguments).section, section);
+  }
+}
+
+// Each test begins after a first run has ended.
+class LaterStartTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    user.Menu("File", "Exit");
+  }
+
+  const Path data = os::UserDataDir() / "data";
+};
+
+TEST_F(LaterStartTest, ASecondInstanceIsTurnedAway) {
+  const auto first = os::TakeInstanceLock();
+  Start({}, {InfoBox(546)});
+  EXPECT_FALSE(PimMainWnd);
+}
+
+TEST_F(LaterStartTest, OtherDataVersionsAreRefused) {
+  for (const auto& [header, message] : {std::pair{"QZ011\0"s, 519}, {"QZ040\0"s, 525}}) {
+    PutFile(data / kClassFile, header);
+    Start({}, {InfoBox(message)});
+    EXPECT_FALSE(PimMainWnd);
+  }
+}
+
+TEST_F(LaterStartTest, NothingIsWrittenUnlessTheDatabaseOpened) {
+  PutFile(data / kTagFile, "the tags");
+  PutFile(data / "data.ini", "the settings");
+  PutFile(data / kClassFile, "not ours");
+  Start({}, {InfoBox(614)});
+  user.Menu("File", "Exit");
+  EXPECT_EQ(FileContents(data / kTagFile), "the tags");
+  EXPECT_EQ(FileContents(data / "data.ini"), "the settings");
+
+  std::filesystem::remove_all(data);
+  const size_t beside = os::ListDirectory(data.parent_path())->size();
+  Start({}, {InfoBox(595)});
+  EXPECT_EQ(os::ListDirectory(data.parent_path())->size(), beside);
+}
+
+TEST_F(LaterStartTest, LeavingADatabaseThatIsInUseKeepsTheOtherUsersLock) {
+  os::TestSeams().isOnNetwork = [](const Path&) { return true; };
+  PutFile(data / kLockFile, "");
+  ASSERT_TRUE(os::SetModifiedTime(data / kLockFile, os::UnixSeconds()));
+  Start({}, {InfoBox(517), Clicks("Exit")});
+  EXPECT_FALSE(PimMainWnd);
+  EXPECT_TRUE(os::Exists(data / kLockFile));
+}
+
+TEST_F(LaterStartTest, LowSpaceIsWarnedOfButNotFourGigabytes) {
+  os::TestSeams().freeSpace = uint64_t{4} << 30;
+  Start();
+  user.Menu("File", "Exit");
+  os::TestSeams().freeSpace = 50 * 1024;
+  Start({}, {InfoBox(647)});
+}
+
+TEST_F(LaterStartTest, TheAuditTraceAndTheDumpRecordTheRun) {
+  Start({"audit"}, {Box("Audit Mode Enabled")});
+  user.Menu("Help", "System Information...", [&](UserDialog dlg) {
+    EXPECT_THAT(dlg.Message(), HasSubstr(" K Bytes"));
+    user.Press(ui::Key::kF2, ui::kCtrl);
+    dlg.Click("OK");
+  });
+  const std::string trace =
+      FileContents(os::TempDir() / os::ListDirectory(os::TempDir())->front().name);
+  EXPECT_EQ(trace.substr(0, 47), "Wed Mar 11 10:30:00 2026\r\nVantrell Audit Mode\r\n");
+  EXPECT_THAT(
+      trace,
+      HasSubstr("Entered - 262(0x0106)\r\nDISPLAYDLGPARAM: Start display of dialog box - 1541"));
+  EXPECT_EQ(FileContents(data / "pimdmp00.dmp").size(), 31'795);
+}
+
+}  // namespace
+}  // namespace vantrell
