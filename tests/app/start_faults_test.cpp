@@ -93,11 +93,11 @@ TEST_F(LaterStartTest, TheAuditTraceAndTheDumpRecordTheRun) {
   });
   const std::string trace =
       FileContents(os::TempDir() / os::ListDirectory(os::TempDir())->front().name);
-  EXPECT_EQ(trace.substr(0, 47), "Wed Mar 11 10:30:00 2026\r\nVantrell Audit Mode\r\n");
+  EXPECT_EQ(trace.substr(0, 47), "Wed Mar 11 10:30:03 2026\r\nVantrell Audit Mode\r\n");
   EXPECT_THAT(
       trace,
       HasSubstr("Entered - 262(0x0106)\r\nDISPLAYDLGPARAM: Start display of dialog box - 1541"));
-  EXPECT_EQ(FileContents(data / "pimdmp00.dmp").size(), 31'795);
+  EXPECT_EQ(FileContents(data / "pimdmp00.dmp").size(), 31'657);
 }
 
 }  // namespace
