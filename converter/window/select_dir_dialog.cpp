@@ -1,0 +1,90 @@
+#include "converter/window/select_dir_dialog.h"
+
+#include "converter/window/boxes.h"
+#include "platform/os/format.h"
+#include "resources/converter/dialogs.h"
+
+namespace vantrell::converter {
+namespace {
+
+using namespace res::select_new_dir;
+
+constexpr int kMaxTypedName = 80;
+
+struct DirChoice {
+  Path source;
+  Path current;  // It need not exist yet.
+  std::optional<NewDataDir> made;
+};
+
+void ListSubdirs(const ui::Dialog& dlg, const Path& dir) {
+  const ui::List list = dlg.List(kSubdirs);
+  list.Clear();
+  if (dir.has_relative_path()) list.AddPath("..");
+  for (const os::DirEntry& entry : os::ListDirectory(dir).value_or(std::vector<os::DirEntry>())) {
+    if (!entry.name.starts_with('.') && os::IsDirectory(dir / entry.name)) list.AddPath(entry.name);
+  }
+}
+
+void ChangeDir(const ui::Dialog& dlg, DirChoice& choice, const Path& dir) {
+  choice.current = dir;
+  dlg.Label(kCurrentDir).SetPath(dir);
+  dlg.Edit(kName).SetPath({});
+  ListSubdirs(dlg, dir);
+  dlg.Focus(kName);
+}
+
+Path NamedDir(const ui::Dialog& dlg, const DirChoice& choice) {
+  return os::AbsolutePath(choice.current / dlg.Edit(kName).PathValue());
+}
+
+void Refuse(const ui::Dialog& dlg, std::string_view why) {
+  ShowConvMsg(why);
+  dlg.Focus(kName);
+}
+
+void Select(const ui::Dialog& dlg, DirChoice& choice) {
+  const Path dir = NamedDir(dlg, choice);
+  if (os::Exists(dir) && !os::IsDirectory(dir)) return Refuse(dlg, kStrInvalidPath);
+  ChangeDir(dlg, choice, dir);
+}
+
+void Accept(const ui::Dialog& dlg, DirChoice& choice) {
+  const Path dir = NamedDir(dlg, choice);
+  const std::string text = os::PathText(dir);
+  if (const auto fault = FindNewDirFault(dir, choice.source)) return Refuse(dlg, *fault);
+  if (!IsDirEmpty(dir) &&
+      !AskConv(Format(kStrAskEmptyNewDir, text), kStrOkButton, kStrCancelButton)) {
+    return dlg.Focus(kName);
+  }
+  if (DeleteDirContents(dir, KeepLog::kNo)) choice.made = CreateNewDirPath(dir);
+  if (!choice.made) return Refuse(dlg, Format(kStrNewDirNotCreated, text));
+  dlg.End(1);
+}
+
+void SELECTDIRDLG(const ui::Dialog& dlg, DirChoice& choice) {
+  dlg.Edit(kName).SetLimit(kMaxTypedName);
+  ChangeDir(dlg, choice, choice.current);
+  const auto takeSelection = [&dlg] {
+    dlg.Edit(kName).SetPath(dlg.List(kSubdirs).PathAt(dlg.List(kSubdirs).Selected()));
+  };
+  dlg.On(kSubdirs, takeSelection);
+  dlg.OnDoubleClick(kSubdirs, [&, takeSelection] {
+    takeSelection();
+    Select(dlg, choice);
+  });
+  dlg.On(kSelect, [&] { Select(dlg, choice); });
+  dlg.On(kOk, [&] { Accept(dlg, choice); });
+}
+
+}  // namespace
+
+std::optional<NewDataDir> ChooseNewDataDir(const Path& source) {
+  DirChoice choice{source, os::AbsolutePath(".")};
+  const ui::Dialog dlg = ui::Dialog::Create(kDialog);
+  SELECTDIRDLG(dlg, choice);
+  dlg.Run();
+  return choice.made;
+}
+
+}  // namespace vantrell::converter

@@ -1,0 +1,103 @@
+#include <utility>
+
+#include "converter/window/conv_window.h"
+#include "engine/settings/database_list.h"
+#include "resources/converter/dialogs.h"
+#include "tests/converter/builder/sample.h"
+#include "tests/driver/app_test.h"
+
+namespace vantrell::converter {
+namespace {
+
+using namespace res::convert;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class ConvWindowTest : public ToolkitTest {
+ protected:
+  ConvWindowTest() {
+    EXPECT_TRUE(sample::Directory().SaveTo(source));
+    PredDirBuilder config;
+    const PredBytes list = config.File("MARLOWN.CFG").Reach(2 + 2 * 160);
+    list.At(2).Text(0, "Office").Text(31, source.native());
+    list.At(2 + 160).Text(0, "Lost").Text(31, "/nowhere");
+    EXPECT_TRUE(config.SaveTo(os::ConfigDir()));
+  }
+
+  static void Run(const Script& script) { Expecting({script}, RunConverter); }
+
+  Script NamesTarget() const {
+    return [this](UserDialog dlg) {
+      dlg.Type(res::select_new_dir::kName, target);
+      dlg.Click("OK");
+    };
+  }
+
+  // Has the user do something in the middle of the next conversion.
+  static void WhileConverting(ui::Action action) {
+    os::TestSeams().allowCall = [action, done = false](os::FileCall, const Path& path) mutable {
+      if (path.filename() == "~convert.mlw" && !std::exchange(done, true)) ui::Post(action);
+      return true;
+    };
+  }
+
+  const Path source = home / "old";
+  const Path target = home / "new";
+};
+
+TEST_F(ConvWindowTest, ConvertsTheListedDirectoryIntoOneThatWasNotEmpty) {
+  PutFile(MakeDir("new") / "stale.txt", "");
+  Run([&](UserDialog window) {
+    EXPECT_THAT(window.Entries(kDirList), ElementsAre("Lost(Unknown)", "Office(Marlown)"));
+    EXPECT_EQ(window.Text(kSourceDir), source);
+    window.Pick(kDirList, "Lost");
+    EXPECT_THAT(window.ClickExpectingBox("Convert"), HasSubstr("(INFO 14)"));
+
+    window.DoubleClick(kDirList, "Office", [&](UserDialog dlg) {
+      using namespace res::select_new_dir;
+      dlg.Type(kName, home);
+      dlg.Click("Select");
+      dlg.Pick(kSubdirs, "old");
+      EXPECT_THAT(dlg.ClickExpectingBox("OK"), HasSubstr("can not be the same"));
+      dlg.DoubleClick(kSubdirs, "new");
+      dlg.Click("OK", Box("DELETE ALL", "Cancel"));
+      EXPECT_FALSE(os::Exists(target / "letters"));
+      dlg.Click("OK", Box("DELETE ALL", "OK"));
+    });
+    EXPECT_THAT(window.Text(kStatus), StartsWith("Conversion completed"));
+    window.Click("Cancel");
+  });
+  EXPECT_THAT(ReadDbList(), ElementsAre(DbEntry{"Office", target}));
+  EXPECT_FALSE(os::Exists(target / "stale.txt"));
+}
+
+TEST_F(ConvWindowTest, CancelAsksBeforeItStopsAConversion) {
+  Run([&](UserDialog window) {
+    WhileConverting([&] { window.Click("Cancel", Box("stop converting", "Yes")); });
+    window.Click("Convert", NamesTarget());
+    EXPECT_EQ(window.Text(kStatus), "Conversion was cancelled.");
+    EXPECT_FALSE(os::Exists(target));
+    EXPECT_THAT(ReadDbList(), IsEmpty());
+
+    WhileConverting([&] { window.Click("Cancel", Box("stop converting", "No")); });
+    window.Click("Convert", NamesTarget());
+    EXPECT_THAT(window.Text(kStatus), StartsWith("Conversion completed"));
+    window.Click("Cancel");
+  });
+}
+
+TEST_F(ConvWindowTest, RefusesToRunBesideVantrellOrItself) {
+  Run([&](UserDialog window) {
+    Run(Box("already running"));
+    const std::optional<os::File> vantrell = os::TakeInstanceLock();
+    window.Click("Convert", Box("Please close Vantrell"));
+    window.Click("Cancel");
+  });
+  const std::optional<os::File> vantrell = os::TakeInstanceLock();
+  Run(Box("Please close Vantrell"));
+}
+
+}  // namespace
+}  // namespace vantrell::converter
