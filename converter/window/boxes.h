@@ -8,9 +8,8 @@
 namespace vantrell::converter {
 
 inline void ShowConvMsg(std::string_view text) {
-  ui::ShowMessageBox({.caption = kStrBoxCaption,
-                      .text = TrimTrailingSpace(text),
-                      .buttons = {kStrOkButton}});
+  ui::ShowMessageBox(
+      {.caption = kStrBoxCaption, .text = TrimTrailingSpace(text), .buttons = {kStrOkButton}});
 }
 
 // True for the first button. Each of our questions risks something, so the second is the default.

@@ -13,6 +13,16 @@ namespace {
 
 using namespace res::convert;
 
+std::optional<os::File> ShutOutOtherConverters() {
+  std::optional<os::File> lock;
+  if (os::MakeDirectories(os::ConfigDir())) {
+    lock = os::File::Open(os::ConfigDir() / "converter.lock", os::OpenMode::kUpdateOrCreate);
+  }
+  if (lock && lock->TryLock()) return lock;
+  ShowConvMsg(kStrAlreadyRunning);
+  return std::nullopt;
+}
+
 // While it is held, Vantrell cannot start.
 std::optional<os::File> ShutOutVantrell() {
   std::optional<os::File> lock = os::TakeInstanceLock();
@@ -111,7 +121,8 @@ class ConvWindow : public ConvHost {
     dlg_.Enable({kOk, kSourceDir, kDirList}, state == State::kIdle);
   }
 
-  // During a conversion this is called from inside PumpConvMsgs(), so the work waits for the answer.
+  // During a conversion this is called from inside PumpConvMsgs(), so the work waits for the
+  // answer.
   void Stop(AfterStop afterStop) {
     if (state_ == State::kIdle) return dlg_.End(0);
     if (state_ == State::kRunning && !AskConv(kStrAskStop)) return;
@@ -130,8 +141,7 @@ class ConvWindow : public ConvHost {
 }  // namespace
 
 bool RunConverter() {
-  const std::optional<os::File> onlyConverter = os::TakeInstanceLock("converter.lock");
-  if (!onlyConverter) ShowConvMsg(kStrAlreadyRunning);
+  const std::optional<os::File> onlyConverter = ShutOutOtherConverters();
   if (!onlyConverter || !ShutOutVantrell()) return false;
   ConvWindow().Run();
   return true;

@@ -43,6 +43,8 @@ class Dialog : public Window {
   void OnLeave(ControlId id, Action action) const;
   // Runs once the dialog is on the screen: the place for the work of a progress dialog.
   void OnShown(Action action) const;
+  // For the close box, where it means something else than kCancel.
+  void OnCloseBox(Action action) const;
 
   bool Checked(ControlId id) const { return Button(id).Checked(); }
   void Check(ControlId id, bool checked = true) const { Button(id).Check(checked); }

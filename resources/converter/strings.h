@@ -109,8 +109,7 @@ inline constexpr String kStrTooManyAgents{
 inline constexpr String kStrLogCheckStart{1661, "Starting data checking\r\n"};
 inline constexpr String kStrLogCheckEnd{1662, "Data checking finished successfully\r\n\r\n"};
 inline constexpr String kStrDataDamaged{
-    1663,
-    "Your Norvex Marlown data is NOT in good repair!  Cannot continue conversion. (INFO-99)"};
+    1663, "Your Norvex Marlown data is NOT in good repair!  Cannot continue conversion. (INFO-99)"};
 inline constexpr String kStrAskRepair{
     1664,
     "Your Norvex Marlown Data is NOT in good repair, correct it?\nWARNING: During correction data "
@@ -146,15 +145,15 @@ inline constexpr String kStrCleaning{1579, "Cleaning up category information."};
 inline constexpr String kStrImportRules{1581, "Updating import rules."};
 inline constexpr String kStrReports{1593, "Updating report information."};
 inline constexpr String kStrViews{1594, "Updating view information."};
-inline constexpr String kStrLongTexts{
-    1597, "Changing multi line text file format to be more efficient."};
+inline constexpr String kStrLongTexts{1597,
+                                      "Changing multi line text file format to be more efficient."};
 inline constexpr String kStrLinkFiles{1598,
                                       "Changing connection file format to be more efficient."};
-inline constexpr String kStrClassRes{
-    1600, "Removing all category information that is no longer needed."};
+inline constexpr String kStrClassRes{1600,
+                                     "Removing all category information that is no longer needed."};
 inline constexpr String kStrIndexes{1601, "Updating data to support multiple index capabilities."};
-inline constexpr String kStrAutoRules{
-    1602, "Transforming auto assignment rules to the new rule format."};
+inline constexpr String kStrAutoRules{1602,
+                                      "Transforming auto assignment rules to the new rule format."};
 inline constexpr String kStrLetters{1608, "Letters will now use your favorite word processor."};
 inline constexpr String kStrReportFonts{1610, "Reports now have unlimited fonts."};
 inline constexpr String kStrMarkingDone{1650, "Marking files as converted."};

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,11 +39,18 @@ class DialogWidget : public QDialog {
   }
 
   Action onCancel;
+  Action onCloseBox;
   Action onShown;
   bool ended = false;
   int result = 0;
 
  protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (!onCloseBox) return QDialog::closeEvent(event);
+    event->ignore();
+    if (!ended) Call(onCloseBox);
+  }
+
   // A list that was filled before it had a size shows its selection once it has one.
   void showEvent(QShowEvent* event) override {
     QDialog::showEvent(event);
@@ -170,6 +178,10 @@ void Dialog::OnLeave(ControlId id, Action action) const {
 
 void Dialog::OnShown(Action action) const {
   if (auto* widget = WidgetOf<DialogWidget>(*this)) widget->onShown = std::move(action);
+}
+
+void Dialog::OnCloseBox(Action action) const {
+  if (auto* widget = WidgetOf<DialogWidget>(*this)) widget->onCloseBox = std::move(action);
 }
 
 int Dialog::CheckedIndex(std::initializer_list<ControlId> ids) const {
