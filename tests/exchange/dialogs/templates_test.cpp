@@ -6,6 +6,7 @@
 #include "tests/driver/app_test.h"
 #include "tests/exchange/dialogs/scripts.h"
 #include "tests/support/database.h"
+#include "views/window/open_view.h"
 
 namespace vantrell {
 namespace {
@@ -127,6 +128,29 @@ TEST_F(TemplateDialogsTest, AssignsFieldsToASampleAndArchivesThroughIt) {
   });
   EXPECT_THAT(FileContents(home / "out.dbf"), testing::EndsWith("\r Emma   474"));
   EXPECT_THAT(NamesOf(books), IsEmpty());
+}
+
+TEST_F(TemplateDialogsTest, ExportsTheItemsOfAViewEvenOfAMergedCategory) {
+  const ClassNum comics = BuildClass("Comics", {{"Pages", FldType::kNumber}});
+  const ClassNum reading = BuildMergedClass("Reading", {books, comics});
+  BuildObj(books, "Emma", {{"Pages", "474"}});
+  BuildObj(books, "Thin", {{"Pages", "12"}});
+  BuildObj(comics, "Strip", {{"Pages", "3"}});
+  for (const auto& [name, category] : {std::pair{"Books", books}, {"Reading", reading}}) {
+    ImpTmpl tmpl{.name = name, .category = name};
+    StoreImpTplMap(tmpl, category, {kNameFld, Fld(category, "Pages")});
+    ASSERT_EQ(SaveNewImpTpl(tmpl), NewImpTplResult::kSaved);
+  }
+  QualRec filter{reading};
+  filter.conds[0] = {.field = Fld(reading, "Pages"), .op = QualOp::kLessThan, .value = "99"};
+  ASSERT_TRUE(OpenNewView(ViewType::kReport, filter));
+
+  user.Menu("File", "Export > By View...", [&](UserDialog list) {
+    EXPECT_THAT(list.Entries(res::imp_templates::kList), ElementsAre("Reading"));
+    list.Click("Export", ChoosesFile(file), Completes("Export completed."));
+    list.Click("OK");
+  });
+  EXPECT_EQ(FileContents(file), "\"Thin\",\"12\"\r\n\"Strip\",\"3\"\r\n");
 }
 
 }  // namespace
