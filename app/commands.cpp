@@ -6,6 +6,7 @@
 #include "app/forwarding.h"
 #include "app/run.h"
 #include "app/tutorial.h"
+#include "detail/item_commands.h"
 #include "engine/audit.h"
 #include "exchange/databases/database_dialogs.h"
 #include "exchange/templates/template_list.h"
@@ -57,6 +58,8 @@ const std::map<CommandId, void (*)()> kCommands{
     {kCmdExit, CloseMainWindow},
 
     // Edit
+    {kCmdAddAnyItem, [] { AddObjCmd(false); }},
+    {kCmdAddItem, [] { AddObjCmd(true); }},
 
     // Views
     {kCmdNewView, NewViewCmd},

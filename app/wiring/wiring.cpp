@@ -31,6 +31,7 @@ void WireProgram() {
   HookImpTplUpkeep();
   WireViews();
   WireDde();
+  WireDetail();
 }
 
 void StartServices() {

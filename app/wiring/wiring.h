@@ -26,5 +26,6 @@ void WireShell();
 void WireSchema();
 void WireViews();
 void WireDde();
+void WireDetail();
 
 }  // namespace vantrell
