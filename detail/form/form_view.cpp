@@ -57,7 +57,9 @@ ui::Size FormClientSize(const FldTable& fields, const DetailForm& form) {
   const ui::Size sheet = SheetExtent(fields, form.body, rects);
   const int buttons = FindRecurDateFld(fields) != kNone ? RecurringBoxRect(rects).right
                                                         : rects[kCancelButtonFld].value.right();
-  return {std::max(sheet.width, buttons + rects[kSaveButtonFld].value.x),
+  // A form that is taller than the work area gets a scroll bar, which must not call for another.
+  return {std::max(sheet.width + screenFormMetrics.scrollBarWidth,
+                   buttons + rects[kSaveButtonFld].value.x),
           ButtonPaneHeight() + sheet.height};
 }
 

@@ -23,7 +23,8 @@ class Label : public Window {
   void SetIcon(Icon icon, int size) const;
 };
 
-// Push buttons, check boxes, radio buttons and group frames. "&" marks the mnemonic.
+// Push buttons, check boxes, radio buttons and group frames. "&" marks the mnemonic; in a pane,
+// its key is the program's to take.
 class Button : public Window {
  public:
   using Window::Window;

@@ -117,7 +117,7 @@ TEST_F(DraftTest, APreparedTextServesOnlyItsOwnCategory) {
 TEST_F(DraftTest, EvaluatesTypedArithmetic) {
   const ClassNum things = BuildClass("Things", {{"Count", kNumber}, {"Cost", kCurrency}});
   const std::array<std::string, 3> cases[] = {
-      {"Count", "2*(3+4)", "14"}, {"Count", "7/", "?"},           {"Count", "", ""},
+      {"Count", "2*(3+4)", "14"}, {"Count", "7/", "?"},          {"Count", "", ""},
       {"Cost", "7/2", "$3.50"},   {"Cost", "($5.00)", "-$5.00"},
   };
   for (const auto& [name, typed, result] : cases) {

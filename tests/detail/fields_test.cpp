@@ -114,6 +114,7 @@ TEST_F(FieldTest, APictureIsPastedCopiedWithItsItemAndCleared) {
   EXPECT_THAT(NamesOf(things), ElementsAre("It", "Twin"));
   EXPECT_EQ(ReadObjPicture({things, 1}, kField).dib, RedImage().ToDib());
 
+  Tab();
   user.Menu("Edit", "Cut");
   Save();
   EXPECT_FALSE(os::Exists(DataFilePath("00000000.003")));

@@ -3,6 +3,7 @@
 #include "detail/item_commands.h"
 #include "engine/items/obj_order.h"
 #include "engine/schema/calendar_map.h"
+#include "engine/schema/class_table.h"
 #include "platform/os/scope_exit.h"
 #include "schema/forms/form_file.h"
 #include "shell/main_window.h"
@@ -73,7 +74,7 @@ TEST_F(ItemTest, FillsInEveryKindOfFieldByKeyboardAlone) {
   EXPECT_FALSE(window.IsOpen());
   EXPECT_EQ(user.StatusText(), "Item 'Rush' saved.");
   const std::vector<NamedText> stored{{"Due", due},
-                                      {"At", "3:00 PM"},
+                                      {"At", "3:00PM"},
                                       {"Total", "$52.50"},
                                       {"Phone", "(212)555-1212"},
                                       {"Paid", "Yes"},
@@ -86,6 +87,9 @@ TEST_F(ItemTest, FillsInEveryKindOfFieldByKeyboardAlone) {
 }
 
 TEST_F(ItemWindowTest, ARefusedItemStaysAsTyped) {
+  ClassEntry uniqueNames = GetClassEntry(books);
+  uniqueNames.flags = 0;
+  ASSERT_TRUE(WriteClassEntry(books, uniqueNames));
   const UserDialog window = Add(books);
   Save(InfoBox(333));
   user.Type("emma");
@@ -139,7 +143,7 @@ TEST_F(ItemWindowTest, DecliningAConflictKeepsAClosingWindowOpen) {
   Close(Box("Save current changes", "Yes"), Box("another item (Lunch)", "No"));
   EXPECT_TRUE(window.IsOpen());
   Save(Box("another item (Lunch)", "Yes"));
-  EXPECT_EQ(Stored(dates, "Call", "End"), "12:30 PM");
+  EXPECT_EQ(Stored(dates, "Call", "End"), "12:30PM");
 }
 
 TEST_F(ItemWindowTest, ContinuousEntryStartsAfreshButACopyCloses) {

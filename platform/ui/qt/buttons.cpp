@@ -71,7 +71,10 @@ std::unique_ptr<QWidget> NewButton(Button::Style style, std::string_view text) {
 
 Button Button::Create(const Window& parent, const Rect& bounds, Style style,
                       std::string_view text) {
-  return Button(Place(NewButton(style, text), parent, bounds));
+  const Button button(Place(NewButton(style, {}), parent, bounds));
+  if (button) button.peer()->onlyShowsMnemonic = true;
+  button.SetText(text);
+  return button;
 }
 
 bool Button::Checked() const {

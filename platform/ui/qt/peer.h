@@ -24,6 +24,7 @@ struct Peer : std::enable_shared_from_this<Peer> {
   std::vector<std::shared_ptr<void>> kept;
   QPointer<QWidget> label;  // Follows the control in being enabled, and perhaps in being shown.
   bool hidesLabel = false;
+  bool onlyShowsMnemonic = false;  // Several panes can be open at once, with the same letters.
 };
 
 // Gives a widget its peer, which then lives as long as the widget or any handle.

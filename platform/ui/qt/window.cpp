@@ -146,6 +146,7 @@ void Window::SetText(std::string_view text) const {
     label->setText(ToQt(text));
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(ToQt(text));
+    if (peer_->onlyShowsMnemonic) button->setShortcut({});
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
     group->setTitle(ToQt(text));
   } else if (!SetEditText(widget, ToQt(text))) {
