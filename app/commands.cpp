@@ -25,6 +25,8 @@
 #include "shell/prefs/pref_dialogs.h"
 #include "shell/status_bar.h"
 #include "views/bar/view_bar.h"
+#include "views/color/color_dialogs.h"
+#include "views/dialogs/date_layout.h"
 #include "views/dialogs/save_view.h"
 #include "views/dialogs/view_list.h"
 #include "views/dialogs/view_save_prefs.h"
@@ -80,10 +82,12 @@ const std::map<CommandId, void (*)()> kCommands{
     {kCmdCopyCategory, CopyClassCmd},
     {kCmdDeleteCategory, DeleteClassCmd},
     {kCmdConnections, ConnectionsCmd},
+    {kCmdTimeConflict, EditTimeConflictLayout},
 
     // Agents
 
     // Tools
+    {kCmdColorTemplates, RunColorTemplatesDlg},
     {kCmdStatusHistory, [] { DISPLAYDLGPARAM(res::status_log::kDialog, STATUSLOGDLG); }},
     {kCmdCommandBar, ToggleCmdBar},
     {kCmdStatusBar, ToggleStatusBar},

@@ -9,9 +9,12 @@
 namespace vantrell {
 
 struct ViewHooks {
-  // The Print command of a Book or a Report; both arguments are the callee's own copies.
+  // The Print command of each type of view; the arguments are the callee's own copies.
   Hook<void(ViewRec, ViewItems)> printBookView;
   Hook<void(ViewRec, ViewItems)> printReportView;
+  Hook<void(ViewRec, ViewItems)> printGanttView;
+  Hook<void(ViewRec, ViewItems, DayNum shown)> printCalView;
+  Hook<bool(ObjRef)> itemHasRuleAlarm;  // Whether an Item Alarm agent watches it.
   Hook<void(ObjRef)> createLtr;
   Hook<void(ClassNum, std::vector<ObjNum> inViewOrder)> printLtrsToAll;
   // With the telephone fields that the view shows, whether the item has them filled or not.

@@ -6,7 +6,10 @@
 #include "shell/tags.h"
 #include "views/bar/view_bar.h"
 #include "views/book/book_wnd.h"
+#include "views/calendar/calendar_wnd.h"
+#include "views/gantt/gantt_wnd.h"
 #include "views/report/report_wnd.h"
+#include "views/store/color_store.h"
 #include "views/store/report_columns.h"
 #include "views/store/view_cleanup.h"
 #include "views/store/view_directory.h"
@@ -25,6 +28,7 @@ void WireViews() {
   engineHooks.dropFldFromReports = DropFldFromReports;
   engineHooks.delViewsOfLink = DelViewsOfLink;
   engineHooks.delViewsOfObjSet = DelViewsOfObjSet;
+  HookColorTplUpkeep();
 
   viewStoreHooks.listsChanged = RefreshViewLists;
   viewStoreHooks.untagView = DetachTaggedView;
@@ -34,6 +38,8 @@ void WireViews() {
   shellHooks.viewName = GetViewName;
   RegisterChildKind(ChildKind::kBook, BOOKWNDPROC);
   RegisterChildKind(ChildKind::kReport, REPORTWNDPROC);
+  RegisterChildKind(ChildKind::kCalendar, CALENDARWNDPROC);
+  RegisterChildKind(ChildKind::kGantt, GANTTCHARTWNDPROC);
 }
 
 }  // namespace vantrell

@@ -38,15 +38,6 @@ bool ClearConds(ViewRec& view, auto test) {
   return view.filter != before;
 }
 
-bool PlacesItems(const ViewRec& view, FldNum field) {
-  if (view.type == ViewType::kCalendar) {
-    const CalViewLyt layout = view.Calendar();
-    return field == layout.dateFld || field == layout.startTimeFld || field == layout.endTimeFld;
-  }
-  return view.type == ViewType::kGantt &&
-         (field == view.Gantt().startFld || field == view.Gantt().endFld);
-}
-
 ViewAnswer OnClassChanged(const ViewRec& view, const PIM_CLASSCHANGED& m) {
   if (m.category != view.category()) return {};
   if (m.change == Change::kDeleted) return {kClose};
@@ -125,6 +116,15 @@ ViewAnswer OnObjsChanged(const ViewRec& view, Change change, ClassNum category, 
 }
 
 }  // namespace
+
+bool PlacesItems(const ViewRec& view, FldNum field) {
+  if (view.type == ViewType::kCalendar) {
+    const CalViewLyt layout = view.Calendar();
+    return field == layout.dateFld || field == layout.startTimeFld || field == layout.endTimeFld;
+  }
+  return view.type == ViewType::kGantt &&
+         (field == view.Gantt().startFld || field == view.Gantt().endFld);
+}
 
 ViewAnswer AnswerBroadcast(ViewRec& view, const PimMsg& message) {
   ViewAnswer answer;

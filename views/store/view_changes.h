@@ -21,6 +21,9 @@ struct ViewAnswer {
   bool operator==(const ViewAnswer&) const = default;
 };
 
+// Whether it is one of the date and time fields of a Calendar or a Gantt chart.
+bool PlacesItems(const ViewRec& view, FldNum field);
+
 // Also takes a deleted field or connection out of the view's filter, sort keys and layout.
 // Colour coding is not looked at.
 ViewAnswer AnswerBroadcast(ViewRec& view, const PimMsg& message);

@@ -1,0 +1,95 @@
+#include "resources/dialogs/calendar.h"
+#include "shell/main_window.h"
+#include "tests/views/calendar/schedule_test.h"
+#include "views/gantt/gantt_bars.h"
+
+namespace vantrell {
+namespace {
+
+using namespace testing;
+using ui::Key;
+
+class GanttTest : public ScheduleTest {
+ protected:
+  ObjNum AddSpan(const std::string& name, int from, int to, const std::string& kind = "Meeting") {
+    return Add(name, {{"Date", InDays(from)}, {"End Date", InDays(to)}, {"Kind", kind}});
+  }
+
+  ChildSlot& OpenGantt() {
+    ChildSlot& child = Open(ViewType::kGantt, events);
+    user.Menu("Options", "Layout...", [](UserDialog dlg) {
+      dlg.Pick(res::date_layout::kField, "(none)");
+      dlg.Click("OK", InfoBox(214));
+      dlg.Pick(res::date_layout::kField, "Date");
+      dlg.Pick(res::date_layout::kSecondField, "(none)");
+      dlg.Click("OK");
+    });
+    return child;
+  }
+};
+
+TEST_F(GanttTest, CompletesAndOrdersTheDatesOfABar) {
+  const DayNum today = GetToday();
+  const std::vector items{Add("Undated", {}), Add("Due", {{"End Date", InDays(9)}}),
+                          AddSpan("Backwards", 5, 2)};
+  const ViewRec& view = OpenGantt().view;
+  const GanttTable table = BuildGanttBarTable(view, items);
+  EXPECT_THAT(table.bars,
+              ElementsAre(FieldsAre(_, kNoDate, kNoDate, 0), FieldsAre(_, today + 9, today + 9, 0),
+                          FieldsAre(_, today + 2, today + 5, 0)));
+  EXPECT_THAT(GetGanttRange(table), FieldsAre(today + 2, today + 9));
+  EXPECT_THAT(GetGanttRange(BuildGanttBarTable(view, std::span(items).first(1))),
+              FieldsAre(today, today + 7));
+}
+
+TEST_F(GanttTest, SelectsAndFollowsItems) {
+  const ObjNum build = AddSpan("Build", 3, 9);
+  AddSpan("Plan", 0, 3);
+  AddSpan("Paint", 9, 12);
+  OpenGantt();
+  EXPECT_EQ(Selected(), "Plan");
+  user.Type("p");
+  EXPECT_EQ(Selected(), "Paint");
+  user.Type("px");
+  EXPECT_EQ(Selected(), "Plan");
+  user.Click(Pane(), {Pane().ClientRect().right - 5, At("Build").y});
+  EXPECT_EQ(Selected(), "Build");
+
+  EditObj(events, build, {{"Date", InDays(300)}, {"End Date", InDays(400)}});
+  BroadcastPimMsg(PIM_ITEMCHANGED{Change::kChanged, events, build});
+  EXPECT_GT(At("Build").y, At("Paint").y);
+  EXPECT_THAT(Texts(), Contains("2027"));
+  user.Press(Key::kDelete, 0, Box("'Build'", "Yes"));
+  EXPECT_EQ(Selected(), "Paint");
+  EXPECT_THAT(Texts(), Contains("Mar 2026"));
+}
+
+TEST_F(GanttTest, PaintsEveryScaleAtAnyWidth) {
+  const std::array kinds{"Meeting", "Call", "Travel", "Social"};
+  for (int n = 0; n < 24; ++n) {
+    AddSpan(n % 5 == 1 ? "Negotiate the lease of the warehouse" : "Stage " + std::to_string(n),
+            n * 4, n * 4 + n * 7 % 6 * 5, kinds[n % 4]);
+  }
+  ChildSlot& child = OpenGantt();
+  ColorBy("Kind");
+  user.Menu("Options", "Show Legend");
+  const ui::Size size = Pane().Bounds().Extent();
+  const std::pair<std::string, std::string> labels[]{{"Day", "11"},     {"Week", "Apr"},
+                                                     {"Month", "2026"}, {"Quarter", "2Q"},
+                                                     {"Year", "2030"},  {"Auto", "Apr"}};
+  for (const auto& [scale, label] : labels) {
+    user.Menu("Options", "Time Scale > " + scale);
+    EXPECT_TRUE(user.MenuChecked("Options", "Time Scale > " + scale));
+    EXPECT_THAT(Texts(), Contains(label)) << scale;
+    Screenshot(child.frame, "gantt-" + scale);
+    ResizeChild(child, {150, 120});
+    Settle();
+    EXPECT_THAT(Texts(), AllOf(Contains("Stage 0"), Not(Contains(label)))) << scale;
+    ResizeChild(child, size);
+  }
+  user.Press(Key::kEnd);
+  EXPECT_THAT(Texts(), Contains("Stage 23"));
+}
+
+}  // namespace
+}  // namespace vantrell

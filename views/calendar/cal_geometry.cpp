@@ -1,0 +1,145 @@
+#include "views/calendar/cal_geometry.h"
+
+#include "engine/values/date.h"
+#include "platform/ui/font.h"
+#include "views/calendar/cal_spread.h"
+
+namespace vantrell {
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kMiniLinePadding = 4;
+constexpr int kMiniHeadLines = 2;
+constexpr int kButtonPadding = 9;
+constexpr int kButtonGap = 3;
+constexpr int kRoomyRowPadding = 11;
+
+// In characters.
+constexpr int kMiniCellWidth = 4;
+constexpr int kHourLabelsWidth = 4;
+constexpr int kDayBarWidth = 3;
+constexpr int kLeastBodyWidth = 36;
+constexpr int kNaturalBodyWidth = 88;
+
+int FindCell(ui::Point at, auto rectOf) {
+  for (int cell = 0; cell < kMaxMonthWeeks * kDaysPerWeek; ++cell) {
+    if (rectOf(cell).Contains(at)) return cell;
+  }
+  return kNone;
+}
+
+}  // namespace
+
+ui::Rect NthRow(const ui::Rect& whole, int index, int count) {
+  const auto top = [&](int n) { return whole.top + whole.Height() * n / count; };
+  return {whole.left, top(index), whole.right, top(index + 1)};
+}
+
+ui::Rect NthColumn(const ui::Rect& whole, int index, int count) {
+  const auto left = [&](int n) { return whole.left + whole.Width() * n / count; };
+  return {left(index), whole.top, left(index + 1), whole.bottom};
+}
+
+CalGeometry::CalGeometry(ui::Size client)
+    : charWidth_(ui::ScreenMetrics().averageWidth), lineHeight_(ui::ScreenMetrics().lineHeight) {
+  size_ = {std::max(client.width, SideWidth() + kLeastBodyWidth * charWidth_),
+           std::max(client.height, TitleHeight() + kCalGridRows * lineHeight_ + kMargin)};
+}
+
+ui::Size CalGeometry::NaturalSize() const {
+  return {SideWidth() + kNaturalBodyWidth * charWidth_,
+          TitleHeight() + kCalGridRows * (lineHeight_ + kRoomyRowPadding) + kMargin};
+}
+
+int CalGeometry::SideWidth() const {
+  return kDaysPerWeek * kMiniCellWidth * charWidth_ + 2 * kMargin;
+}
+
+int CalGeometry::TitleHeight() const {
+  return 2 * lineHeight_ + kMargin;
+}
+
+int CalGeometry::HeadHeight() const {
+  return lineHeight_ + kButtonPadding;
+}
+
+int CalGeometry::HourLabelsWidth() const {
+  return kHourLabelsWidth * charWidth_;
+}
+
+ui::Rect CalGeometry::SidePanel() const {
+  return {size_.width - SideWidth(), 0, size_.width, size_.height};
+}
+
+ui::Rect CalGeometry::TitleBand() const {
+  return {kMargin, 0, SidePanel().left - kMargin, TitleHeight()};
+}
+
+ui::Rect CalGeometry::Body() const {
+  return {kMargin, TitleHeight(), SidePanel().left - kMargin, size_.height - kMargin};
+}
+
+ui::Rect CalGeometry::MiniLine(int line) const {
+  const ui::Rect panel = SidePanel().Inset(kMargin, kMargin);
+  const int height = lineHeight_ + kMiniLinePadding;
+  return ui::Rect::At(panel.left, panel.top + line * height, panel.Width(), height);
+}
+
+ui::Rect CalGeometry::MiniCell(int cell) const {
+  return NthColumn(MiniLine(kMiniHeadLines + cell / kDaysPerWeek), cell % kDaysPerWeek,
+                   kDaysPerWeek);
+}
+
+ui::Rect CalGeometry::StripRow(int row) const {
+  const ui::Rect first = MiniLine(kMiniHeadLines + kMaxMonthWeeks);
+  const int height = lineHeight_ + kButtonPadding;
+  return ui::Rect::At(first.left, first.top + kButtonGap + row * (height + kButtonGap),
+                      first.Width(), height);
+}
+
+ui::Rect CalGeometry::DayBar() const {
+  const ui::Rect body = Body();
+  return ui::Rect::At(body.left + HourLabelsWidth(), body.top, kDayBarWidth * charWidth_,
+                      body.Height());
+}
+
+ui::Rect CalGeometry::DayGrid() const {
+  return {DayBar().right + kMargin, Body().top, Body().right, Body().bottom};
+}
+
+ui::Rect CalGeometry::MonthDays() const {
+  return {Body().left, Body().top + HeadHeight(), Body().right, Body().bottom};
+}
+
+ui::Rect CalGeometry::WeekDays() const {
+  ui::Rect days = MonthDays();
+  days.left += HourLabelsWidth();
+  return days;
+}
+
+ui::Rect CalGeometry::HeadOf(const ui::Rect& days) const {
+  return {days.left, days.top - HeadHeight(), days.right, days.top};
+}
+
+ui::Rect CalGeometry::MonthCell(int cell, int weeks) const {
+  return NthColumn(NthRow(MonthDays(), cell / kDaysPerWeek, weeks), cell % kDaysPerWeek,
+                   kDaysPerWeek);
+}
+
+DayNum CalGeometry::MiniDayAt(ui::Point at, const MonthGrid& month) const {
+  return month.DayAt(FindCell(at, [&](int cell) { return MiniCell(cell); }));
+}
+
+DayNum CalGeometry::MonthDayAt(ui::Point at, const MonthGrid& month) const {
+  return month.DayAt(FindCell(at, [&](int cell) { return MonthCell(cell, month.Weeks()); }));
+}
+
+DayNum CalGeometry::WeekDayAt(ui::Point at, int weekStart) const {
+  const ui::Rect days = WeekDays().Union(HeadOf(WeekDays()));
+  if (!days.Contains(at)) return kNoDate;
+  const int day =
+      weekStart + FindCell(at, [&](int column) { return NthColumn(days, column, kDaysPerWeek); });
+  return day >= 1 && day <= kLastDay ? day : kNoDate;
+}
+
+}  // namespace vantrell

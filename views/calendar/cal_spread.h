@@ -1,0 +1,36 @@
+// The entries of a Calendar spread over the time rows of a day or a week, or over the hours of a
+// month: all that painting and hit tests need. Row r begins r times the time scale after midnight.
+#pragma once
+
+#include <vector>
+
+#include "views/calendar/cal_items.h"
+
+namespace vantrell {
+
+inline constexpr int kCalGridRows = 19;  // Shown at a time in day mode.
+inline constexpr int kFirstBarHour = 6;  // Of the bars of every mode.
+inline constexpr int kMonthBarHours = 16;
+
+// One bit for each colour code that is present; code 0 is the top bit.
+using ColorBits = uint8_t;
+constexpr ColorBits ColorBit(int code) {
+  return 0x80 >> code;
+}
+
+int CalRowCount(int scale);
+// The row of the time, or an earlier one if the grid would otherwise pass midnight.
+int FirstCalRow(MinOfDay time, int scale);
+
+struct CalSpread {
+  int firstDay = 0;
+  // For each day shown: by row, or in month mode by hour from kFirstBarHour.
+  std::vector<std::vector<ColorBits>> colors;
+  // The items that start in each row, in the order of the table. No rows outside day mode.
+  std::vector<std::vector<ObjNum>> rowItems;
+};
+
+CalSpread SpreadCalItems(const CalTable& table, const CalViewLyt& layout, DayNum shown,
+                         int firstWeekday);
+
+}  // namespace vantrell
