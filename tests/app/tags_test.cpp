@@ -1,0 +1,70 @@
+#include "resources/dialogs/tags.h"
+
+#include "engine/files/data_file.h"
+#include "shell/tags.h"
+#include "tests/driver/app_test.h"
+
+namespace vantrell {
+namespace {
+
+using namespace res::tagged_windows;
+using testing::ElementsAre;
+
+class TagsTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    people = BuildClass("People");
+    firms = BuildClass("Firms");
+    employer = BuildLink(people, "Works for", firms, "Employs");
+    BuildObj(people, "Ann");
+    BuildObj(firms, "Acme");
+  }
+
+  void TagAndClose(const QualRec& filter) {
+    ChildSlot* report = DISPLAYCHILDWINDOW({.kind = ChildKind::kReport, .filter = filter});
+    user.Menu("Window", "Tag Window");
+    CloseChildWnd(*report);
+  }
+
+  ClassNum people = kNone;
+  ClassNum firms = kNone;
+  LinkNum employer = kNone;
+};
+
+TEST_F(TagsTest, TaggedWindowsAreListedAndReopenedInALaterRun) {
+  TagAndClose({.category = firms});
+  TagObjWnd({people, 0});
+  Restart();
+  EXPECT_FALSE(os::Exists(DataDir / kTagFile));
+
+  user.Menu("Window", "Show Tagged Windows...");
+  const UserDialog list = Window();
+  EXPECT_THAT(list.Entries(kTags),
+              ElementsAre("Item Detail\t: Ann", "Report View\t: Firms (All Items)"));
+  Screenshot(list.window(), "Tagged Windows");
+  user.Press(ui::Key::kEnter);
+  list.DoubleClick(kTags, "Report View");
+  EXPECT_THAT(WindowTitles(),
+              ElementsAre("Tagged Windows", "Item Detail (People)", "Report (New View)"));
+
+  list.Click("Untag All");
+  list.Click("View Window", InfoBox(500));
+}
+
+TEST_F(TagsTest, TagsFollowDeletionsWhileTheirWindowIsClosed) {
+  TagAndClose({.category = people});
+  TagAndClose({.category = people, .conds = {{{.link = employer, .item = 0}}}});
+  TagObjWnd({people, 0});
+
+  BroadcastPimMsg(PIM_ITEMCHANGED{Change::kDeleted, people, 0});
+  EXPECT_EQ(CountTaggedWnds(), 2) << "the views name no person";
+  BroadcastPimMsg(PIM_ITEMSDELETED{firms, {0}});
+  EXPECT_EQ(CountTaggedWnds(), 1);
+
+  for (int n = 1; n < 12; ++n) TagObjWnd({people, n});
+  Expecting({InfoBox(456)}, [&] { TagObjWnd({people, 0}); });
+}
+
+}  // namespace
+}  // namespace vantrell
