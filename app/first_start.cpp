@@ -1,6 +1,9 @@
 #include "app/first_start.h"
 
+#include <tuple>
+
 #include "engine/database.h"
+#include "engine/settings/database_list.h"
 #include "engine/settings/ini_files.h"
 #include "engine/settings/prefs.h"
 #include "platform/os/code_page.h"
@@ -39,6 +42,8 @@ void SetUpFirstStart() {
   section.SetPath(kStrKeyData, program / "data");
   section.SetPath(kStrKeyTutor, program / "tutor");
   section.SetPath(kStrKeyProgram, program);
+  // Registers the new database now, when there is nothing about it to tell the user.
+  std::ignore = ReconcileDataDir();
 }
 
 }  // namespace vantrell

@@ -6,7 +6,7 @@
 
 namespace vantrell::res::convert {
 
-inline constexpr ui::Icon kIcon{"document-import"};
+inline constexpr ui::Icon kIcon{"ostrevane"};
 
 enum { kAnimation = kFirstControl, kDirList, kSourceDir, kStatus };
 
