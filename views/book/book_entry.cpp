@@ -4,6 +4,7 @@
 #include "engine/items/obj_names.h"
 #include "engine/schema/class_table.h"
 #include "platform/os/text.h"
+#include "views/report/report_text.h"
 #include "views/store/book_tabs.h"
 
 namespace vantrell {
@@ -22,7 +23,7 @@ std::string BookEntryName(ObjRef item, const BookLyt& layout) {
 std::vector<std::string> BookFldLines(ObjRef item, FldNum field, const LineRule& rule) {
   const FldDesc& desc = GetFldDesc(item.category, field);
   if (desc.IsLongText()) return GetMedLines(item.category, item.item, field, rule);
-  const std::string text = GetObjFldText(item.category, item.item, field).value_or("");
+  const std::string text = ShownFldText(item, field);
   return GetTextLines(desc.Is(FldType::kCheckBox) ? desc.name + ": " + text : text, rule);
 }
 

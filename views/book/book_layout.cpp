@@ -6,6 +6,7 @@
 #include "resources/messages/common.h"
 #include "resources/messages/views.h"
 #include "resources/strings/common.h"
+#include "schema/dialogs/shared.h"
 #include "shell/dialogs.h"
 #include "shell/messages.h"
 #include "shell/schema_lists.h"
@@ -28,7 +29,7 @@ void ShowBookFld(const Dialog& dlg, const ViewRec& view, int slot) {
                     {kText, kNumber, kDate, kTelephone, kCurrency, kRadioGroup, kCheckBox,
                      kDataFile, kTime, kCalculation, kSequence});
   combo.Insert(0, kStrNone, kNone);
-  combo.Select(std::max(combo.FindData(layout.fields[slot]), 0));
+  SelectDataOrFirst(combo, layout.fields[slot]);
   lines.Set(std::to_string(combo.SelectedData() == kNone ? 0 : layout.lines[slot]), kLinesDigits);
   dlg.On(kField + slot, [combo, lines] {
     const bool isNone = combo.SelectedData() == kNone;

@@ -4,6 +4,7 @@
 #include "engine/schema/fields.h"
 #include "resources/dialogs/view_layout.h"
 #include "resources/strings/common.h"
+#include "schema/dialogs/shared.h"
 #include "shell/dialogs.h"
 #include "views/store/report_columns.h"
 #include "views/store/view_items.h"
@@ -19,7 +20,7 @@ void ShowKey(const Dialog& dlg, const FldTable& fields, int place, const ViewSor
     if (IsSortFld(fields[field])) combo.Add(GetFldDispName(fields[field]), field);
   }
   if (place > 0) combo.Insert(0, kStrNone, kNone);
-  combo.Select(std::max(combo.FindData(key.field), 0));
+  SelectDataOrFirst(combo, key.field);
   const bool ascending = key.ascending || (place > 0 && key.field == kNone);
   dlg.Check((ascending ? kAscending : kDescending) + place);
 }

@@ -5,6 +5,7 @@
 #include "engine/schema/class_table.h"
 #include "engine/schema/link_table.h"
 #include "resources/dialogs/filters.h"
+#include "schema/dialogs/shared.h"
 #include "shell/dialogs.h"
 #include "shell/schema_lists.h"
 #include "shell/virtual_list.h"
@@ -35,10 +36,6 @@ struct Chooser {
   }
 };
 
-void SelectOrFirst(const ui::List& list, int data) {
-  list.Select(std::max(list.FindData(data), 0));
-}
-
 void ShowTargets(const Dialog& dlg, const Chooser& chooser) {
   using namespace res::select_filter;
   using enum FldType;
@@ -51,8 +48,8 @@ void ShowTargets(const Dialog& dlg, const Chooser& chooser) {
                     {kName, kText, kTelephone, kNumber, kCurrency, kCalculation, kSequence, kDate,
                      kTime, kRadioGroup, kCheckBox});
   FillLinkList(dlg.List(kLinks), category, true);
-  SelectOrFirst(dlg.List(kFields), cond.link == chooser.via ? cond.field : kNone);
-  SelectOrFirst(dlg.List(kLinks), direct ? cond.link : cond.secondLink);
+  SelectDataOrFirst(dlg.List(kFields), cond.link == chooser.via ? cond.field : kNone);
+  SelectDataOrFirst(dlg.List(kLinks), direct ? cond.link : cond.secondLink);
   dlg.Focus(kFields);
   dlg.Control(kByLink).Enable(direct);
 }

@@ -14,6 +14,7 @@
 #include "resources/messages/filter_dialogs.h"
 #include "resources/strings/common.h"
 #include "resources/strings/views.h"
+#include "schema/dialogs/shared.h"
 #include "shell/dialogs.h"
 #include "shell/messages.h"
 #include "shell/schema_lists.h"
@@ -129,7 +130,7 @@ void DATEFIELDDLG(Dialog& dlg, const FldDesc& desc, QualCond& cond) {
 void RADIOFIELDDLG(Dialog& dlg, const FldTable& fields, QualCond& cond) {
   const ui::List buttons = dlg.List(kButtons);
   FillRadioBtnList(buttons, fields, cond.field);
-  buttons.Select(std::max(buttons.FindData(cond.value.empty() ? kNone : cond.value.front()), 0));
+  SelectDataOrFirst(buttons, cond.value.empty() ? kNone : cond.value.front());
   ShowOperator(dlg, kRadioOps, cond.op);
   dlg.On(kOk, [&, buttons] {
     if (!RequireSelection(buttons)) return;

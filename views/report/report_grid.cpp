@@ -4,6 +4,7 @@ namespace vantrell {
 namespace {
 
 constexpr int kRowPadding = 3;  // Above and below each row, beside the layout's own spacing.
+constexpr int kCellPadding = 6;  // Likewise on either side of cells that stand side by side.
 constexpr int kHeadingPadding = 5;
 constexpr int kLabelColumnChars = kMaxSchemaName + 1;
 
@@ -18,12 +19,12 @@ ReportGrid::ReportGrid(RptLyt layout, int entries)
 }
 
 ui::Size ReportGrid::Pitch() const {
-  return {std::max(metrics_.cell.width + metrics_.gap.width, 1),
+  return {metrics_.cell.width + metrics_.gap.width + 2 * kCellPadding,
           metrics_.cell.height + metrics_.gap.height + 2 * kRowPadding};
 }
 
 ui::Size ReportGrid::Extent() const {
-  return {across() * Pitch().width - metrics_.gap.width + 2 * kReportMargin,
+  return {(across() - 1) * Pitch().width + metrics_.cell.width + 2 * kReportMargin,
           Rows() * Pitch().height};
 }
 
@@ -37,7 +38,7 @@ ui::Rect ReportGrid::EntryRect(int index, ui::Point scroll) const {
   constexpr int kBeyondAnyWindow = 1 << 15;
   const ui::Rect cell = CellRect(index, scroll);
   ui::Rect entry = ui::Rect::At(
-      {cell.left - metrics_.gap.width / 2, cell.top - metrics_.gap.height / 2 - kRowPadding},
+      {cell.left - metrics_.gap.width / 2 - kCellPadding, cell.top - metrics_.gap.height / 2 - kRowPadding},
       Pitch());
   if (index % across() == 0) entry.left = cell.left - kReportMargin;
   if (across() == 1) entry.right += kBeyondAnyWindow;

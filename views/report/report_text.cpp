@@ -40,6 +40,11 @@ LineRule CanvasLineRule(const ui::Canvas& canvas, int width, int maxLines) {
   return {width, [&canvas](std::string_view text) { return canvas.TextWidth(text); }, maxLines};
 }
 
+std::string ShownFldText(ObjRef item, FldNum field) {
+  const std::string text = GetObjFldText(item.category, item.item, field).value_or("");
+  return GetFldDesc(item.category, field).Is(FldType::kTelephone) ? TrimSpace(text) : text;
+}
+
 std::string ReportLabelPrefix(const ShownFld& shown, const RptCol& col) {
   if (!col.includeLabel) return {};
   return Left(GetFldDispName(shown.category, shown.field) + ": ", col.width);
@@ -55,7 +60,7 @@ std::vector<std::string> ReportFldLines(const ShownFld& shown, ObjNum item, cons
   if (GetFldDesc(shown.category, shown.field).IsLongText()) {
     lines = GetMedLines(shown.category, item, shown.field, rule);
   } else {
-    std::string text = GetObjFldText(shown.category, item, shown.field).value_or("");
+    std::string text = ShownFldText({shown.category, item}, shown.field);
     if (col.reverseName) text = TurnName(text);
     lines = rule.maxLines > 1 ? GetTextLines(text, rule) : std::vector{text};
   }
@@ -72,19 +77,31 @@ std::vector<std::string> ReportCellLines(ObjRef item, const RptLyt& layout, cons
   return ReportFldLines(shown, item.item, col, rule);
 }
 
-std::string_view CutToWidth(const ui::Canvas& canvas, std::string_view text, int width) {
-  while (!text.empty() && canvas.TextWidth(text) > width) text.remove_suffix(1);
-  return text;
+// Measuring is what painting a report spends its time on, so the search starts from a guess.
+FittedText CutToWidth(const ui::Canvas& canvas, std::string_view text, int width) {
+  const auto first = [&](size_t count) {
+    return FittedText{text.substr(0, count), canvas.TextWidth(text.substr(0, count))};
+  };
+  const int whole = canvas.TextWidth(text);
+  if (whole <= width || text.empty()) return {text, whole};
+
+  FittedText cut = first(text.size() * std::max(width, 0) / std::max(whole, 1));
+  if (cut.width > width) {
+    while (cut.width > width && !cut.text.empty()) cut = first(cut.text.size() - 1);
+    return cut;
+  }
+  for (FittedText next; (next = first(cut.text.size() + 1)).width <= width;) cut = next;
+  return cut;
 }
 
 ui::Rect DrawReportColText(ui::Canvas& canvas, const ui::Rect& box, std::string_view text,
                            RptAlign align) {
-  text = CutToWidth(canvas, text, box.Width());
-  const int width = canvas.TextWidth(text);
-  int left = box.left;
-  if (align != RptAlign::kLeft) left += (box.Width() - width) / (align == RptAlign::kRight ? 1 : 2);
-  if (!text.empty()) canvas.Text(ui::Point{left, box.top}, text);
-  return ui::Rect::At(left, box.top, width, canvas.Metrics().height);
+  const FittedText cut = CutToWidth(canvas, text, box.Width());
+  const int spare = box.Width() - cut.width;
+  const int offset = align == RptAlign::kLeft ? 0 : align == RptAlign::kRight ? spare : spare / 2;
+  const ui::Rect taken = ui::Rect::At(box.left + offset, box.top, cut.width, canvas.Metrics().height);
+  canvas.Text(taken, cut.text);
+  return taken;
 }
 
 void UnderlineSortLabel(ui::Canvas& canvas, const ui::Rect& label, const ViewSortKeys& keys,

@@ -14,6 +14,10 @@ namespace vantrell {
 // Breaks lines at `width` in the font that the canvas has when the rule is used.
 LineRule CanvasLineRule(const ui::Canvas& canvas, int width, int maxLines);
 
+// A field's display text. A telephone number loses the blanks of its template's unused groups,
+// which line up only in a font of fixed pitch.
+std::string ShownFldText(ObjRef item, FldNum field);
+
 // The name and ": " with which a column begins its text, if it asks for that.
 std::string ReportLabelPrefix(const ShownFld& shown, const RptCol& col);
 
@@ -26,8 +30,13 @@ std::vector<std::string> ReportFldLines(const ShownFld& shown, ObjNum item, cons
 std::vector<std::string> ReportCellLines(ObjRef item, const RptLyt& layout, const RptCol& col,
                                          LineRule rule);
 
+struct FittedText {
+  std::string_view text;
+  int width = 0;
+};
+
 // The text, cut from its end until it fits in the canvas's font.
-std::string_view CutToWidth(const ui::Canvas& canvas, std::string_view text, int width);
+FittedText CutToWidth(const ui::Canvas& canvas, std::string_view text, int width);
 
 // Draws one line at the top of `box`, cut and aligned, and gives the rectangle that it took.
 ui::Rect DrawReportColText(ui::Canvas& canvas, const ui::Rect& box, std::string_view text,

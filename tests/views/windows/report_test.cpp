@@ -78,7 +78,8 @@ TEST_F(ReportTest, ScrollsToTheSelectionAndOpensIt) {
   EXPECT_THAT(Texts(), Not(Contains("Zenith")));
   user.Press(Key::kEnd);
   EXPECT_THAT(Texts(), Not(Contains("Acme")));
-  user.Click(Pane(), At("Firm 299"));
+  user.DoubleClick(Pane(), At("Firm 299"));
+  EXPECT_EQ(ActiveChild()->kind, ChildKind::kItemDetail);
   EXPECT_EQ(Selected(), "Firm 299");
 }
 
