@@ -95,7 +95,8 @@ void ScrollReportPage(benchmark::State& state) {
   ChildSlot& child = report.Open();
   for (auto _ : state) {
     const ui::ScrollState bar = child.client.Scroll(ui::Axis::kVertical);
-    SendToChild(child, ui::KeyDown{bar.position < bar.maximum ? ui::Key::kPageDown : ui::Key::kHome});
+    SendToChild(child,
+                ui::KeyDown{bar.position < bar.maximum ? ui::Key::kPageDown : ui::Key::kHome});
     ui::PumpMessages();
   }
 }

@@ -3,7 +3,7 @@
 namespace vantrell {
 namespace {
 
-constexpr int kRowPadding = 3;  // Above and below each row, beside the layout's own spacing.
+constexpr int kRowPadding = 3;   // Above and below each row, beside the layout's own spacing.
 constexpr int kCellPadding = 6;  // Likewise on either side of cells that stand side by side.
 constexpr int kHeadingPadding = 5;
 constexpr int kLabelColumnChars = kMaxSchemaName + 1;
@@ -37,9 +37,9 @@ ui::Rect ReportGrid::CellRect(int index, ui::Point scroll) const {
 ui::Rect ReportGrid::EntryRect(int index, ui::Point scroll) const {
   constexpr int kBeyondAnyWindow = 1 << 15;
   const ui::Rect cell = CellRect(index, scroll);
-  ui::Rect entry = ui::Rect::At(
-      {cell.left - metrics_.gap.width / 2 - kCellPadding, cell.top - metrics_.gap.height / 2 - kRowPadding},
-      Pitch());
+  ui::Rect entry = ui::Rect::At({cell.left - metrics_.gap.width / 2 - kCellPadding,
+                                 cell.top - metrics_.gap.height / 2 - kRowPadding},
+                                Pitch());
   if (index % across() == 0) entry.left = cell.left - kReportMargin;
   if (across() == 1) entry.right += kBeyondAnyWindow;
   return entry;

@@ -99,7 +99,8 @@ ui::Rect DrawReportColText(ui::Canvas& canvas, const ui::Rect& box, std::string_
   const FittedText cut = CutToWidth(canvas, text, box.Width());
   const int spare = box.Width() - cut.width;
   const int offset = align == RptAlign::kLeft ? 0 : align == RptAlign::kRight ? spare : spare / 2;
-  const ui::Rect taken = ui::Rect::At(box.left + offset, box.top, cut.width, canvas.Metrics().height);
+  const ui::Rect taken =
+      ui::Rect::At(box.left + offset, box.top, cut.width, canvas.Metrics().height);
   canvas.Text(taken, cut.text);
   return taken;
 }
