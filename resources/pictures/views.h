@@ -35,7 +35,7 @@ inline constexpr std::array<ui::Icon, 34> kViewIcons{{
     {"folder-green"},
     {"folder-yellow"},
     {"folder-red"},
-    {"folder-important"},
+    {"folder-violet"},
     {"folder-favorites"},
     {"user-home"},
     {"applications-internet"},
