@@ -98,8 +98,9 @@ TEST_F(DdeServerTest, CanBeItsOwnPartner) {
 TEST_F(DdeServerTest, AnItemWindowShowsItsCell) {
   DdePartner spreadsheet("Excel", {"prices.xls"});
   spreadsheet.respond = [&](const dev::DdeCall&) {
-  EXPECT_EQ(Window().Text(kCellValueText), "(Accessing data...)");
-return dev::DdeAnswer{.text = "12.50\r\n"}; };
+    EXPECT_EQ(Window().Text(kCellValueText), "(Accessing data...)");
+    return dev::DdeAnswer{.text = "12.50\r\n"};
+  };
   OpenObjDetailWnd({books, BuildObj(books, "Emma", {{"Price", "prices.xls!B2"}})});
   ASSERT_TRUE(Eventually([&] { return spreadsheet.ended == 1; }));
   EXPECT_EQ(Window().Text(kCellValueText), "12.50");
