@@ -86,7 +86,12 @@ class TelephoneBox : public TextBox {
   }
 
   void Enter() override {}
-  void Finish() override {}
+
+  // What was dropped or pasted from a file has been laid into the template by now.
+  void Finish() override {
+    if (site_.draft.Exact(site_.field) == nullptr)
+      site_.draft.texts.SetText(site_.field, edit_.Text());
+  }
 
   void RunEditCmd(CommandId command) override {
     if (site_.IsReadOnly()) return TextBox::RunEditCmd(command);

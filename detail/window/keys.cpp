@@ -95,7 +95,11 @@ void TabToNextCtl(const ObjWndData& wnd, bool backwards) {
 }
 
 void FocusFirstCtl(const ObjWndData& wnd) {
-  GoTo(*wnd.view, ListTabStops(wnd).front());
+  const TabStop first = ListTabStops(wnd).front();
+  if (wnd.draft.IsNew()) return GoTo(*wnd.view, first);
+  // Without selecting its text, which a stray key would replace.
+  first.window.SetFocus();
+  wnd.view->ScrollFldIntoView(first.field);
 }
 
 void FocusFld(const ObjWndData& wnd, FldNum field) {

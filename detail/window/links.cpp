@@ -77,7 +77,7 @@ void ConnectToOpener(const ObjWndData& wnd, ObjNum added) {
   ObjWndData* opener = wnd.opener ? FindObjWnd(wnd.opener->frame) : nullptr;
   if (opener == nullptr) return;
   const FldNum field = wnd.opener->field;
-  if (TargetOf(opener->draft, field) != wnd.draft.category) return;
+  if (!opener->draft.placed[field]) return;  // The connection was deleted meanwhile.
   // The new item may have been connected to the opener's in its own window.
   ReadLinksAgain(*opener, field);
   SetObjWndLinks(*opener, field, opener->draft.Links(field) | ObjSet{added});

@@ -57,11 +57,15 @@ TEST_F(FieldTest, ATelephoneNumberIsTypedIntoItsTemplate) {
   user.Menu("Edit", "Paste");
   EXPECT_EQ(window.Text(kField), "@(617)555-0199");
 
+  Tab();
+  user.Click(window.Control(kField), {window.Control(kField).Bounds().Width() - 4, 8});
+  user.Type("0");
+
   const ScopedValue hooks(detailHooks, detailHooks);
   std::string dialled;
   detailHooks.dialNumber = [&](const std::string& number, ObjRef) { dialled = number; };
   user.DoubleClick(window.Control(kField), {5, 5});
-  EXPECT_EQ(dialled, "@(617)555-0199");
+  EXPECT_EQ(dialled, "@(617)555-0190");
 }
 
 TEST_F(FieldTest, VisitingATelephoneNumberDoesNotCutIt) {
