@@ -5,6 +5,8 @@
 #include "engine/captions.h"
 #include "platform/os/code_page.h"
 #include "platform/os/file.h"
+#include "platform/ui/application.h"
+#include "resources/commands.h"
 #include "resources/dialogs/copy_to_file.h"
 #include "resources/messages/common.h"
 #include "resources/messages/item_window.h"
@@ -43,6 +45,32 @@ std::optional<std::string> ReadFileStart(const Path& path) {
 }
 
 }  // namespace
+
+void QueryEditCmds(const ui::Edit& edit, ChildState& state) {
+  if (!edit) return;
+  const bool selected = !edit.Selection().Empty();
+  state.canCopy = state.canCopyToFile = selected;
+  if (edit.IsReadOnly()) return;
+  state.canCut = state.canClear = selected;
+  state.canPaste = ui::ClipboardHasText();
+  state.canPasteFromFile = true;
+}
+
+bool RunCmdOnEdit(const ui::Edit& edit, CommandId command) {
+  if (!edit) return false;
+  switch (command) {
+    case kCmdCut: edit.Cut(); break;
+    case kCmdCopy: edit.Copy(); break;
+    case kCmdPaste: edit.Paste(); break;
+    case kCmdClear: edit.ReplaceSelection({}); break;
+    case kCmdCopyTo: CopyEditToFileCmd(edit); break;
+    case kCmdPasteFrom:
+      if (!edit.IsReadOnly()) PasteFileCmd(edit);
+      break;
+    default: return false;
+  }
+  return true;
+}
 
 bool CopyEditToFileCmd(const ui::Edit& edit) {
   Path path;

@@ -1,10 +1,15 @@
-// Copy To and Paste From: moving text between an edit and a text file. Failures are reported.
+// The Edit menu's commands on an edit, above all Copy To and Paste From, which move text between
+// it and a text file. Failures are reported.
 #pragma once
 
 #include "platform/os/path.h"
 #include "platform/ui/controls.h"
+#include "shell/child_window.h"
 
 namespace vantrell {
+
+void QueryEditCmds(const ui::Edit& edit, ChildState& state);
+bool RunCmdOnEdit(const ui::Edit& edit, CommandId command);  // False for any other command.
 
 // Write the selection, or the whole text when nothing is selected. The first asks for the file.
 bool CopyEditToFileCmd(const ui::Edit& edit);

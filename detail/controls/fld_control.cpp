@@ -4,7 +4,6 @@
 #include "detail/edit_files.h"
 #include "engine/schema/fields.h"
 #include "platform/ui/application.h"
-#include "resources/commands.h"
 #include "shell/fonts.h"
 #include "shell/palette.h"
 
@@ -68,28 +67,11 @@ void FldSite::TellOfFocus(const ui::Window& control) const {
 }
 
 void FldControl::QueryObjEditCmds(ChildState& state) const {
-  const ui::Edit edit = CurrentEdit();
-  if (!edit) return;
-  const bool selected = !edit.Selection().Empty();
-  state.canCopy = state.canCopyToFile = selected;
-  if (edit.IsReadOnly()) return;
-  state.canCut = state.canClear = selected;
-  state.canPaste = ui::ClipboardHasText();
-  state.canPasteFromFile = true;
+  QueryEditCmds(CurrentEdit(), state);
 }
 
 void FldControl::RunEditCmd(CommandId command) {
-  const ui::Edit edit = CurrentEdit();
-  if (!edit) return;
-  switch (command) {
-    case kCmdCut: return edit.Cut();
-    case kCmdCopy: return edit.Copy();
-    case kCmdPaste: return edit.Paste();
-    case kCmdClear: return edit.ReplaceSelection({});
-    case kCmdCopyTo: CopyEditToFileCmd(edit); return;
-    case kCmdPasteFrom:
-      if (!edit.IsReadOnly()) PasteFileCmd(edit);
-  }
+  RunCmdOnEdit(CurrentEdit(), command);
 }
 
 void FldControl::Store(std::string_view text) const {
