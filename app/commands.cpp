@@ -10,6 +10,7 @@
 #include "engine/audit.h"
 #include "exchange/databases/database_dialogs.h"
 #include "exchange/templates/template_list.h"
+#include "print/setup/setup_dialogs.h"
 #include "resources/commands.h"
 #include "resources/dialogs/preferences.h"
 #include "resources/dialogs/shell.h"
@@ -57,6 +58,8 @@ const std::map<CommandId, void (*)()> kCommands{
     {kCmdImport, [] { RunImpExpDlg(Direction::kImport); }},
     {kCmdExportByView, ExportByViewCmd},
     {kCmdExportByCategory, [] { RunImpExpDlg(Direction::kExport); }},
+    {kCmdPageSetup, PageSetupCmd},
+    {kCmdPrinterSetup, PrinterSetupCmd},
     {kCmdExit, CloseMainWindow},
 
     // Edit

@@ -32,6 +32,7 @@ void WireProgram() {
   WireViews();
   WireDde();
   WireDetail();
+  WirePrint();
 }
 
 void StartServices() {

@@ -27,5 +27,6 @@ void WireSchema();
 void WireViews();
 void WireDde();
 void WireDetail();
+void WirePrint();
 
 }  // namespace vantrell

@@ -8,7 +8,6 @@ namespace vantrell {
 namespace {
 
 constexpr std::string_view kDataIni = "data.ini";
-constexpr std::string_view kLabelIni = "vtrllabl.ini";
 
 Path FileIn(const Path& directory, std::string_view name) {
   return directory.empty() ? Path() : os::FindNoCase(directory, name);

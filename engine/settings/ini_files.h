@@ -13,6 +13,8 @@ namespace vantrell {
 // Our section of win.ini, with the keys kStrKeyData, kStrKeyProgram and kStrKeyConfig.
 os::Profile AppIni();
 
+inline constexpr std::string_view kLabelIni = "vtrllabl.ini";
+
 enum class IniFile {
   kConfig,         // The databases and the letter settings: vantrell.ini in "config".
   kData,           // data.ini of the open database.

@@ -68,13 +68,13 @@ bool PrtJob::Spooled(dev::SpoolResult result) {
   return !stopped_;
 }
 
-void PrtJob::PrintPageHeader(std::string_view title, int page) const {
+void PrtJob::PrintPageHeader(std::string_view title, int page, CenteredOn on) const {
   const std::string date = setup_.includeDate ? " " + FormatDate(GetToday()) + " " : " ";
   const std::string text = Format(kStrPageHeader, title, date, page);
   const int lineHeight = canvas().Metrics().lineHeight;
   const int width = canvas().TextWidth(text);
-  // Centred on the sheet, as far as the margins allow.
-  const int left = std::max(std::min((sheet().width - width) / 2, area_.right - width), area_.left);
+  const int middle = on == CenteredOn::kSheet ? sheet().width / 2 : area_.Center().x;
+  const int left = std::max(std::min(middle - width / 2, area_.right - width), area_.left);
   PrintCut(canvas(), {left, area_.top + lineHeight / 4}, text, area_.right - left);
   const int ruleY = area_.top + 3 * lineHeight / 2;
   DrawPrtRule(canvas(), {area_.left, ruleY}, {area_.right, ruleY});

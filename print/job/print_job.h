@@ -54,7 +54,8 @@ class PrtJob {
 
   // The title, the date if asked for, the page number and a rule, in the canvas's font. It takes
   // the first two lines of the area.
-  void PrintPageHeader(std::string_view title, int page) const;
+  enum class CenteredOn { kSheet, kArea };
+  void PrintPageHeader(std::string_view title, int page, CenteredOn on = CenteredOn::kSheet) const;
 
  private:
   friend bool RunPrtJob(dev::Printer&, const PrtDoc&, const std::function<void(PrtJob&)>&);

@@ -8,10 +8,6 @@ void DrawPrtRule(ui::Canvas& canvas, ui::Point from, ui::Point to) {
   canvas.Fill({from.x, from.y, to.x + kRuleWidth, to.y + kRuleWidth}, ui::kBlack);
 }
 
-void DrawPrtDotRule(ui::Canvas& canvas, ui::Point from, ui::Point to) {
-  canvas.Line(from, to, {ui::kBlack, kRuleWidth, ui::Pen::kDotted});
-}
-
 void DrawPrtFrame(ui::Canvas& canvas, const ui::Rect& box) {
   canvas.Outline({box.left, box.top, box.right + kRuleWidth, box.bottom + kRuleWidth},
                  {ui::kBlack, kRuleWidth});

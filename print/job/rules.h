@@ -9,9 +9,8 @@ namespace vantrell {
 
 inline constexpr int kRuleWidth = dev::kPrinterDpi / 144;  // Half a point.
 
-// A level or upright rule, solid or dotted, and four solid ones around a box.
+// A level or upright rule, and four around a box.
 void DrawPrtRule(ui::Canvas& canvas, ui::Point from, ui::Point to);
-void DrawPrtDotRule(ui::Canvas& canvas, ui::Point from, ui::Point to);
 void DrawPrtFrame(ui::Canvas& canvas, const ui::Rect& box);
 
 // One line of text: as much of it as fits in `width`, and the same centred in that width.

@@ -32,14 +32,18 @@ Margins Convert(const Margins& margins, int (*convert)(int)) {
 
 }  // namespace
 
+std::optional<Margins> ReadMargins() {
+  const std::vector<int> fields = ReadEntry();
+  if (std::ssize(fields) <= kBottom) return std::nullopt;
+  const Margins margins{fields[kLeft], fields[kTop], fields[kRight], fields[kBottom]};
+  const bool valid = margins.left >= 0 && std::min({margins.top, margins.right, margins.bottom}) > 0;
+  return valid ? std::optional(margins) : std::nullopt;
+}
+
 PageSetup ReadPageSetup() {
   const std::vector<int> fields = ReadEntry();
   const auto has = [&](EntryField field) { return field < std::ssize(fields); };
-  PageSetup setup;
-  if (has(kBottom) && fields[kLeft] >= 0 && fields[kTop] > 0 && fields[kRight] > 0 &&
-      fields[kBottom] > 0) {
-    setup.margins = {fields[kLeft], fields[kTop], fields[kRight], fields[kBottom]};
-  }
+  PageSetup setup{ReadMargins()};
   if (has(kDate)) setup.includeDate = fields[kDate] != 0;
   if (has(kTitle)) setup.includeTitle = fields[kTitle] != 0;
   if (has(kMetric)) {

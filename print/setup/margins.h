@@ -25,6 +25,7 @@ struct PageSetup {
   bool metric = false;
 };
 
+std::optional<Margins> ReadMargins();  // In their saved unit; nothing unless they are valid.
 // An entry that lacks its unit is completed, and written back, as inches.
 PageSetup ReadPageSetup();
 bool WriteMargins(const PageSetup& setup);  // It must have margins.
