@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/values/intl.h"
 #include "engine/values/number_text.h"
 #include "platform/os/text.h"

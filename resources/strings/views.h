@@ -19,7 +19,6 @@ inline constexpr String kStrOpensView{0, "Opens the %s view."};
 
 inline constexpr String kStrMoreItems{0, "(more)"};
 inline constexpr String kStrMultipleItems{0, "(multiple)"};
-inline constexpr String kStrUnavailable{0, "(unavailable)"};
 inline constexpr String kStrBookPageHead{0, "-%c-"};
 inline constexpr String kStrBookFace{1008, "Helv"};
 

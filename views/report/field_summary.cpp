@@ -3,6 +3,7 @@
 #include "engine/items/obj_fields.h"
 #include "engine/schema/class_table.h"
 #include "resources/dialogs/view_layout.h"
+#include "resources/strings/items.h"
 #include "resources/strings/views.h"
 #include "shell/dialogs.h"
 #include "views/store/report_columns.h"

@@ -1,0 +1,154 @@
+#include "engine/settings/prefs.h"
+#include "engine/values/date_text.h"
+#include "tests/print/pages/print_test.h"
+
+namespace vantrell {
+namespace {
+
+using namespace res::print_options;
+
+class CalendarPrintTest : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    diary = BuildClass("Diary", {{"Date", FldType::kDate},
+                                 {"Start Time", FldType::kTime},
+                                 {"End Time", FldType::kTime}});
+    Meet("Lunch", 11, "12:00 PM", "1:00 PM");
+    Meet("Jog", 11, "6:00 AM", "6:45 AM");
+    Meet("Opera", 11, "9:30 PM", "11:00 PM");
+    Meet("Holiday", 15, "", "");
+    Meet("Quarterly review with all the heads", 16, "10:00 AM", "11:30 AM");
+  }
+
+  static DayNum March(int day) { return MakeDayNum(3, 1, 2026) + day - 1; }
+
+  void Meet(const std::string& name, int day, const std::string& start, const std::string& end) {
+    BuildObj(diary, name, {{"Date", FormatDate(March(day))}, {"Start Time", start}, {"End Time", end}});
+  }
+
+  void Crowd(int day, int count) {
+    for (int n = 0; n < count; ++n) Meet(Format("Call%03d", n), day, "2:00 PM", "2:10 PM");
+  }
+
+  void SendStyle(CalStyle style, int from, int to, std::vector<Script> scripts = {}) {
+    const auto change = [&](PrintOpts& opts) {
+      opts.calStyle = style;
+      opts.fromDay = March(from);
+      opts.toDay = March(to);
+    };
+    Send(NewView(ViewType::kCalendar, diary), change, scripts);
+  }
+
+  std::vector<PrintedPage> PrintStyle(CalStyle style, int from, int to) {
+    SendStyle(style, from, to);
+    return tray->Take();
+  }
+
+  ClassNum diary = kNone;
+};
+
+TEST_F(CalendarPrintTest, TheDialogProposesTheDaysOfEachStyle) {
+  Prefs.firstWeekday = 1;
+  OpenNewView(ViewType::kCalendar, {diary});
+  user.Menu("File", "Print...", [](UserDialog dlg) {
+    EXPECT_FALSE(dlg.Enabled(kStartTime));
+    dlg.Click("Day Planner");
+    EXPECT_EQ(dlg.Text(kStartTime), "9:00 AM");
+    EXPECT_EQ(dlg.Entries(kStartTime).back(), "noon");
+    dlg.Click("9 Hour");
+    EXPECT_EQ(dlg.Entries(kStartTime).back(), "3:00 PM");
+    dlg.Click("Week Planner");
+    EXPECT_EQ(dlg.Text(kFrom) + dlg.Text(kTo), FormatDate(March(9)) + FormatDate(March(15)));
+    for (const auto& [edit, text, message] :
+         {std::tuple{kTo, "3/1/2026", 439}, {kTo, "", 441}, {kFrom, "soon", 440}}) {
+      dlg.Type(edit, text);
+      dlg.Click("OK", InfoBox(message));
+    }
+    dlg.Click("Month Planner");
+    dlg.Click("OK");
+  });
+  const PrintedPage page = tray->Take().at(0);
+  EXPECT_THAT(page.Text(), HasSubstr("March 2026 Mon Tue Wed Thu Fri Sat Sun 1 2"));
+  EXPECT_GT(page.Word("Holiday").left, page.width * 6 / 7 - 18);
+}
+
+TEST_F(CalendarPrintTest, LineListsTheDaysThatHaveEntries) {
+  Crowd(17, 60);
+  const std::vector<PrintedPage> pages = PrintStyle(CalStyle::kLine, 1, 31);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_THAT(pages[0].Text(),
+              AllOf(HasSubstr("6:00 AM 6:45 AM Jog 12:00 PM 1:00 PM Lunch 9:30 PM"),
+                    HasSubstr("Sunday - " + FormatDate(March(15)) + " Holiday Monday"),
+                    Not(HasSubstr("Thursday"))));
+  EXPECT_THAT(pages[1].Text(), AllOf(HasSubstr("February 2026"), HasSubstr("April 2026"),
+                                     EndsWith("Call059")));
+}
+
+TEST_F(CalendarPrintTest, WeekPlannerPrintsWholeWeeksInFixedBoxes) {
+  Crowd(14, 12);
+  const std::vector<PrintedPage> pages = PrintStyle(CalStyle::kWeekPlanner, 11, 20);
+  ASSERT_EQ(pages.size(), 1u);
+  const PrintedPage& page = pages[0];
+  EXPECT_LT(page.Word("Quarterly").top, page.Word("Jog").top);  // Next Monday, in the first box.
+  EXPECT_GT(page.Word("Holiday").left, page.width / 2 - 18);
+  EXPECT_THAT(page.Text(), AllOf(HasSubstr("(more) Sunday"), HasSubstr("all the heads")));
+
+  SendStyle(CalStyle::kWeekPlanner, 11, 16);
+  EXPECT_TRUE(tray->TakeAll().empty());
+}
+
+TEST_F(CalendarPrintTest, MonthPlannerRunsFromItsFirstDayToTheEndOfItsLastMonth) {
+  Crowd(40, 30);
+  const std::vector<PrintedPage> pages = PrintStyle(CalStyle::kMonthPlanner, 15, 32);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_THAT(pages[0].Text(), HasSubstr("Fri Sat 15 Holiday 16 10:00 AM Quarterly"));
+  EXPECT_THAT(pages[1].Text(), AllOf(HasSubstr("April 2026"), HasSubstr("(more) 10 11")));
+}
+
+TEST_F(CalendarPrintTest, DayPlannerPlacesHoursAndToDos) {
+  const ClassNum toDos = BuildClass("To-do", {{"Due Date", FldType::kDate},
+                                              RadioGroup("Priority", {"A", "B"}),
+                                              {"Completed", FldType::kCheckBox}});
+  const std::string today = FormatDate(March(11));
+  BuildObj(toDos, "Done", {{"Due Date", today}, {"Completed", "Yes"}});
+  BuildObj(toDos, "Later", {{"Due Date", today}, {"Priority", "B"}});
+  BuildObj(toDos, "Urgent", {{"Due Date", today}});
+  BuildObj(toDos, "Tomorrow", {{"Due Date", FormatDate(March(12))}});
+
+  const std::vector<PrintedPage> pages = PrintStyle(CalStyle::kDayPlanner, 11, 12);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_THAT(pages[0].Text(), AllOf(StartsWith("Wednesday March 11, 2026"),
+                                     HasSubstr("Diary P C To-do 9 AM 10 AM 11 AM 12 PM 1 PM"),
+                                     EndsWith("Notes: A N Urgent B N Later A Y Done")));
+  const auto top = [&](const char* word) { return pages[0].Word(word).top; };
+  EXPECT_NEAR((top("Opera") - top("Jog")) / (top("Lunch") - top("Jog")), 13.0 / 4, 0.01);
+  EXPECT_THAT(pages[1].Text(), EndsWith("Tomorrow"));
+}
+
+TEST_F(CalendarPrintTest, AFullDayGoesOnInTheNotesAndOnNumberedPages) {
+  Crowd(11, 100);
+  const std::vector<PrintedPage> pages = PrintStyle(CalStyle::kDayPlanner, 11, 11);
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_THAT(pages[0].Text(), EndsWith("(more) Page 1"));
+  EXPECT_THAT(pages[2].Text(), EndsWith("Call099 Page 3"));
+  EXPECT_EQ(WordsOf(pages, "Call").size(), 100u * 8 - 1);
+
+  WriteMargins({Margins{250, 25, 250, 25}});
+  SendStyle(CalStyle::kDayPlanner, 11, 11, {InfoBox(431)});
+  WriteMargins({Margins{25, 300, 25, 300}});
+  SendStyle(CalStyle::kDayPlanner, 11, 11, {InfoBox(432)});
+}
+
+TEST_F(CalendarPrintTest, DetailsAreThoseOfThePrintedDays) {
+  const std::vector<PrintedPage> pages = Print(NewView(ViewType::kCalendar, diary), [](PrintOpts& opts) {
+    opts.printAs = PrintAs::kDetailOnly;
+    opts.fromDay = March(12);
+    opts.toDay = March(15);
+  });
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_THAT(pages[0].Text(), HasSubstr("Name: Holiday"));
+}
+
+}  // namespace
+}  // namespace vantrell
