@@ -54,7 +54,8 @@ void PrintReport(benchmark::State& state) {
   Require(heap.size() > 1, "printing");
   heap.pop_back();  // The fonts and the trailer.
   state.counters["pages"] = static_cast<double>(heap.size());
-  state.counters["heap_growth"] = static_cast<double>(heap.back()) - static_cast<double>(heap.front());
+  state.counters["heap_growth"] =
+      static_cast<double>(heap.back()) - static_cast<double>(heap.front());
 }
 
 BENCHMARK(PrintReport)->Arg(1000)->Arg(kMaxObjs)->Unit(benchmark::kMillisecond);

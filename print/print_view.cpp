@@ -19,14 +19,10 @@ constexpr int kSunday = 0;
 
 bool PrintViewPages(const ViewPrint& print, int firstWeekday) {
   switch (print.view.type) {
-    case ViewType::kBook:
-      return PrintBookView(print);
-    case ViewType::kCalendar:
-      return PrintCalView(print, firstWeekday);
-    case ViewType::kGantt:
-      return PrintGanttView(print);
-    case ViewType::kReport:
-      break;
+    case ViewType::kBook: return PrintBookView(print);
+    case ViewType::kCalendar: return PrintCalView(print, firstWeekday);
+    case ViewType::kGantt: return PrintGanttView(print);
+    case ViewType::kReport: break;
   }
   return print.opts.labelStyle == kNone ? PrintReportView(print) : PrintReportLabels(print);
 }
@@ -39,7 +35,8 @@ void PrintViewDetails(const ViewPrint& print) {
   PrintObjDetails(print.printer, opts, byDays ? ListCalDetails(print) : print.items.order);
 }
 
-void PrintView(const ViewRec& view, const ViewItems& items, const PrintOpts& opts, int firstWeekday) {
+void PrintView(const ViewRec& view, const ViewItems& items, const PrintOpts& opts,
+               int firstWeekday) {
   std::optional<dev::Printer> printer = RequirePrinter();
   if (!printer) return;
   const ViewPrint print{view, items, opts, *printer};

@@ -9,7 +9,9 @@ namespace vantrell {
 
 void WirePrint() {
   CurPrinter.reset();
-  const auto printView = [](const ViewRec& view, const ViewItems& items) { PrintViewCmd(view, items); };
+  const auto printView = [](const ViewRec& view, const ViewItems& items) {
+    PrintViewCmd(view, items);
+  };
   viewHooks.printBookView = printView;
   viewHooks.printReportView = printView;
   viewHooks.printGanttView = printView;

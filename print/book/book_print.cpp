@@ -38,10 +38,12 @@ BookGrid CalcBookGrid(const PrtJob& job, const ViewPrint& print) {
                entryLines * grid.lineHeight};
   grid.columns = area.Width() / grid.cell.width;
   grid.rows = std::max((area.Height() / grid.lineHeight - kHeaderLines) / entryLines, 1);
-  const int above = job.includeTitle() || print.opts.pagePerLetter ? kHeaderLines : kHeaderLines / 2;
+  const int above =
+      job.includeTitle() || print.opts.pagePerLetter ? kHeaderLines : kHeaderLines / 2;
   const int width = grid.columns * grid.cell.width;
-  grid.bounds = ui::Rect::At(area.left + (area.Width() - width) / 2,
-                             area.top + above * grid.lineHeight, width, grid.rows * grid.cell.height);
+  grid.bounds =
+      ui::Rect::At(area.left + (area.Width() - width) / 2, area.top + above * grid.lineHeight,
+                   width, grid.rows * grid.cell.height);
   return grid;
 }
 
@@ -52,8 +54,8 @@ char InitialLetter(ClassNum category, ObjNum item) {
 void DrawBookLetterTab(ui::Canvas& canvas, const BookGrid& grid, char letter) {
   const ui::Rect& below = grid.bounds;
   const ui::Rect tab{below.left, below.top - grid.lineHeight, below.right, below.top};
-  PrintCentered(canvas, {tab.left, tab.top + kRuleWidth},
-                Format(kStrBookPageHead, letter), tab.Width());
+  PrintCentered(canvas, {tab.left, tab.top + kRuleWidth}, Format(kStrBookPageHead, letter),
+                tab.Width());
   DrawPrtFrame(canvas, tab);
 }
 

@@ -69,7 +69,8 @@ std::string JoinWords(std::string_view first, std::string_view second) {
   return Format(first.empty() || second.empty() ? "%s%s" : "%s %s", first, second);
 }
 
-void DrawMiniMonths(ui::Canvas& canvas, ui::Point topLeft, int width, DayNum day, int firstWeekday) {
+void DrawMiniMonths(ui::Canvas& canvas, ui::Point topLeft, int width, DayNum day,
+                    int firstWeekday) {
   const int cellWidth = MiniCellWidth(canvas);
   const int monthWidth = kDaysPerWeek * cellWidth;
   const int months = std::clamp(width / monthWidth, 1, kMostMiniMonths);

@@ -27,7 +27,7 @@ bool PrintWeekPlanner(const CalPrint& print);
 bool PrintMonthPlanner(const CalPrint& print);
 
 ui::Font CalFont(int points, bool bold = false);
-std::string FmtWeekdayDate(DayNum day);  // "Monday - 3/02/98"
+std::string FmtWeekdayDate(DayNum day);                                  // "Monday - 3/02/98"
 std::string JoinWords(std::string_view first, std::string_view second);  // Either may be empty.
 
 inline constexpr int kMiniMonthLines = 8;

@@ -10,14 +10,10 @@ bool PrintCalView(const ViewPrint& print, int firstWeekday) {
   const CalTable table = BuildCalItemTable(print.view, print.items.order);
   const CalPrint calendar{print, firstWeekday, CalItemsBetween(table, print.opts.fromDay, last)};
   switch (print.opts.calStyle) {
-    case CalStyle::kDayPlanner:
-      return PrintDayPlanner(calendar);
-    case CalStyle::kWeekPlanner:
-      return PrintWeekPlanner(calendar);
-    case CalStyle::kMonthPlanner:
-      return PrintMonthPlanner(calendar);
-    case CalStyle::kLine:
-      break;
+    case CalStyle::kDayPlanner: return PrintDayPlanner(calendar);
+    case CalStyle::kWeekPlanner: return PrintWeekPlanner(calendar);
+    case CalStyle::kMonthPlanner: return PrintMonthPlanner(calendar);
+    case CalStyle::kLine: break;
   }
   return PrintCalList(calendar);
 }
@@ -27,7 +23,8 @@ std::vector<ObjNum> ListCalDetails(const ViewPrint& print) {
   std::ranges::stable_sort(entries, {}, &CalItem::date);
   std::vector<ObjNum> items;
   for (const CalItem& entry : entries) {
-    if (entry.date >= print.opts.fromDay && entry.date <= print.opts.toDay) items.push_back(entry.item);
+    if (entry.date >= print.opts.fromDay && entry.date <= print.opts.toDay)
+      items.push_back(entry.item);
   }
   return items;
 }

@@ -20,7 +20,8 @@ namespace {
 std::vector<ui::Rect> LinesOf(const ui::Rect& box, const PlannerFont& font) {
   std::vector<ui::Rect> lines;
   for (int y = box.top + font.leading; y + font.height <= box.bottom; y += font.height) {
-    lines.push_back({box.left + font.charWidth / 2, y, box.right - font.charWidth / 2, y + font.height});
+    lines.push_back(
+        {box.left + font.charWidth / 2, y, box.right - font.charWidth / 2, y + font.height});
   }
   return lines;
 }
@@ -29,7 +30,13 @@ class PlannerDay {
  public:
   PlannerDay(PrtJob& job, const CalPrint& print, const PlannerLayout& page,
              const std::optional<ToDoList>& toDos, DayNum day)
-      : job_(job), canvas_(job.canvas()), print_(print), page_(page), area_(page.area), toDos_(toDos), day_(day) {
+      : job_(job),
+        canvas_(job.canvas()),
+        print_(print),
+        page_(page),
+        area_(page.area),
+        toDos_(toDos),
+        day_(day) {
     if (!toDos) return;
     const auto due = std::ranges::equal_range(toDos->items, day, {}, &ToDo::due);
     waitingToDos_.assign(due.begin(), due.end());
@@ -105,7 +112,8 @@ class PlannerDay {
       const int top = page_.RowTop(row) + page_.body.leading;
       canvas_.SetFont(page_.body.font);
       PrintCentered(canvas_, {area_.left, top},
-                    std::to_string(hour > kHoursPerHalfDay ? hour - kHoursPerHalfDay : hour), width);
+                    std::to_string(hour > kHoursPerHalfDay ? hour - kHoursPerHalfDay : hour),
+                    width);
       canvas_.SetFont(page_.small.font);
       PrintCentered(canvas_, {area_.left, top + page_.body.height},
                     hour < kHoursPerHalfDay ? Intl.amText : Intl.pmText, width);
@@ -115,7 +123,8 @@ class PlannerDay {
 
   int RowOf(MinOfDay start) const {
     const MinOfDay planStart = print_.opts.planStart;
-    return start < planStart ? 0 : std::min(1 + (start - planStart) / kMinutesPerHour, page_.rows - 1);
+    return start < planStart ? 0
+                             : std::min(1 + (start - planStart) / kMinutesPerHour, page_.rows - 1);
   }
 
   void PrintIn(const ui::Rect& line, std::string_view text) {
@@ -139,7 +148,8 @@ class PlannerDay {
   void PlaceInNotes() {
     constexpr int kHeadingLines = 2;
     const int middle = area_.Center().x;
-    std::vector<ui::Rect> lines = LinesOf({area_.left, page_.gridBottom, middle, area_.bottom}, page_.body);
+    std::vector<ui::Rect> lines =
+        LinesOf({area_.left, page_.gridBottom, middle, area_.bottom}, page_.body);
     PrintIn(lines.front(), kStrPlannerNotes);
     lines.erase(lines.begin(), lines.begin() + kHeadingLines);
     std::ranges::copy(LinesOf({middle, page_.gridBottom, area_.right, area_.bottom}, page_.body),

@@ -114,7 +114,8 @@ class PlannerPages {
     const ui::Size size{area_.Width() / 2 - 2 * charWidth_, lines / kWeekRows * lineHeight_};
     const DayNum last = first + kDaysPerWeek - 1;
     PrintFrame(Format(kStrWeekTitle, FmtWeekdayDate(first), FmtWeekdayDate(last)),
-               ui::Rect::At(area_.left, top, 2 * size.width, kWeekRows * size.height), 2, kWeekRows);
+               ui::Rect::At(area_.left, top, 2 * size.width, kWeekRows * size.height), 2,
+               kWeekRows);
 
     for (int day = first; day <= last; ++day) {
       // Monday's box comes first, and Saturday shares the last one with Sunday.
@@ -156,9 +157,10 @@ class PlannerPages {
     const int top = gridTop_ + 3 * titleHeight_ / 2 + lineHeight_;
     const int lines = (area_.bottom - top) / lineHeight_;
     const ui::Size size{area_.Width() / kDaysPerWeek, lines / month.Weeks() * lineHeight_};
-    PrintFrame(FormatMonthYear(first),
-               ui::Rect::At(area_.left, top, kDaysPerWeek * size.width, month.Weeks() * size.height),
-               kDaysPerWeek, month.Weeks());
+    PrintFrame(
+        FormatMonthYear(first),
+        ui::Rect::At(area_.left, top, kDaysPerWeek * size.width, month.Weeks() * size.height),
+        kDaysPerWeek, month.Weeks());
 
     for (int col = 0; col < kDaysPerWeek; ++col) {
       const std::string_view name = WeekdayName((print_.firstWeekday + col) % kDaysPerWeek);
@@ -176,7 +178,8 @@ class PlannerPages {
   void PrintMonthDay(const ui::Rect& box, DayNum day) {
     const ui::Rect text = box.Inset(charWidth_ / 2, 0);
     canvas_.SetFont(CalFont(points_, true));
-    canvas_.Text(ui::Point{text.left, box.top + lineHeight_ / 4}, Format("%2d", DayNumToDate(day).day));
+    canvas_.Text(ui::Point{text.left, box.top + lineHeight_ / 4},
+                 Format("%2d", DayNumToDate(day).day));
     canvas_.SetFont(CalFont(points_));
 
     const int chars = box.Width() / charWidth_ - 1;
@@ -209,11 +212,13 @@ class PlannerPages {
 }  // namespace
 
 bool PrintWeekPlanner(const CalPrint& print) {
-  return RunViewJob(print, [&](PrtJob& job) { PlannerPages(job, print, kWeekPoints).PrintWeeks(); });
+  return RunViewJob(print,
+                    [&](PrtJob& job) { PlannerPages(job, print, kWeekPoints).PrintWeeks(); });
 }
 
 bool PrintMonthPlanner(const CalPrint& print) {
-  return RunViewJob(print, [&](PrtJob& job) { PlannerPages(job, print, kMonthPoints).PrintMonths(); });
+  return RunViewJob(print,
+                    [&](PrtJob& job) { PlannerPages(job, print, kMonthPoints).PrintMonths(); });
 }
 
 }  // namespace vantrell

@@ -34,7 +34,8 @@ PlannerFont Measure(ui::Canvas& canvas, const ui::Font& font) {
 }
 
 void ChooseFonts(ui::Canvas& canvas, PlannerLayout& page) {
-  const bool small = page.area.Width() <= kSmallArea.width || page.area.Height() <= kSmallArea.height;
+  const bool small =
+      page.area.Width() <= kSmallArea.width || page.area.Height() <= kSmallArea.height;
   page.small = Measure(canvas, CalFont(kSmallPoints));
   page.body = small ? page.small : Measure(canvas, CalFont(kBodyPoints));
   page.date = Measure(canvas, CalFont(kDatePoints, true));
@@ -54,13 +55,14 @@ void PlaceColumns(ui::Canvas& canvas, PlannerLayout& page) {
 
 bool PlaceRows(PlannerLayout& page, int hours) {
   const ui::Rect& area = page.area;
-  const int band = std::max(kMiniMonthLines * page.small.height + 4 * page.small.leading,
-                            page.weekday.height + page.weekday.leading + page.date.height +
-                                page.date.leading);
+  const int band =
+      std::max(kMiniMonthLines * page.small.height + 4 * page.small.leading,
+               page.weekday.height + page.weekday.leading + page.date.height + page.date.leading);
   const int usualGrid = (area.Height() - kUsualBandHeight - kTitlesHeight) * kGridPercent / 100;
   const int padding = 2 * page.body.leading;
   page.rows = hours + 2;
-  page.linesPerRow = std::max((usualGrid / page.rows - padding) / page.body.height, kLeastLinesPerRow);
+  page.linesPerRow =
+      std::max((usualGrid / page.rows - padding) / page.body.height, kLeastLinesPerRow);
   page.rowHeight = page.linesPerRow * page.body.height + padding;
   page.bandBottom = area.top + band;
   page.gridTop = page.bandBottom + kTitlesHeight;

@@ -32,7 +32,8 @@ std::optional<ToDoList> LoadToDoList(DayNum from, DayNum to) {
     const auto mark = [&](FldNum field) {
       return Left(GetObjFldText(category, item, field).value_or(""), 1);
     };
-    list.items.push_back({dueDay(item), mark(priority), mark(completed), GetObjName(category, item)});
+    list.items.push_back(
+        {dueDay(item), mark(priority), mark(completed), GetObjName(category, item)});
   }
   return list;
 }

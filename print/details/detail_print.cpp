@@ -83,7 +83,8 @@ void PRINTDETAILDLG(Dialog& dlg, PrintOpts& opts) {
 
 void PrintObjDetail(const std::string& title, ObjRef item, FormNum form) {
   const ScopedValue busy(AgentsBusy, true);
-  PrintOpts opts{.category = item.category, .title = Left(title, kMaxPrintTitle), .detailForm = form};
+  PrintOpts opts{
+      .category = item.category, .title = Left(title, kMaxPrintTitle), .detailForm = form};
   if (!DISPLAYDLGPARAM(res::print_options::kDetailDialog, PRINTDETAILDLG, opts)) return;
   std::optional<dev::Printer> printer = RequirePrinter();
   if (printer) PrintObjDetails(*printer, opts, std::span(&item.item, 1));

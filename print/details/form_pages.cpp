@@ -101,14 +101,10 @@ class FormPages {
       case FldType::kRadioButton:
       case FldType::kSaveButton:
       case FldType::kCancelButton:
-      case FldType::kExcelCell:
-        return;
-      case FldType::kImage:
-        return PrintPicture(field);
-      case FldType::kConnection:
-        return PrintLabelled(ConnectedNames(desc.link));
-      default:
-        return PrintLabelled(desc.IsLongText() ? LongTextLines(field) : ValueLines(field));
+      case FldType::kExcelCell: return;
+      case FldType::kImage: return PrintPicture(field);
+      case FldType::kConnection: return PrintLabelled(ConnectedNames(desc.link));
+      default: return PrintLabelled(desc.IsLongText() ? LongTextLines(field) : ValueLines(field));
     }
   }
 
@@ -123,7 +119,8 @@ class FormPages {
 
   std::vector<std::string> LongTextLines(FldNum field) {
     const int width = MakeNarrowFont(fields_[field].maxLength);
-    const int lines = form_.header.Has(kFormExpandsInPrint) ? INT_MAX : form_.body[field].size.height;
+    const int lines =
+        form_.header.Has(kFormExpandsInPrint) ? INT_MAX : form_.body[field].size.height;
     canvas_.SetFont(valueFont_);
     return GetMedLines(item_.category, item_.item, field, CanvasLineRule(canvas_, width, lines));
   }
@@ -138,7 +135,8 @@ class FormPages {
     const int wanted = ValueWidth() / (kFixedLineChars + kSpareChars);
     valueFont_.size = std::max(valueFont_.size * wanted / charWidth, 1);
     canvas_.SetFont(valueFont_);
-    const int chars = std::min(maxLength, ValueWidth() / canvas_.Metrics().averageWidth - kSpareChars);
+    const int chars =
+        std::min(maxLength, ValueWidth() / canvas_.Metrics().averageWidth - kSpareChars);
     return canvas_.TextWidth(std::string(std::max(chars, 1), '0'));
   }
 

@@ -19,16 +19,11 @@ constexpr int kLegendIndentChars = 5;
 
 GanttSnap UnitOf(GanttScale scale) {
   switch (scale) {
-    case GanttScale::kDay:
-      return GanttSnap::kDay;
-    case GanttScale::kWeek:
-      return GanttSnap::kWeek;
-    case GanttScale::kMonth:
-      return GanttSnap::kMonth;
-    case GanttScale::kQuarter:
-      return GanttSnap::kQuarter;
-    default:
-      return GanttSnap::kYear;
+    case GanttScale::kDay: return GanttSnap::kDay;
+    case GanttScale::kWeek: return GanttSnap::kWeek;
+    case GanttScale::kMonth: return GanttSnap::kMonth;
+    case GanttScale::kQuarter: return GanttSnap::kQuarter;
+    default: return GanttSnap::kYear;
   }
 }
 
@@ -38,18 +33,20 @@ GanttScaleBlk MakeTimeScale(const ui::Rect& area, const ui::FontMetrics& font, D
   const int left = area.left + kNameChars * font.averageWidth;
   const GanttScale scale = GanttAutoScale(font.averageWidth, area.right - left, days);
   const int labelTop = area.top + kHeaderLines * font.lineHeight;
-  return {.scale = scale,
-          .axis = {left, area.right - left, SnapGanttDay(days.from, UnitOf(scale), GanttEdge::kFirst),
-                   SnapGanttDay(days.to, UnitOf(scale), GanttEdge::kLast)},
-          .labelTop = labelTop,
-          .bottom = labelTop + 4 * font.lineHeight / 3,
-          .charWidth = font.averageWidth,
-          .lineHeight = font.lineHeight};
+  return {
+      .scale = scale,
+      .axis = {left, area.right - left, SnapGanttDay(days.from, UnitOf(scale), GanttEdge::kFirst),
+               SnapGanttDay(days.to, UnitOf(scale), GanttEdge::kLast)},
+      .labelTop = labelTop,
+      .bottom = labelTop + 4 * font.lineHeight / 3,
+      .charWidth = font.averageWidth,
+      .lineHeight = font.lineHeight};
 }
 
 class GanttCopy {
  public:
-  GanttCopy(PrtJob& job, const ViewPrint& print, const GanttTable& table, const GanttScaleBlk& scale)
+  GanttCopy(PrtJob& job, const ViewPrint& print, const GanttTable& table,
+            const GanttScaleBlk& scale)
       : job_(job),
         canvas_(job.canvas()),
         area_(job.area()),
@@ -123,7 +120,8 @@ class GanttCopy {
 
   void PrintArrow(int base, int tip, ui::Color color) {
     const ui::Rect bar = BarRect(base, base);
-    const std::array<ui::Point, 3> corners{{{base, bar.top}, {tip, bar.Center().y}, {base, bar.bottom}}};
+    const std::array<ui::Point, 3> corners{
+        {{base, bar.top}, {tip, bar.Center().y}, {base, bar.bottom}}};
     canvas_.FillPolygon(corners, ChipFill(color));
     canvas_.Line(corners[0], corners[1], {ui::kBlack, kRuleWidth});
     canvas_.Line(corners[1], corners[2], {ui::kBlack, kRuleWidth});
@@ -134,7 +132,8 @@ class GanttCopy {
       return std::max(static_cast<int>(text.size()) * charWidth_, canvas_.TextWidth(text));
     };
     int widest = widthOf(legend.title);
-    for (const Legend::Entry& entry : legend.entries) widest = std::max(widest, widthOf(entry.text));
+    for (const Legend::Entry& entry : legend.entries)
+      widest = std::max(widest, widthOf(entry.text));
     return std::min(widest + kLegendIndentChars * charWidth_, area_.Width() - charWidth_);
   }
 
@@ -142,8 +141,8 @@ class GanttCopy {
     const int height = (static_cast<int>(legend.entries.size()) + 3) * lineHeight_;
     y_ += 3 * lineHeight_;
     if (y_ + height > area_.bottom) BeginPage();
-    const ui::Rect box =
-        ui::Rect::At(area_.left + charWidth_, y_, LegendWidth(legend), height - 3 * lineHeight_ / 4);
+    const ui::Rect box = ui::Rect::At(area_.left + charWidth_, y_, LegendWidth(legend),
+                                      height - 3 * lineHeight_ / 4);
     DrawPrtFrame(canvas_, box);
     y_ += lineHeight_ / 3;
     PrintCentered(canvas_, {box.left, y_}, legend.title, box.Width());

@@ -86,7 +86,8 @@ class ReportCopy {
     canvas_.SetFont(labels().font);
     const ui::Rect label =
         DrawReportColText(canvas_, box, ReportColLabel(frame_.category, col), align);
-    if (!label.Empty()) UnderlineSortLabel(canvas_, label, print_.view.sortKeys, col.field, ui::kBlack);
+    if (!label.Empty())
+      UnderlineSortLabel(canvas_, label, print_.view.sortKeys, col.field, ui::kBlack);
   }
 
   // Whether a row that does not fit is better begun on the next page than split.

@@ -43,7 +43,8 @@ void PrintTotalsRow(ui::Canvas& canvas, const ui::Rect& box, const TotalsRow& ro
   const int firstEnd = box.left + kNameChars * font.maxWidth + amountWidth;
   const bool both = !heading.average.empty() && !heading.total.empty();
   // A large font or a narrow page draws the columns together.
-  const int lastEnd = std::min(both ? firstEnd + kAmountChars * font.maxWidth : firstEnd, box.right);
+  const int lastEnd =
+      std::min(both ? firstEnd + kAmountChars * font.maxWidth : firstEnd, box.right);
   const int averageEnd = both ? std::min(firstEnd, lastEnd - amountWidth) : lastEnd;
   canvas.Text(box.TopLeft(), row.name);
   PrintEndingAt(canvas, {averageEnd, box.top}, row.average);

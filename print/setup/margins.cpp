@@ -36,7 +36,8 @@ std::optional<Margins> ReadMargins() {
   const std::vector<int> fields = ReadEntry();
   if (std::ssize(fields) <= kBottom) return std::nullopt;
   const Margins margins{fields[kLeft], fields[kTop], fields[kRight], fields[kBottom]};
-  const bool valid = margins.left >= 0 && std::min({margins.top, margins.right, margins.bottom}) > 0;
+  const bool valid =
+      margins.left >= 0 && std::min({margins.top, margins.right, margins.bottom}) > 0;
   return valid ? std::optional(margins) : std::nullopt;
 }
 

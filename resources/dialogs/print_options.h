@@ -26,9 +26,9 @@ inline Node DateRange() {
 }
 
 inline Node WhatToPrint(std::string_view viewOnly, std::string_view detailForm) {
-  return Row{Group{"Print &As", Column{Radio{kViewOnly, viewOnly},
-                                       Radio{kViewAndDetails, "View and Details"},
-                                       Radio{kDetailOnly, "Detail Only"}}},
+  return Row{Group{"Print &As",
+                   Column{Radio{kViewOnly, viewOnly}, Radio{kViewAndDetails, "View and Details"},
+                          Radio{kDetailOnly, "Detail Only"}}},
              Group{"Item Details", Column{Form{{detailForm, Combo{kDetailForm}.Chars(18)}},
                                           Check{kPrintLinked, "P&rint Connected"}, Stretch{}}}
                  .Id(kItemDetails)
@@ -46,21 +46,21 @@ inline Node EndButtonsWithFont() {
 
 inline const DialogTemplate kBookDialog{
     1623, "Print Book",
-    Column{Form{{"&Title:", Edit{kTitle}},
-                {"&Copies:", CopiesAnd(Check{kDraft, "Draft &Quality"})}},
-           WhatToPrint("View only", "D&etail Form:"),
-           Row{Check{kDrawGrid, "Draw &Grid"}, Check{kPagePerLetter, "&Page Per Letter"}, Stretch{}},
-           EndButtonsWithFont()}};
+    Column{
+        Form{{"&Title:", Edit{kTitle}}, {"&Copies:", CopiesAnd(Check{kDraft, "Draft &Quality"})}},
+        WhatToPrint("View only", "D&etail Form:"),
+        Row{Check{kDrawGrid, "Draw &Grid"}, Check{kPagePerLetter, "&Page Per Letter"}, Stretch{}},
+        EndButtonsWithFont()}};
 
 inline const DialogTemplate kReportDialog{
     1624, "Print Report",
-    Column{Form{{"&Title:", Edit{kTitle}},
-                {"&Copies:", CopiesAnd(Check{kDraft, "Draft &Quality"})}},
-           WhatToPrint("View only", "D&etail Form:"),
-           Check{kUseLabels, "&Use Label Form"},
-           Form{{"&Label Style:", Combo{kLabelStyle}},
-                {"&Starting Label:", Row{Edit{kStartLabel}.Chars(4), Stretch{}}}}.Id(kLabelOptions),
-           EndButtons()}};
+    Column{
+        Form{{"&Title:", Edit{kTitle}}, {"&Copies:", CopiesAnd(Check{kDraft, "Draft &Quality"})}},
+        WhatToPrint("View only", "D&etail Form:"), Check{kUseLabels, "&Use Label Form"},
+        Form{{"&Label Style:", Combo{kLabelStyle}},
+             {"&Starting Label:", Row{Edit{kStartLabel}.Chars(4), Stretch{}}}}
+            .Id(kLabelOptions),
+        EndButtons()}};
 
 inline const DialogTemplate kCalendarDialog{
     1625, "Print Calendar",
@@ -68,14 +68,15 @@ inline const DialogTemplate kCalendarDialog{
                 {"&From:", DateRange()},
                 {"&Copies:", CopiesAnd(Check{kDraft, "Draft &Quality"})}},
            WhatToPrint("View Only", "&Detail Form:"),
-           Row{Group{"&Style", Column{Radio{kLine, "Line"},
-                                      Radio{kDayPlanner, "Day Planner"},
+           Row{Group{"&Style", Column{Radio{kLine, "Line"}, Radio{kDayPlanner, "Day Planner"},
                                       Radio{kWeekPlanner, "Week Planner"},
-                                      Radio{kMonthPlanner, "Month Planner"}}}.Id(kStyles),
-               Group{"&Planner Options", Column{Radio{kNineHours, "9 Hour"},
-                                                Radio{kTwelveHours, "12 Hour"},
-                                                Form{{"Start Time:", Combo{kStartTime}.Chars(10)}},
-                                                Stretch{}}}.Id(kPlannerOptions).Grow()},
+                                      Radio{kMonthPlanner, "Month Planner"}}}
+                   .Id(kStyles),
+               Group{"&Planner Options",
+                     Column{Radio{kNineHours, "9 Hour"}, Radio{kTwelveHours, "12 Hour"},
+                            Form{{"Start Time:", Combo{kStartTime}.Chars(10)}}, Stretch{}}}
+                   .Id(kPlannerOptions)
+                   .Grow()},
            EndButtons()}};
 
 inline const DialogTemplate kGanttDialog{
@@ -83,8 +84,7 @@ inline const DialogTemplate kGanttDialog{
     Column{Form{{"&Title:", Edit{kTitle}},
                 {"&From:", DateRange()},
                 {"&Copies:", CopiesAnd(Check{kLegend, "&Include Legend"})}},
-           WhatToPrint("View only", "D&etail Form:"),
-           EndButtonsWithFont()}};
+           WhatToPrint("View only", "D&etail Form:"), EndButtonsWithFont()}};
 
 inline const DialogTemplate kDetailDialog{
     1610, "Print Item Detail",

@@ -35,7 +35,8 @@ inline constexpr Message kMsgTooFewLines{
 inline constexpr Message kMsgNoSpoolSpace{451,
                                           "There is not enough disk space for print spooling."};
 inline constexpr Message kMsgCannotOpenLayout{610, "Could not open the layout file."};
-inline constexpr Message kMsgPictureNotPrinted{620, "An error occurred when accessing the image file. The image did not print."};
+inline constexpr Message kMsgPictureNotPrinted{
+    620, "An error occurred when accessing the image file. The image did not print."};
 
 inline constexpr Question kAskReportTooWide{
     930, 1848,

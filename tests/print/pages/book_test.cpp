@@ -18,7 +18,7 @@ class BookPrintTest : public PrintTest {
 
 TEST_F(BookPrintTest, FillsCentredColumnsWithoutALastEmptyPage) {
   EditObj(people, 0, {{"Notes", Words(60)}});
-  AddPeople(33);  // With the three, two pages of nine rows.
+  AddPeople(29);  // With the three, two pages of eight rows.
   const std::vector<PrintedPage> pages = Print(Book());
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_THAT(pages[0].Text(), AllOf(HasSubstr("Adams, Ann Oslo w001"), Not(HasSubstr("w020")),

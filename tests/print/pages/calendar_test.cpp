@@ -11,24 +11,25 @@ class CalendarPrintTest : public PrintTest {
  protected:
   void SetUp() override {
     PrintTest::SetUp();
-    diary = BuildClass("Diary", {{"Date", FldType::kDate},
-                                 {"Start Time", FldType::kTime},
-                                 {"End Time", FldType::kTime}});
-    Meet("Lunch", 11, "12:00 PM", "1:00 PM");
-    Meet("Jog", 11, "6:00 AM", "6:45 AM");
-    Meet("Opera", 11, "9:30 PM", "11:00 PM");
+    diary = BuildClass(
+        "Diary",
+        {{"Date", FldType::kDate}, {"Start Time", FldType::kTime}, {"End Time", FldType::kTime}});
+    Meet("Lunch", 11, "12:00PM", "1:00PM");
+    Meet("Jog", 11, "6:00AM", "6:45AM");
+    Meet("Opera", 11, "9:30PM", "11:00PM");
     Meet("Holiday", 15, "", "");
-    Meet("Quarterly review with all the heads", 16, "10:00 AM", "11:30 AM");
+    Meet("Quarterly review with all the heads", 16, "10:00AM", "11:30AM");
   }
 
   static DayNum March(int day) { return MakeDayNum(3, 1, 2026) + day - 1; }
 
   void Meet(const std::string& name, int day, const std::string& start, const std::string& end) {
-    BuildObj(diary, name, {{"Date", FormatDate(March(day))}, {"Start Time", start}, {"End Time", end}});
+    BuildObj(diary, name,
+             {{"Date", FormatDate(March(day))}, {"Start Time", start}, {"End Time", end}});
   }
 
   void Crowd(int day, int count) {
-    for (int n = 0; n < count; ++n) Meet(Format("Call%03d", n), day, "2:00 PM", "2:10 PM");
+    for (int n = 0; n < count; ++n) Meet(Format("Call%03d", n), day, "2:00PM", "2:10PM");
   }
 
   void SendStyle(CalStyle style, int from, int to, std::vector<Script> scripts = {}) {
@@ -54,10 +55,10 @@ TEST_F(CalendarPrintTest, TheDialogProposesTheDaysOfEachStyle) {
   user.Menu("File", "Print...", [](UserDialog dlg) {
     EXPECT_FALSE(dlg.Enabled(kStartTime));
     dlg.Click("Day Planner");
-    EXPECT_EQ(dlg.Text(kStartTime), "9:00 AM");
+    EXPECT_EQ(dlg.Text(kStartTime), "9:00AM");
     EXPECT_EQ(dlg.Entries(kStartTime).back(), "noon");
     dlg.Click("9 Hour");
-    EXPECT_EQ(dlg.Entries(kStartTime).back(), "3:00 PM");
+    EXPECT_EQ(dlg.Entries(kStartTime).back(), "3:00PM");
     dlg.Click("Week Planner");
     EXPECT_EQ(dlg.Text(kFrom) + dlg.Text(kTo), FormatDate(March(9)) + FormatDate(March(15)));
     for (const auto& [edit, text, message] :
@@ -78,11 +79,11 @@ TEST_F(CalendarPrintTest, LineListsTheDaysThatHaveEntries) {
   const std::vector<PrintedPage> pages = PrintStyle(CalStyle::kLine, 1, 31);
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_THAT(pages[0].Text(),
-              AllOf(HasSubstr("6:00 AM 6:45 AM Jog 12:00 PM 1:00 PM Lunch 9:30 PM"),
+              AllOf(HasSubstr("6:00AM 6:45AM Jog 12:00PM 1:00PM Lunch 9:30PM"),
                     HasSubstr("Sunday - " + FormatDate(March(15)) + " Holiday Monday"),
                     Not(HasSubstr("Thursday"))));
-  EXPECT_THAT(pages[1].Text(), AllOf(HasSubstr("February 2026"), HasSubstr("April 2026"),
-                                     EndsWith("Call059")));
+  EXPECT_THAT(pages[1].Text(),
+              AllOf(HasSubstr("February 2026"), HasSubstr("April 2026"), EndsWith("Call059")));
 }
 
 TEST_F(CalendarPrintTest, WeekPlannerPrintsWholeWeeksInFixedBoxes) {
@@ -102,7 +103,7 @@ TEST_F(CalendarPrintTest, MonthPlannerRunsFromItsFirstDayToTheEndOfItsLastMonth)
   Crowd(40, 30);
   const std::vector<PrintedPage> pages = PrintStyle(CalStyle::kMonthPlanner, 15, 32);
   ASSERT_EQ(pages.size(), 2u);
-  EXPECT_THAT(pages[0].Text(), HasSubstr("Fri Sat 15 Holiday 16 10:00 AM Quarterly"));
+  EXPECT_THAT(pages[0].Text(), HasSubstr("Fri Sat 15 Holiday 16 10:00AM Quarterly"));
   EXPECT_THAT(pages[1].Text(), AllOf(HasSubstr("April 2026"), HasSubstr("(more) 10 11")));
 }
 
@@ -141,11 +142,12 @@ TEST_F(CalendarPrintTest, AFullDayGoesOnInTheNotesAndOnNumberedPages) {
 }
 
 TEST_F(CalendarPrintTest, DetailsAreThoseOfThePrintedDays) {
-  const std::vector<PrintedPage> pages = Print(NewView(ViewType::kCalendar, diary), [](PrintOpts& opts) {
-    opts.printAs = PrintAs::kDetailOnly;
-    opts.fromDay = March(12);
-    opts.toDay = March(15);
-  });
+  const std::vector<PrintedPage> pages =
+      Print(NewView(ViewType::kCalendar, diary), [](PrintOpts& opts) {
+        opts.printAs = PrintAs::kDetailOnly;
+        opts.fromDay = March(12);
+        opts.toDay = March(15);
+      });
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_THAT(pages[0].Text(), HasSubstr("Name: Holiday"));
 }

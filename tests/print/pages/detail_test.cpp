@@ -31,6 +31,7 @@ class DetailPrintTest : public PrintTest {
 TEST_F(DetailPrintTest, AnItemWindowPrintsItsFormAndTheConnectedItems) {
   DetailForm other = *ReadForm(people, 0);
   other.header.name = "Chosen";
+  other.header.flags = kFormDetailDefault;
   ASSERT_TRUE(WriteForm(people, 4, other));
   EditForm(people, [](DetailForm& form) { form.header.flags = 0; });
 
@@ -86,7 +87,8 @@ TEST_F(DetailPrintTest, APictureFitsThePageAndAnUnreadableOneStopsThePrint) {
   const Bytes dib = *BitmapToDib(32, 64, 4, Bytes(4 * 64, 0x0F));
   ASSERT_TRUE(WritePictureFile(item, kFirstUserFld, {Picture::kRead, dib}));
 
-  for (const auto& [style, pages] : {std::pair<int, size_t>{kFldActualSize, 1}, {kFldKeepShape, 3}}) {
+  for (const auto& [style, pages] :
+       {std::pair<int, size_t>{kFldActualSize, 1}, {kFldKeepShape, 3}}) {
     EditForm(art, [&](DetailForm& form) { form.body[kFirstUserFld].imageStyle = style; });
     Send(NewView(ViewType::kReport, art), DetailOnly);
     const PrintedDoc doc = tray->TakeAll().at(0);

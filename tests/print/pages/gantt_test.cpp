@@ -23,8 +23,10 @@ class GanttPrintTest : public PrintTest {
   static DayNum Day(int offset) { return MakeDayNum(3, 2, 2026) + offset; }
 
   void Plan(const std::string& name, int start, int end, const std::string& state) {
-    BuildObj(tasks, name, {{"Start Date", FormatDate(Day(start))},
-                           {"End Date", FormatDate(Day(end))}, {"State", state}});
+    BuildObj(tasks, name,
+             {{"Start Date", FormatDate(Day(start))},
+              {"End Date", FormatDate(Day(end))},
+              {"State", state}});
   }
 
   ViewRec Chart() const {
@@ -50,12 +52,13 @@ TEST_F(GanttPrintTest, TheDialogProposesTheRangeOfTheBars) {
   };
   Expecting({print}, [&] { PrintViewCmd(view, LoadViewItems(view)); });
   EXPECT_THAT(tray->Take().at(0).Text(),
-              EndsWith("Design Launch Support State Planned Running Finished"));
+              EndsWith("Support Design Launch State Planned Running Finished"));
 }
 
 TEST_F(GanttPrintTest, EveryPageHasTheHeaderAndTheLegendMayTakeOneOfItsOwn) {
   WriteMargins({.margins = Margins{25, 25, 25, 25}, .includeTitle = false});
-  for (int n = 0; n < 115; ++n) Plan(Format("Task%03d", n), n, n + 9, n % 3 ? "Running" : "Finished");
+  for (int n = 0; n < 115; ++n)
+    Plan(Format("Task%03d", n), n, n + 9, n % 3 ? "Running" : "Finished");
   const std::vector<PrintedPage> pages =
       Print(Chart(), [](PrintOpts& opts) { opts.fromDay = Day(0), opts.toDay = Day(120); });
   ASSERT_EQ(pages.size(), 3u);

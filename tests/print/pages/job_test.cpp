@@ -18,7 +18,8 @@ TEST_F(JobTest, CancelAbortsTheDocumentAndAgentsWaitMeanwhile) {
     job.ShowPrtPage(2, 7);
     EXPECT_TRUE(job.EndPage());
     Screenshot(user.TopDialog().window(), "printing");
-    EXPECT_THAT(user.TopDialog().Message(), HasSubstr("List\nSending page 2 of 7 to\nPDF on FILE:"));
+    EXPECT_THAT(user.TopDialog().Message(),
+                HasSubstr("List\r\nSending page 2 of 7 to\r\nPDF on FILE:"));
     user.TopDialog().Click("Cancel");
     EXPECT_FALSE(job.EndPage());
   }));
@@ -60,7 +61,8 @@ TEST_F(JobTest, ThePrintCommandChecksItsOptionsAndDrawsTheCopies) {
   EXPECT_EQ(docs[0].name, "Vantrell - Friends");
   EXPECT_EQ(docs[0].pages.size(), 6u);
   ASSERT_EQ(docs[1].pages.size(), 2u);
-  EXPECT_THAT(docs[1].pages[1].Text(), testing::ContainsRegex("^Friends 3/11/(20)?26 - Page 1 Name"));
+  EXPECT_THAT(docs[1].pages[1].Text(),
+              testing::ContainsRegex("^Friends 3/11/(20)?26 - Page 1 Name"));
 }
 
 TEST_F(JobTest, CancelInADialogLeavesTheOptionsAlone) {
@@ -81,9 +83,9 @@ TEST(PrintOptsTest, EachTypeHasItsOwnStoredLayout) {
     ViewType type;
     size_t title, category, form, printAs, linked;
   };
-  for (const Case& c : {Case{ViewType::kBook, 141, 99, 95, 101, 93},
-                        Case{ViewType::kCalendar, 2, 93, 109, 111, 97},
-                        Case{ViewType::kGantt, 2, 113, 109, 111, 97}}) {
+  for (const Case& c :
+       {Case{ViewType::kBook, 141, 99, 95, 101, 93}, Case{ViewType::kCalendar, 2, 93, 109, 111, 97},
+        Case{ViewType::kGantt, 2, 113, 109, 111, 97}}) {
     PrintOpts opts{c.type, 42, "T", 9, false, PrintAs::kViewAndDetails, 7, true};
     opts.fromDay = opts.toDay = 1;
     opts.unnamed.fill(0xEE);

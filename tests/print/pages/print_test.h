@@ -37,8 +37,8 @@ class PrintTest : public AppTest {
                                    LongText("Notes")});
     employer = BuildLink(people, "Works for", firms, "Employs");
     BuildObj(firms, "Acme", {{"Town", "Leeds"}});
-    BuildObj(people, "Adams, Ann", {{"City", "Oslo"}, {"Age", "1"}, {"Fee", "10.50"},
-                                    {"Works for Firms", "Acme"}});
+    BuildObj(people, "Adams, Ann",
+             {{"City", "Oslo"}, {"Age", "1"}, {"Fee", "10.50"}, {"Works for Firms", "Acme"}});
     BuildObj(people, "Baker, Bob", {{"City", "Bern"}, {"Age", "2"}, {"Member", "Yes"}});
     BuildObj(people, "Brown, Cy", {{"City", "Rome"}, {"Age", "2"}, {"Fee", "1200"}});
   }

@@ -40,7 +40,7 @@ TEST_F(ReportPrintTest, TotalsAndWholeAveragesFollowTheLastRow) {
 }
 
 TEST_F(ReportPrintTest, ATallRowIsSplitOnlyWhenUnusedLinesAreRemoved) {
-  EditObj(people, 1, {{"Notes", Words(300)}});
+  EditObj(people, 1, {{"Notes", Words(360)}});
   for (const bool horizontal : {true, false}) {
     RptLyt layout = Columns(people, {"Name", "Notes", "City"});
     layout.horizontal = horizontal;
@@ -48,7 +48,7 @@ TEST_F(ReportPrintTest, ATallRowIsSplitOnlyWhenUnusedLinesAreRemoved) {
     const std::vector<PrintedPage> pages = Print(Report(people, layout));
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_THAT(pages[0].Text(), AllOf(HasSubstr("Adams"), HasSubstr("w001")));
-    EXPECT_EQ(WordsOf(pages, "w"), Words(300));
+    EXPECT_EQ(WordsOf(pages, "w"), Words(360));
     EXPECT_THAT(pages[horizontal ? 0 : 1].Text(), HasSubstr("Bern"));
 
     layout.removeUnusedLines = false;
@@ -69,7 +69,8 @@ TEST_F(ReportPrintTest, AVerticalReportSharesOneLabelColumn) {
 }
 
 TEST_F(ReportPrintTest, AConnectionColumnMarksTheItemsThatItLeavesOut) {
-  for (const char* name : {"Cole", "Dunn", "Epps"}) BuildObj(people, name, {{"Works for Firms", "Acme"}});
+  for (const char* name : {"Cole", "Dunn", "Epps"})
+    BuildObj(people, name, {{"Works for Firms", "Acme"}});
   for (const auto& [instances, text] : {std::pair{1, "Acme Adams, Ann"},
                                         {3, "Acme Adams, Ann Cole (more)"},
                                         {4, "Acme Adams, Ann Cole Dunn Epps"}}) {

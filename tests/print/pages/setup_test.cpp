@@ -64,11 +64,14 @@ TEST_F(SetupTest, ThePdfPrinterTakesItsPaperAndFolderFromItsSetup) {
     dlg.Type(kFolder, tray->folder().native());
     dlg.Click("OK");
   };
-  user.Menu("File", "Printer Setup...", [&](UserDialog dlg) {
-    EXPECT_EQ(dlg.Text(res::printer_setup::kPrinters), "PDF on FILE:");
-    dlg.Click("Setup...", setup);
-    dlg.Click("OK");
-  }, InfoBox(432));
+  user.Menu(
+      "File", "Printer Setup...",
+      [&](UserDialog dlg) {
+        EXPECT_EQ(dlg.Text(res::printer_setup::kPrinters), "PDF on FILE:");
+        dlg.Click("Setup...", setup);
+        dlg.Click("OK");
+      },
+      InfoBox(432));
 
   WriteMargins({Margins{25, 25, 25, 25}});
   Send(NewView(ViewType::kBook, people));
@@ -107,14 +110,16 @@ TEST_F(SetupTest, HandsADocumentToAQueueOfTheHost) {
 
   user.Menu("File", "Printer Setup...", [](UserDialog dlg) {
     using res::printer_setup::kPrinters;
-    EXPECT_THAT(dlg.Entries(kPrinters), ElementsAre("Hall on CUPS", "Desk on CUPS", "PDF on FILE:"));
+    EXPECT_THAT(dlg.Entries(kPrinters),
+                ElementsAre("Hall on CUPS", "Desk on CUPS", "PDF on FILE:"));
     EXPECT_EQ(dlg.Text(kPrinters), "Desk on CUPS");
     dlg.DoubleClick(kPrinters, "Hall");
   });
   const ViewRec view = NewView(ViewType::kReport, people);
   EXPECT_NEAR(Print(view, [](PrintOpts& opts) { opts.draft = true; }).at(0).width, 420, 1);
-  EXPECT_THAT(FileContents(home / "lp"), AllOf(StartsWith("-d Hall -t Vantrell - Report -o media=A5"),
-                                               HasSubstr("print-quality=3")));
+  EXPECT_THAT(
+      FileContents(home / "lp"),
+      AllOf(StartsWith("-d Hall -t Vantrell - Report -o media=A5"), HasSubstr("print-quality=3")));
 
   install("lp", "exit 1");
   Send(view, {}, {InfoBox(443)});
