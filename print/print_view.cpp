@@ -1,5 +1,6 @@
 #include "print/print_view.h"
 
+#include "engine/items/obj_order.h"
 #include "engine/settings/prefs.h"
 #include "platform/os/scope_exit.h"
 #include "print/book/book_print.h"
@@ -8,8 +9,10 @@
 #include "print/gantt/gantt_print.h"
 #include "print/options/options_dialogs.h"
 #include "print/report/report_print.h"
+#include "resources/messages/common.h"
 #include "resources/strings/views.h"
 #include "shell/main_window.h"
+#include "shell/messages.h"
 #include "views/gantt/gantt_bars.h"
 
 namespace vantrell {
@@ -35,8 +38,13 @@ void PrintViewDetails(const ViewPrint& print) {
   PrintObjDetails(print.printer, opts, byDays ? ListCalDetails(print) : print.items.order);
 }
 
+<<<<<<< Updated upstream
 void PrintView(const ViewRec& view, const ViewItems& items, const PrintOpts& opts,
                int firstWeekday) {
+=======
+void PrintView(const ViewRec& view, const ViewItems& items, const PrintOpts& opts, int firstWeekday) {
+  if (!LoadObjOrder(view.category())) return ShowPimMsg(kMsgDetailNotFound);
+>>>>>>> Stashed changes
   std::optional<dev::Printer> printer = RequirePrinter();
   if (!printer) return;
   const ViewPrint print{view, items, opts, *printer};

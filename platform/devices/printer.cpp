@@ -126,7 +126,8 @@ struct Printer::State {
   QueueJob job;
   std::optional<PdfDocument> document;
   Path lastFile;
-  ui::Canvas::Device device{[this]() -> QPainter& { return document->Page(); }, kPrinterDpi};
+  QPainter nowhere;  // Takes the strokes that come after a document has failed.
+  ui::Canvas::Device device{[this]() -> QPainter& { return document ? document->Page() : nowhere; }, kPrinterDpi};
   ui::Canvas canvas{device};
 };
 

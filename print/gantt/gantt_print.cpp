@@ -60,15 +60,17 @@ class GanttCopy {
     const int firstRowTop = scale_.bottom + lineHeight_ / 3;
     const size_t rowsPerPage = std::max((area_.bottom - firstRowTop) / lineHeight_, 1);
     std::span<const GanttBar> bars = table_.bars;
+    const bool hasLegend = print_.opts.legend && table_.colors.InUse();
+    size_t rows = 0;
     do {
-      const size_t rows = std::min(rowsPerPage, bars.size());
+      rows = std::min(rowsPerPage, bars.size());
       BeginPage();
       y_ = firstRowTop;
       PrintTimeScale(y_ + static_cast<int>(rows) * lineHeight_);
       for (const GanttBar& bar : bars.first(rows)) PrintRow(bar);
       bars = bars.subspan(rows);
-    } while (!bars.empty() && !job_.stopped());
-    if (print_.opts.legend && table_.colors.InUse()) PrintLegend(table_.colors.MakeLegend());
+    } while ((!bars.empty() || (hasLegend && rows == rowsPerPage)) && !job_.stopped());
+    if (hasLegend) PrintLegend(table_.colors.MakeLegend());
     job_.EndPage();
   }
 

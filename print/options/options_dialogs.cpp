@@ -32,6 +32,7 @@ void PRINTBOOKDLG(Dialog& dlg, PrintOpts& opts) {
     dlg.Enable({kDrawGrid, kPagePerLetter}, printAs != PrintAs::kDetailOnly);
   });
   OfferSelectFont(dlg, opts.font);
+  dlg.Focus(kTitle);
   dlg.On(kOk, [&] {
     opts.drawGrid = dlg.Checked(kDrawGrid);
     opts.pagePerLetter = dlg.Checked(kPagePerLetter);
@@ -71,6 +72,7 @@ void PRINTREPORTDLG(Dialog& dlg, PrintOpts& opts) {
     dlg.Check(kUseLabels, false);
     FollowUseLabels(dlg, kNone, 1);
   });
+  if (!dlg.Checked(kUseLabels)) dlg.Focus(kTitle);
   dlg.On(kUseLabels, [&] { FollowUseLabels(dlg, kNone, 1); });
   dlg.On(kOk, [&] {
     if (ReadViewOptions(dlg, opts) && ReadLabelOptions(dlg, opts)) dlg.End(1);

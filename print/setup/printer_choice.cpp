@@ -1,5 +1,6 @@
 #include "print/setup/printer_choice.h"
 
+#include "platform/ui/application.h"
 #include "resources/messages/printing.h"
 #include "resources/strings/printing.h"
 #include "shell/messages.h"
@@ -15,6 +16,7 @@ std::string PrinterText(const dev::PrinterName& name) {
 }
 
 std::optional<dev::Printer> CreatePtrDC() {
+  const ui::WaitCursor wait;
   return dev::Printer::Open(PrinterInUse());
 }
 
