@@ -38,13 +38,9 @@ void PrintViewDetails(const ViewPrint& print) {
   PrintObjDetails(print.printer, opts, byDays ? ListCalDetails(print) : print.items.order);
 }
 
-<<<<<<< Updated upstream
 void PrintView(const ViewRec& view, const ViewItems& items, const PrintOpts& opts,
                int firstWeekday) {
-=======
-void PrintView(const ViewRec& view, const ViewItems& items, const PrintOpts& opts, int firstWeekday) {
   if (!LoadObjOrder(view.category())) return ShowPimMsg(kMsgDetailNotFound);
->>>>>>> Stashed changes
   std::optional<dev::Printer> printer = RequirePrinter();
   if (!printer) return;
   const ViewPrint print{view, items, opts, *printer};

@@ -127,7 +127,8 @@ struct Printer::State {
   std::optional<PdfDocument> document;
   Path lastFile;
   QPainter nowhere;  // Takes the strokes that come after a document has failed.
-  ui::Canvas::Device device{[this]() -> QPainter& { return document ? document->Page() : nowhere; }, kPrinterDpi};
+  ui::Canvas::Device device{[this]() -> QPainter& { return document ? document->Page() : nowhere; },
+                            kPrinterDpi};
   ui::Canvas canvas{device};
 };
 
