@@ -1,8 +1,8 @@
-#include "resources/dialogs/calendar.h"
 #include "engine/schema/calendar_map.h"
 #include "engine/values/time_of_day.h"
 #include "platform/os/scope_exit.h"
 #include "resources/commands.h"
+#include "resources/dialogs/calendar.h"
 #include "resources/strings/calendar.h"
 #include "shell/main_window.h"
 #include "tests/views/calendar/schedule_test.h"
@@ -82,6 +82,27 @@ TEST_F(CalendarTest, KeepsTheTimeWhenTheScaleChangesAndSavesItsSettings) {
   OpenView(FindViewByName("Diary"));
   Settle();
   EXPECT_THAT(Rows(), IsSupersetOf({"3:00AM", "Standup", "9:00PM"}));
+}
+
+TEST_F(CalendarTest, AddsAnItemAtAnEmptyRowAndAsksWhichOfSeveral) {
+  AddAt("Zoo", 0, "9:00AM");
+  AddAt("Bank", 0, "9:15AM");
+  ChildSlot& calendar = OpenCalendar();
+  Expecting({[&](UserDialog dlg) {
+              EXPECT_THAT(dlg.Entries(res::cal_select_item::kList), ElementsAre("Bank", "Zoo"));
+              dlg.DoubleClick(res::cal_select_item::kList, "Zoo");
+            }},
+            [&] { user.DoubleClick(Grid(), user.Find(Grid(), "(multiple)")); });
+  ASSERT_EQ(ActiveChild()->kind, ChildKind::kItemDetail);
+  EXPECT_EQ(Selected(), "Zoo");
+  CloseChildWnd(*ActiveChild());
+
+  user.DoubleClick(Grid(), user.Find(Grid(), "2:30PM"));
+  ASSERT_EQ(ActiveChild()->kind, ChildKind::kAddItem);
+  user.Type("Tea");
+  Window().Click("Save");
+  ActivateChildWnd(calendar);
+  EXPECT_EQ(CopiedRow(), "2:30PM - Tea\r\n");
 }
 
 TEST_F(CalendarTest, DeletesOnlyWhatIsInSight) {
