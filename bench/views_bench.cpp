@@ -1,15 +1,10 @@
 // A Report of a full category in the running program: 20 columns, one of them a connection,
 // sorted by a text. Each figure includes painting the window.
-#include "app/run.h"
 #include "bench/sample_class.h"
-#include "bench/toolkit.h"
+#include "bench/view_opening.h"
 #include "engine/builder.h"
-#include "engine/hooks.h"
 #include "engine/items/link_sets.h"
-#include "engine/query/sort.h"
-#include "shell/child_windows.h"
 #include "views/store/view_store.h"
-#include "views/window/open_view.h"
 
 namespace vantrell {
 namespace {
@@ -20,29 +15,13 @@ constexpr int kOwners = 100;
 class RunningReport {
  public:
   RunningReport() {
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
-      ::setenv(variable, home_.path().c_str(), 1);
-    }
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    Require(StartVantrell({}), "starting the program");
     category = sample_.emplace(kMaxObjs).category;
     AddOwners();
     SaveView();
     ui::PumpMessages();
   }
-  // The other benchmarks run without the program around the engine.
-  ~RunningReport() {
-    ShutdownShell();
-    engineHooks = {};
-    sortHooks = {};
-  }
 
-  ChildSlot& Open() const {
-    ChildSlot* child = OpenView(slot_);
-    Require(child != nullptr, "opening the report");
-    ui::PumpMessages();
-    return *child;
-  }
+  ViewNum slot() const { return slot_; }
 
   ClassNum category = kNone;
 
@@ -73,26 +52,19 @@ class RunningReport {
     slot_ = AddViewRec(view);
   }
 
-  const ScratchDir home_;
-  const ui::Application toolkit_ = StartToolkit();
-  std::optional<SampleClass> sample_;
+  std::optional<SampleClass> sample_;  // Outlives the program's windows.
+  const StartedProgram program_;
   ViewNum slot_ = kNone;
 };
 
 void OpenReport(benchmark::State& state) {
   const RunningReport report;
-  for (auto _ : state) {
-    ChildSlot& child = report.Open();
-    state.PauseTiming();
-    CloseChildWnd(child);
-    ui::PumpMessages();
-    state.ResumeTiming();
-  }
+  MeasureOpening(state, report.slot());
 }
 
 void ScrollReportPage(benchmark::State& state) {
   const RunningReport report;
-  ChildSlot& child = report.Open();
+  ChildSlot& child = OpenAndPaint(report.slot());
   for (auto _ : state) {
     const ui::ScrollState bar = child.client.Scroll(ui::Axis::kVertical);
     SendToChild(child,
@@ -103,7 +75,7 @@ void ScrollReportPage(benchmark::State& state) {
 
 void FollowChangedItem(benchmark::State& state) {
   const RunningReport report;
-  report.Open();
+  OpenAndPaint(report.slot());
   int round = 0;
   for (auto _ : state) {
     state.PauseTiming();

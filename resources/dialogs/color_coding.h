@@ -32,7 +32,7 @@ inline Row LabelRow(int slot, std::string_view text = {}) {
   return {Label{kLabel + slot, text}.Grow(), Combo{kColor + slot}.Chars(16)};
 }
 inline Row ItemRow(int slot) {
-  return {Combo{kItem + slot}.Chars(30).Grow(), Combo{kColor + slot}.Chars(16)};
+  return {Combo{kItem + slot}.Chars(38).Grow(), Combo{kColor + slot}.Chars(16)};
 }
 inline DialogTemplate WithRows(int id, const Grid& rows) {
   return {id, "Color Association",

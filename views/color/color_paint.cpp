@@ -28,7 +28,7 @@ void FillTriangle(ui::Canvas& canvas, const ui::Rect& rect, ui::Color color) {
 }  // namespace
 
 ui::Color ChipFill(ui::Color color) {
-  return ui::Mix(color, kToning, kToningPercent);
+  return color == ui::kWhite ? color : ui::Mix(color, kToning, kToningPercent);
 }
 
 void DrawColorChip(ui::Canvas& canvas, const ui::Rect& rect, ui::Color color) {

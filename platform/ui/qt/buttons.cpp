@@ -64,6 +64,7 @@ std::unique_ptr<QWidget> NewButton(Button::Style style, std::string_view text) {
   button->setText(ToQt(text));
   button->setAutoExclusive(false);
   if (style == Button::kTool) button->setFocusPolicy(Qt::NoFocus);
+  button->setMouseTracking(style == Button::kTool);  // For a line of help in the status bar.
   QObject::connect(button.get(), &QAbstractButton::clicked,
                    [clicked = button.get()] { Notify(clicked, Notice::kCommand); });
   return button;
