@@ -34,9 +34,9 @@ TEST_F(GanttTest, CompletesAndOrdersTheDatesOfABar) {
                           AddSpan("Backwards", 5, 2)};
   const ViewRec& view = OpenGantt().view;
   const GanttTable table = BuildGanttBarTable(view, items);
-  EXPECT_THAT(table.bars, ElementsAre(FieldsAre(_, kNoDate, kNoDate, 0),
-                                      FieldsAre(_, today + 9, today + 9, 0),
-                                      FieldsAre(_, today + 2, today + 5, 0)));
+  EXPECT_THAT(table.bars,
+              ElementsAre(FieldsAre(_, kNoDate, kNoDate, 0), FieldsAre(_, today + 9, today + 9, 0),
+                          FieldsAre(_, today + 2, today + 5, 0)));
   EXPECT_THAT(GetGanttRange(table), FieldsAre(today + 2, today + 9));
   EXPECT_THAT(GetGanttRange(BuildGanttBarTable(view, std::span(items).first(1))),
               FieldsAre(today, today + 7));
