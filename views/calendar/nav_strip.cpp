@@ -64,7 +64,6 @@ ui::Button NavStrip::Add(const ui::Pane& parent, const Command& command, Command
     return false;
   };
   button.SetId(command);
-  button.SetToolTip(command.help);
   button.On(ui::Notice::kCommand, [this, command] { Press(command); });
   button.OnEvent([=](const ui::Event& event) {
     return Match(
