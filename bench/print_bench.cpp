@@ -34,6 +34,7 @@ void PrintReport(benchmark::State& state) {
   const SampleClass sample(state.range());
   const ScratchDir out;
   ::setenv("XDG_CONFIG_HOME", out.path().c_str(), 1);
+  Require(os::MakeDirectories(os::ConfigDir()), "making the settings folder");
   CurPrinter = dev::kPdfPrinter;
   Require(dev::WritePrinterSettings(*CurPrinter, {"Letter", false, out.path()}), "printer setup");
   const ViewRec view = SampleReport(sample.category);

@@ -84,10 +84,10 @@ class ReportCopy {
   void PrintLabel(const ui::Rect& box, int colIndex, RptAlign align) {
     const RptCol& col = frame_.layout.cols[colIndex];
     canvas_.SetFont(labels().font);
-    const ui::Rect label =
-        DrawReportColText(canvas_, box, ReportColLabel(frame_.category, col), align);
-    if (!label.Empty())
-      UnderlineSortLabel(canvas_, label, print_.view.sortKeys, col.field, ui::kBlack);
+    ui::Rect label = DrawReportColText(canvas_, box, ReportColLabel(frame_.category, col), align);
+    if (label.Empty()) return;
+    label.bottom -= 2 * kRuleWidth;  // Keeps the underline clear of what follows.
+    UnderlineSortLabel(canvas_, label, print_.view.sortKeys, col.field, ui::kBlack);
   }
 
   // Whether a row that does not fit is better begun on the next page than split.
