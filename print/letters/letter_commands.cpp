@@ -1,0 +1,105 @@
+#include "print/letters/letter_commands.h"
+
+#include "platform/os/file.h"
+#include "print/letters/letter_print.h"
+#include "print/letters/programs.h"
+#include "print/letters/template_list.h"
+#include "print/letters/template_store.h"
+#include "resources/dialogs/letters.h"
+#include "resources/messages/letters.h"
+#include "shell/dialogs.h"
+#include "shell/messages.h"
+
+namespace vantrell {
+namespace {
+
+using namespace res::pick_letter;
+
+void ShowLtrChoices(const Dialog& dlg, ClassNum category) {
+  FillLtrTplList(dlg.List(kTemplates), category);
+  FocusFirstListEntry(dlg.List(kTemplates));
+  dlg.Edit(kLogName).SetLimit(kMaxObjName);
+  dlg.Enable({kLogName}, false);
+  dlg.On(kLog, [&] { dlg.Enable({kLogName}, dlg.Checked(kLog)); });
+}
+
+bool ReadLtrChoices(const Dialog& dlg, LtrJob& job) {
+  if (!RequireSelection(dlg.List(kTemplates))) return false;
+  const std::optional<LtrTmpl> tmpl = GetLtrTmpl(dlg.List(kTemplates).SelectedData());
+  if (!tmpl) return Refuse(dlg, kTemplates, kMsgCannotReadLetter);
+  job.tmpl = *tmpl;
+  job.log = dlg.Checked(kLog);
+  job.logItemName = dlg.Edit(kLogName).TrimmedText();
+  return true;
+}
+
+void PICKLETTERTEMPLATEDLG(Dialog& dlg, LtrJob& job) {
+  ShowLtrChoices(dlg, job.category);
+  const auto choose = [&](bool print) {
+    job.print = print;
+    if (ReadLtrChoices(dlg, job)) dlg.End(1);
+  };
+  dlg.On(kView, [choose] { choose(false); });
+  dlg.OnDoubleClick(kTemplates, [choose] { choose(false); });
+  dlg.On(kPrint, [choose] { choose(true); });
+}
+
+void PICKLETTERPRTTEMPLATEDLG(Dialog& dlg, LtrJob& job, bool viewIsSaved) {
+  ShowLtrChoices(dlg, job.category);
+  const auto choose = [&dlg, &job, viewIsSaved] {
+    if (!ReadLtrChoices(dlg, job)) return;
+    // The word processor fetches the items by the name of the saved view.
+    if (!job.tmpl.IsText() && !viewIsSaved) return ShowPimMsg(kMsgSaveViewForLetters);
+    dlg.End(1);
+  };
+  dlg.On(kPrint, choose);
+  dlg.OnDoubleClick(kTemplates, choose);
+}
+
+std::optional<std::string> MergeTextLtr(LtrJob& job, ObjRef item) {
+  const std::optional<std::string> text = ReadLtrTmplText(job.tmpl);
+  const std::optional<std::string> letter = text ? MergeLtr(item, *text, kMaxLtrText) : text;
+  return letter && SaveLtr(job, *letter) ? letter : std::nullopt;
+}
+
+// True when there is a letter to log, printed or not.
+bool CreateTextLtr(LtrJob& job, ObjRef item) {
+  const std::optional<std::string> letter = MergeTextLtr(job, item);
+  if (!letter) return false;
+  if (!job.print) return RunTextApp(job.letterPath);
+  if (const std::optional<LtrPrintOpts> opts = AskLtrPrintOpts()) PrintLtrText(item, *letter, *opts);
+  if (!job.log) os::RemoveFile(job.letterPath);
+  return true;
+}
+
+bool PrintTextLtrs(LtrJob& job) {
+  const std::optional<LtrPrintOpts> opts = AskLtrPrintOpts();
+  return opts && PrintLtrsForItems(job, *opts);
+}
+
+}  // namespace
+
+void CreateLtr(ObjRef item) {
+  if (!RequireLtrTmpls(item.category)) return;
+  LtrJob job{.category = item.category, .items = {item.item}};
+  if (!DISPLAYDLGPARAM(kCreateLetter, PICKLETTERTEMPLATEDLG, job)) return;
+  LtrContext = item;
+  const bool made = job.tmpl.IsText()
+                        ? CreateTextLtr(job, item)
+                        : SendLtrToWordProc(job, job.print ? WordProcCmd::kPrint : WordProcCmd::kView);
+  if (made && job.log) LogLtr(job);
+}
+
+void PrintLtrsToAll(const ChildSlot& window, std::vector<ObjNum> items) {
+  if (!RequireLtrTmpls(window.Category())) return;
+  LtrJob job{.category = window.Category(), .items = std::move(items), .print = true};
+  const LtrView view{window.viewSlot, window.kind};
+  const bool viewIsSaved = view.slot != kNone && window.changed == 0;
+  if (!DISPLAYDLGPARAM(kLettersToAll, PICKLETTERPRTTEMPLATEDLG, job, viewIsSaved)) return;
+  LtrContext = view;
+  const bool made =
+      job.tmpl.IsText() ? PrintTextLtrs(job) : SendLtrToWordProc(job, WordProcCmd::kPrintAll);
+  if (made && job.log) LogLtr(job);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,81 @@
+#include "print/letters/letter_files.h"
+
+#include "engine/files/data_file.h"
+#include "engine/records/ltr_tmpl.h"
+#include "platform/os/clock.h"
+#include "platform/os/code_page.h"
+#include "platform/os/format.h"
+#include "platform/os/text.h"
+#include "print/letters/settings.h"
+
+namespace vantrell {
+namespace {
+
+constexpr char kLetterName[] = "~QZ%04X.%s";
+constexpr int kLetterNumbers = 0x10000;
+constexpr char kEndOfFileMark = 26;
+
+std::optional<Path> LtrLogDir() {
+  const Path chosen = ReadLtrPrefs().logDir;
+  if (!chosen.empty()) return os::AbsolutePath(chosen);
+  const Path own = DataFilePath(kLettersDir);
+  return os::MakeDirectories(own) ? std::optional(own) : std::nullopt;
+}
+
+// Counts up from the clock to the first name that is free.
+std::optional<Path> MakeUniqueLtrName(const Path& directory, std::string_view extension,
+                                      os::OpenMode mode) {
+  const int64_t first = os::UnixSeconds();
+  for (int tried = 0; tried < kLetterNumbers; ++tried) {
+    const std::string name = Format(kLetterName, (first + tried) % kLetterNumbers, extension);
+    if (!os::IsPlainFileName(name)) break;
+    const Path path = os::FindNoCase(directory, os::AnsiToUtf8(name));
+    if (os::File::Open(path, mode)) return path;
+    if (!os::Exists(path) && !os::IsLink(path)) break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Path LtrTmplPath(std::string_view fileName) {
+  return os::FindNoCase(DataFilePath(kTemplatesDir), os::AnsiToUtf8(fileName));
+}
+
+std::string_view ExtensionOfLtrFile(std::string_view fileName) {
+  const size_t point = fileName.rfind('.');
+  return point == fileName.npos ? std::string_view() : fileName.substr(point + 1);
+}
+
+std::optional<std::string> ReadWholeFile(const Path& path) {
+  const std::optional<std::string> bytes = os::ReadTextFile(path);
+  if (!bytes) return std::nullopt;
+  std::string text = os::Utf8ToAnsi(os::TextFileToUtf8(*bytes)).text;
+  if (text.ends_with(kEndOfFileMark)) text.pop_back();
+  return Left(os::ToCrLf(Left(text, text.find('\0'))), kMaxLtrText);
+}
+
+bool WriteLtrFile(const Path& path, std::string_view text) {
+  return os::ReplaceFile(path, AsBytes(os::AnsiToUtf8(text)));
+}
+
+std::optional<Path> CreateLtrFile(LtrPlace place, std::string_view extension) {
+  if (place == LtrPlace::kTempDir) {
+    return MakeUniqueLtrName(os::TempDir(), extension, os::OpenMode::kCreatePrivate);
+  }
+  const std::optional<Path> directory = LtrLogDir();
+  if (!directory) return std::nullopt;
+  return MakeUniqueLtrName(*directory, extension, os::OpenMode::kCreateNew);
+}
+
+std::optional<Path> WriteNewLtrFile(LtrPlace place, std::string_view text) {
+  const std::optional<Path> path = CreateLtrFile(place, ReadLtrPrefs().textExt);
+  if (!path) return std::nullopt;
+  // Written in place, so that the file keeps the rights it was created with.
+  std::optional<os::File> file = os::File::Open(*path, os::OpenMode::kUpdate);
+  if (file && file->WriteAt(0, AsBytes(os::AnsiToUtf8(text))) && file->Sync()) return path;
+  os::RemoveFile(*path);
+  return std::nullopt;
+}
+
+}  // namespace vantrell
