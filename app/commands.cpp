@@ -10,6 +10,8 @@
 #include "engine/audit.h"
 #include "exchange/databases/database_dialogs.h"
 #include "exchange/templates/template_list.h"
+#include "print/letters/prefs_dialog.h"
+#include "print/letters/template_dialogs.h"
 #include "print/setup/setup_dialogs.h"
 #include "resources/commands.h"
 #include "resources/dialogs/preferences.h"
@@ -90,6 +92,8 @@ const std::map<CommandId, void (*)()> kCommands{
     // Agents
 
     // Tools
+    {kCmdLetterTemplates, RunLetterTemplatesDlg},
+    {kCmdLetterPrefs, RunLetterPrefsDlg},
     {kCmdColorTemplates, RunColorTemplatesDlg},
     {kCmdStatusHistory, [] { DISPLAYDLGPARAM(res::status_log::kDialog, STATUSLOGDLG); }},
     {kCmdCommandBar, ToggleCmdBar},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/os/hook.h"
+#include "shell/child_window.h"
 #include "views/store/view_items.h"
 
 namespace vantrell {
@@ -16,7 +17,7 @@ struct ViewHooks {
   Hook<void(ViewRec, ViewItems, DayNum shown)> printCalView;
   Hook<bool(ObjRef)> itemHasRuleAlarm;  // Whether an Item Alarm agent watches it.
   Hook<void(ObjRef)> createLtr;
-  Hook<void(ClassNum, std::vector<ObjNum> inViewOrder)> printLtrsToAll;
+  Hook<void(const ChildSlot&, std::vector<ObjNum> inViewOrder)> printLtrsToAll;
   // With the telephone fields that the view shows, whether the item has them filled or not.
   Hook<void(ObjRef, const std::vector<FldNum>&)> dialFromView;
 };

@@ -4,6 +4,7 @@
 #include "exchange/dde/conversations/server.h"
 #include "exchange/impexp/template_upkeep.h"
 #include "platform/ui/application.h"
+#include "print/letters/letter_commands.h"
 #include "shell/child_windows.h"
 #include "shell/main_window.h"
 #include "shell/status_bar.h"
@@ -33,6 +34,7 @@ void WireProgram() {
   WireDde();
   WireDetail();
   WirePrint();
+  WireLetters();
 }
 
 void StartServices() {
@@ -52,6 +54,7 @@ void AfterDatabaseOpened() {
 
 void BeforeDatabaseCloses() {
   DdeInvalidateViewCursors();
+  LtrContext = {};
 }
 
 void OnClockCheck() {}

@@ -28,5 +28,6 @@ void WireViews();
 void WireDde();
 void WireDetail();
 void WirePrint();
+void WireLetters();
 
 }  // namespace vantrell

@@ -67,7 +67,8 @@ bool CreateTextLtr(LtrJob& job, ObjRef item) {
   const std::optional<std::string> letter = MergeTextLtr(job, item);
   if (!letter) return false;
   if (!job.print) return RunTextApp(job.letterPath);
-  if (const std::optional<LtrPrintOpts> opts = AskLtrPrintOpts()) PrintLtrText(item, *letter, *opts);
+  if (const std::optional<LtrPrintOpts> opts = AskLtrPrintOpts())
+    PrintLtrText(item, *letter, *opts);
   if (!job.log) os::RemoveFile(job.letterPath);
   return true;
 }
@@ -84,9 +85,9 @@ void CreateLtr(ObjRef item) {
   LtrJob job{.category = item.category, .items = {item.item}};
   if (!DISPLAYDLGPARAM(kCreateLetter, PICKLETTERTEMPLATEDLG, job)) return;
   LtrContext = item;
-  const bool made = job.tmpl.IsText()
-                        ? CreateTextLtr(job, item)
-                        : SendLtrToWordProc(job, job.print ? WordProcCmd::kPrint : WordProcCmd::kView);
+  const bool made = job.tmpl.IsText() ? CreateTextLtr(job, item)
+                                      : SendLtrToWordProc(job, job.print ? WordProcCmd::kPrint
+                                                                         : WordProcCmd::kView);
   if (made && job.log) LogLtr(job);
 }
 

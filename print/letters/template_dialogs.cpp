@@ -9,10 +9,10 @@
 #include "print/letters/template_list.h"
 #include "print/letters/template_window.h"
 #include "resources/dialogs/letters.h"
-#include "resources/messages/calendar.h"
 #include "resources/messages/common.h"
 #include "resources/messages/letters.h"
 #include "resources/messages/schema.h"
+#include "resources/messages/templates.h"
 #include "resources/strings/letters.h"
 #include "shell/messages.h"
 

@@ -1,9 +1,9 @@
 #include "print/letters/template_fields.h"
 
 #include "resources/dialogs/letters.h"
-#include "resources/messages/calendar.h"
 #include "resources/messages/common.h"
 #include "resources/messages/letters.h"
+#include "resources/messages/templates.h"
 #include "shell/messages.h"
 #include "shell/schema_lists.h"
 

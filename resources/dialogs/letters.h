@@ -96,8 +96,7 @@ inline const DialogTemplate kDialog{
 
 namespace vantrell::res::word_proc_name {
 enum { kName = kFirstControl };
-inline const DialogTemplate kDialog{
-    1651, "New Word Processor",
-    Column{Form{{"Word Processor &Name:", Edit{kName}.Chars(28)}},
-           Buttons{Default{kOk, "OK"}, Button{kCancel, "Cancel"}}}};
+inline const DialogTemplate kDialog{1651, "New Word Processor",
+                                    Column{Form{{"Word Processor &Name:", Edit{kName}.Chars(28)}},
+                                           Buttons{Default{kOk, "OK"}, Button{kCancel, "Cancel"}}}};
 }  // namespace vantrell::res::word_proc_name

@@ -40,12 +40,5 @@ inline constexpr Message kMsgNoColorFld{
     "category."};
 inline constexpr Message kMsgColorItemTwice{
     303, "You have selected an item more than once.  Select unique items."};
-inline constexpr Message kMsgTooManyTemplates{
-    330,
-    "Delete a template before adding this one. The maximum number of saved templates has been "
-    "reached."};
-inline constexpr Message kMsgTemplateNotAdded{
-    631, "Vantrell cannot save this template because of a disk error."};
-inline constexpr Message kMsgTemplateNotChanged{632, "Vantrell cannot save the template changes."};
 
 }  // namespace vantrell

@@ -8,6 +8,7 @@
 #include "resources/dialogs/color_coding.h"
 #include "resources/messages/calendar.h"
 #include "resources/messages/common.h"
+#include "resources/messages/templates.h"
 #include "resources/strings/calendar.h"
 #include "shell/dialogs.h"
 #include "shell/messages.h"

@@ -33,7 +33,7 @@ bool ObjViewWnd::RunCommand(CommandId id) {
     case kCmdCreateLetter:
       if (RequireItem()) viewHooks.createLtr({category(), CurItem()});
       break;
-    case kCmdPrintLettersToAll: viewHooks.printLtrsToAll(category(), items_.order); break;
+    case kCmdPrintLettersToAll: viewHooks.printLtrsToAll(child_, items_.order); break;
     default: return false;
   }
   return true;
