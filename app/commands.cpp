@@ -6,6 +6,7 @@
 #include "app/forwarding.h"
 #include "app/run.h"
 #include "app/tutorial.h"
+#include "detail/dialing/dial_prefs.h"
 #include "detail/item_commands.h"
 #include "engine/audit.h"
 #include "exchange/databases/database_dialogs.h"
@@ -14,6 +15,7 @@
 #include "print/letters/template_dialogs.h"
 #include "print/setup/setup_dialogs.h"
 #include "resources/commands.h"
+#include "resources/dialogs/dialing.h"
 #include "resources/dialogs/preferences.h"
 #include "resources/dialogs/shell.h"
 #include "resources/messages/shell.h"
@@ -100,7 +102,9 @@ const std::map<CommandId, void (*)()> kCommands{
     {kCmdStatusBar, ToggleStatusBar},
     {kCmdCalendarPrefs, [] { DISPLAYDLGPARAM(res::calendar_prefs::kDialog, CUSTOMCALDLG); }},
     {kCmdLogPrefs, [] { DISPLAYDLGPARAM(res::log_prefs::kDialog, SELECTLOGDLG); }},
+    {kCmdModemPrefs, [] { DISPLAYDLGPARAM(res::modem_prefs::kDialog, CUSTOMDIALDLG); }},
     {kCmdOtherPrefs, [] { DISPLAYDLGPARAM(res::other_prefs::kDialog, CUSTOMMISCDLG); }},
+    {kCmdPhonePrefs, [] { DISPLAYDLGPARAM(res::phone_prefs::kDialog, CUSTOMPHONEDLG); }},
     {kCmdViewPrefs, [] { DISPLAYDLGPARAM(res::view_save_prefs::kDialog, VIEWSAVEPREFDLG); }},
     {kCmdViewBar, ViewBarPrefsCmd},
 

@@ -2,15 +2,11 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "detail/draft/obj_draft.h"
 #include "engine/values/cell_value.h"
 #include "platform/os/hook.h"
 #include "platform/os/path.h"
-#include "platform/ui/controls.h"
 #include "schema/forms/form_records.h"
 
 namespace vantrell {
@@ -24,8 +20,6 @@ struct CellReply {
 };
 using CellReplyProc = std::function<void(const CellReply&)>;
 
-enum class SeriesEdit { kThisItemOnly, kStored, kCancelled };
-
 struct DetailHooks {
   // Asks for a cell's value; false when the request could not be started. `reply` is called at
   // most once, and may safely be called after the window that asked is gone.
@@ -33,19 +27,6 @@ struct DetailHooks {
   // False when the word processor is not running; true when it took the document, or after a
   // message that it did not.
   Hook<bool(const Path& document)> openInWordProcessor;
-
-  // Recurring series. `record` is the draft, checked and ready for StoreObjFromFldText(): whole
-  // for a new item, and for a stored one only the fields of its form, without connections.
-  // Whoever stores new items from it calls WriteObjPictures() for each, and broadcasts them.
-  Hook<bool(ObjRef)> isRecurringObj;
-  Hook<bool(const ObjDraft&, const ObjBfr& record, FldNum dateField)> makeRecurringObj;
-  Hook<SeriesEdit(const ObjDraft&, const ObjBfr& record)> modifyRecurringSeries;
-  Hook<bool(ObjRef)> deleteRecurringSeries;  // Whether anything was deleted.
-
-  // The item is kNone while it has not been saved.
-  Hook<void(const std::string& number, ObjRef)> dialNumber;
-  Hook<std::optional<FldNum>(ClassNum, const std::vector<FldNum>& candidates)> selectPhoneField;
-  Hook<bool(const ui::Edit&)> spellCheckEditCtl;  // Whether the text was changed.
 
   // True when the user saved the arrangement into `form`, which the caller then writes.
   Hook<bool(ClassNum, FormNum, DetailForm& form)> runArrangeDlg;

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "detail/draft/prepared_item.h"
-#include "detail/hooks.h"
 #include "detail/item_windows.h"
+#include "detail/recurring/series.h"
+#include "detail/recurring/series_commands.h"
 #include "detail/window/obj_wnd.h"
 #include "engine/items/obj_delete.h"
 #include "engine/items/obj_names.h"
@@ -67,7 +68,7 @@ void AddObjCmd(bool fromActiveWindow) {
 
 bool DeleteObjConfirm(ObjRef item) {
   const ObjRef member = MergedObjToMember(item.category, item.item).value_or(item);
-  const bool recurs = detailHooks.isRecurringObj(member);
+  const bool recurs = IsRecurringObj(member);
   const std::string name = GetObjDispName(item.category, item.item);
   if (Prefs.confirmDeletes && !recurs && !AskYesNo(kAskDeleteItem, name)) return false;
   if (IsBeingEdited(member) && !AskYesNo(kAskDeleteOpenItem)) return false;
@@ -75,7 +76,7 @@ bool DeleteObjConfirm(ObjRef item) {
     const FlexAnswer answer =
         ShowFlexMsgBox(kStrProductName, kStrDeleteOneOrMany, kStrOneButton, kStrManyButton);
     if (answer == FlexAnswer::kCancel) return false;
-    if (answer == FlexAnswer::kSecond) return detailHooks.deleteRecurringSeries(member);
+    if (answer == FlexAnswer::kSecond) return DeleteRecurringSeries(member);
   }
   if (!DeleteWithHourglass(item)) ShowPimMsg(kMsgNotDeleted, kStrItemWord.text);
   // A deletion can fail after the item itself has gone.
@@ -87,12 +88,16 @@ bool DeleteObjConfirm(ObjRef item) {
 
 bool DeleteViewObjs(ClassNum category, ObjSet items) {
   if (!AskYesNoDefNo(kAskDeleteViewItems, GetClassEntry(category).name)) return false;
+  DeleteObjsAndTell(category, items);
+  return true;
+}
+
+void DeleteObjsAndTell(ClassNum category, ObjSet items) {
   if (!DeleteWithHourglass(category, items)) {
     ShowPimMsg(kMsgNotDeleted, kStrItemWord.text);
     items -= GetClassObjSet(category).value_or(ObjSet());
   }
   BroadcastPimMsg(PIM_ITEMSDELETED{category, items});
-  return true;
 }
 
 void OpenPhoneLogObj(ObjRef dialled) {

@@ -15,6 +15,8 @@ void AddObjCmd(bool fromActiveWindow);
 // Each is false when the user declined.
 bool DeleteObjConfirm(ObjRef item);
 bool DeleteViewObjs(ClassNum category, ObjSet items);
+// Deletes without asking.
+void DeleteObjsAndTell(ClassNum category, ObjSet items);
 
 // Starts an entry of the telephone log, connected to the dialled item if there is one.
 void OpenPhoneLogObj(ObjRef dialled);

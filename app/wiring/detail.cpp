@@ -1,7 +1,9 @@
 #include "app/wiring/wiring.h"
+#include "detail/dialing/dialer.h"
 #include "detail/item_windows.h"
 #include "shell/child_windows.h"
 #include "shell/hooks.h"
+#include "views/hooks.h"
 
 namespace vantrell {
 
@@ -9,6 +11,7 @@ void WireDetail() {
   RegisterChildKind(ChildKind::kAddItem, ADDOBJECTPH2WNDPROC);
   RegisterChildKind(ChildKind::kItemDetail, ADDOBJECTPH2WNDPROC);
   shellHooks.openObjDetailWnd = [](ObjRef item) { OpenObjDetailWnd(item); };
+  viewHooks.dialFromView = DialFromView;
 }
 
 }  // namespace vantrell

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "detail/dialing/dialer.h"
 #include "detail/hooks.h"
 #include "detail/item_commands.h"
 #include "detail/item_windows.h"
+#include "detail/spelling/spell_dialogs.h"
 #include "detail/window/obj_wnd.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
@@ -38,9 +40,7 @@ void DialPhone(const ObjWndData& wnd) {
   std::vector<FldNum> fields = TelephoneFlds(wnd.draft);
   std::erase_if(fields, [&](FldNum field) { return NumberOf(wnd.draft, field).empty(); });
   if (fields.empty()) return ShowPimMsg(kMsgNoNumberToDial);
-  const std::optional<FldNum> chosen =
-      fields.size() == 1 ? fields.front()
-                         : detailHooks.selectPhoneField(wnd.draft.category, fields);
+  const std::optional<FldNum> chosen = SelectPhoneField(wnd.draft.category, fields);
   if (chosen) DialObjWndFld(wnd, *chosen);
 }
 
@@ -52,7 +52,7 @@ void SpellCheck(ObjWndData& wnd) {
   if (!desc.Is(FldType::kText)) return ShowPimMsg(kMsgSpellTextOnly);
   if (desc.Has(kFldReadOnly)) return ShowPimMsg(kMsgSpellUnprotectedOnly);
   const ui::Edit edit = control->CurrentEdit();
-  if (detailHooks.spellCheckEditCtl(edit) && edit) SetObjWndFldText(wnd, field, edit.Text());
+  if (SpellCheckEditCtl(edit) && edit) SetObjWndFldText(wnd, field, edit.Text());
   SetObjSaveState(wnd, true);
 }
 
@@ -128,7 +128,7 @@ void QueryObjWndState(const ObjWndData& wnd, ChildState& state) {
 void DialObjWndFld(const ObjWndData& wnd, FldNum field) {
   const std::string number = NumberOf(wnd.draft, field);
   if (number.empty()) return ShowPimMsg(kMsgNoNumberToDial);
-  detailHooks.dialNumber(number, wnd.draft.Ref());
+  DialNumber(number, wnd.draft.Ref());
 }
 
 }  // namespace vantrell

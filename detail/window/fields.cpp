@@ -1,5 +1,5 @@
 // Building an item window, and keeping its controls, its draft and its buttons in step.
-#include "detail/hooks.h"
+#include "detail/recurring/series.h"
 #include "detail/window/obj_wnd.h"
 #include "engine/values/date_text.h"
 #include "platform/ui/application.h"
@@ -21,7 +21,7 @@ void ShowRecurringBox(const ObjWndData& wnd) {
   box.Enable(wnd.draft.IsNew());
   const FldNum date = FindRecurDateFld(wnd.draft.Fields());
   box.Check(wnd.draft.IsNew() ? IsRecurWord(wnd.draft.TrimmedText(date))
-                              : detailHooks.isRecurringObj(wnd.draft.Ref()));
+                              : IsRecurringObj(wnd.draft.Ref()));
 }
 
 void FollowRecurringBox(ObjWndData& wnd) {

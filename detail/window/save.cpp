@@ -1,7 +1,8 @@
 // Saving an item window: the checks and their messages, the store, and what follows it.
 #include "detail/draft/draft_check.h"
-#include "detail/hooks.h"
 #include "detail/item_commands.h"
+#include "detail/recurring/series.h"
+#include "detail/recurring/series_commands.h"
 #include "detail/window/obj_wnd.h"
 #include "engine/files/data_file.h"
 #include "engine/items/obj_names.h"
@@ -96,10 +97,6 @@ bool StorePictures(ObjWndData& wnd, ObjNum item) {
 
 SaveOutcome StoreOneObj(ObjWndData& wnd, const ObjBfr& record) {
   const ObjDraft& draft = wnd.draft;
-  if (IsDraftNameTaken(draft)) {
-    RefuseFld(wnd, kNameFld, kMsgItemNameTaken);
-    return {};
-  }
   const bool isNew = draft.IsNew();
   const StoreResult stored =
       StoreObjFromFldText(record, draft.item, isNew ? StoreMode::kFull : StoreMode::kPartial);
@@ -115,13 +112,14 @@ SaveOutcome StoreOneObj(ObjWndData& wnd, const ObjBfr& record) {
 
 SaveOutcome StoreObjWnd(ObjWndData& wnd, const ObjBfr& record) {
   const ObjDraft& draft = wnd.draft;
-  if (draft.IsNew()) {
-    const FldNum date = FindRecurWordFld(draft);
-    if (date != kNone) return {detailHooks.makeRecurringObj(draft, record, date), {}};
-  } else if (detailHooks.isRecurringObj(draft.Ref())) {
-    const SeriesEdit edit = detailHooks.modifyRecurringSeries(draft, record);
-    if (edit != SeriesEdit::kThisItemOnly) return {edit == SeriesEdit::kStored, {}};
+  const FldNum recurring = draft.IsNew() ? FindRecurWordFld(draft) : kNone;
+  if (recurring != kNone) return {MakeRecurringObj(wnd, record, recurring), {}};
+  if (IsDraftNameTaken(draft)) {
+    RefuseFld(wnd, kNameFld, kMsgItemNameTaken);
+    return {};
   }
+  const bool inSeries = !draft.IsNew() && IsRecurringObj(draft.Ref());
+  if (inSeries && !ModifyRecurringSeries(draft.Ref(), record)) return {};
   return wnd.IsOpen() ? StoreOneObj(wnd, record) : SaveOutcome();
 }
 

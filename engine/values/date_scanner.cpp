@@ -82,11 +82,8 @@ constexpr Spelling kVocabulary[] = {
 // clang-format on
 
 bool SuffixFits(int number, std::string_view suffix) {
-  constexpr std::string_view kSuffixes[] = {"th", "st", "nd", "rd"};
-  const int lastDigit = number % 10;
-  if (lastDigit < 1 || lastDigit > 3 || number / 10 == 1) return suffix == "th";
   // "th" passes for every number that is no day of a month.
-  return suffix == kSuffixes[lastDigit] || (number > 31 && suffix == "th");
+  return suffix == OrdinalSuffix(number) || (number > 31 && suffix == "th");
 }
 
 std::optional<DateToken> TakeDigitForm(std::string_view& rest) {
@@ -111,6 +108,12 @@ std::optional<DateToken> TakeWord(std::string_view& rest) {
 }
 
 }  // namespace
+
+std::string_view OrdinalSuffix(int number) {
+  constexpr std::string_view kSuffixes[] = {"th", "st", "nd", "rd"};
+  const int lastDigit = number % 10;
+  return kSuffixes[lastDigit < 1 || lastDigit > 3 || number / 10 == 1 ? 0 : lastDigit];
+}
 
 std::vector<DateToken> ScanDatePhrase(std::string_view text) {
   const std::string lowered = AnsiLower(text);

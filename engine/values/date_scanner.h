@@ -48,6 +48,8 @@ struct DateToken {
   int value = 0;
 };
 
+std::string_view OrdinalSuffix(int number);  // The "nd" of "2nd".
+
 // Takes the longest word at each place, in either case, and stops at the first character that
 // starts none: the rest of the text is not part of the phrase.
 std::vector<DateToken> ScanDatePhrase(std::string_view text);

@@ -61,11 +61,9 @@ TEST_F(FieldTest, ATelephoneNumberIsTypedIntoItsTemplate) {
   user.Click(window.Control(kField), {window.Control(kField).Bounds().Width() - 4, 8});
   user.Type("0");
 
-  const ScopedValue hooks(detailHooks, detailHooks);
-  std::string dialled;
-  detailHooks.dialNumber = [&](const std::string& number, ObjRef) { dialled = number; };
-  user.DoubleClick(window.Control(kField), {5, 5});
-  EXPECT_EQ(dialled, "@(617)555-0190");
+  EXPECT_EQ(window.Text(kField), "@(617)555-0190");
+  Prefs.modem.port = kNone;
+  Expecting({Clicks("Cancel")}, [&] { user.DoubleClick(window.Control(kField), {5, 5}); });
 }
 
 TEST_F(FieldTest, VisitingATelephoneNumberDoesNotCutIt) {

@@ -195,23 +195,14 @@ TEST_F(ItemWindowTest, EnterCanActAsTab) {
   EXPECT_EQ(Stored(books, "Ulysses", "Pages"), "730");
 }
 
-TEST_F(ItemWindowTest, TheRecurringBoxFollowsItsDateAndStartsASeries) {
+TEST_F(ItemWindowTest, TheRecurringBoxFollowsItsDate) {
   const FldNum due = BuildFld(books, {"Due", kDate, kFldRecurring});
-  const ScopedValue hooks(detailHooks, detailHooks);
-  FldNum seriesDate = kNone;
-  detailHooks.makeRecurringObj = [&](const ObjDraft&, const ObjBfr&, FldNum date) {
-    seriesDate = date;
-    return true;
-  };
   const UserDialog window = Add(books);
   window.Type(due, "every");
   EXPECT_TRUE(window.Checked(kRecurringBoxId));
   window.Type(due, "today");
   user.Press(ui::CharKey('R'), ui::kAlt);
   EXPECT_EQ(window.Text(due), "*");
-  window.Type(kNameFld, "Weekly\n");
-  EXPECT_EQ(seriesDate, due);
-  EXPECT_FALSE(window.IsOpen());
   EXPECT_FALSE(Open(books, "Emma").Enabled(kRecurringBoxId));
 }
 
