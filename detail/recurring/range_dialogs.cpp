@@ -32,9 +32,9 @@ bool ReadDay(const Dialog& dlg, ControlId id, const Message& whenEmpty, DayNum& 
 
 bool ReadRange(const Dialog& dlg, DayRange& range) {
   DayRange read = range;
-  if (!ReadDay(dlg, kStart, kMsgEnterStartDate, read.start)) return false;
-  if (!ReadDay(dlg, kStop, kMsgEnterEndDate, read.stop)) return false;
-  if (read.stop < read.start) return Refuse(dlg, kStop, kMsgEndBeforeStartDate);
+  if (!ReadDay(dlg, kStart, kMsgEnterStartDate, read.from)) return false;
+  if (!ReadDay(dlg, kStop, kMsgEnterEndDate, read.to)) return false;
+  if (read.to < read.from) return Refuse(dlg, kStop, kMsgEndBeforeStartDate);
   range = read;
   return true;
 }
@@ -100,8 +100,8 @@ void GETEVERYRANGEDLG(Dialog& dlg, DayRange& range, RecurRule& rule) {
 }
 
 void GETMODIFYEVERYRANGEDLG(Dialog& dlg, DayRange& range) {
-  dlg.Edit(kStart).Set(FormatDate(range.start), kMaxDateText);
-  dlg.Edit(kStop).Set(FormatDate(range.stop), kMaxDateText);
+  dlg.Edit(kStart).Set(FormatDate(range.from), kMaxDateText);
+  dlg.Edit(kStop).Set(FormatDate(range.to), kMaxDateText);
   dlg.Focus(kStart);
   dlg.On(kOk, [&] {
     if (ReadRange(dlg, range)) dlg.End(1);

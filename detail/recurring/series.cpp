@@ -68,7 +68,7 @@ std::optional<Series> ReadSeries(ObjRef item) {
 
 ObjSet MembersWithin(const Series& series, DayRange range) {
   ObjSet members;
-  for (const auto& [item, day] : series) members.Set(item, day >= range.start && day <= range.stop);
+  for (const auto& [item, day] : series) members.Set(item, day >= range.from && day <= range.to);
   return members;
 }
 

@@ -6,13 +6,9 @@
 #include <vector>
 
 #include "detail/draft/obj_draft.h"
+#include "engine/values/day_range.h"
 
 namespace vantrell {
-
-struct DayRange {
-  DayNum start = kNoDate;
-  DayNum stop = kNoDate;  // Included.
-};
 
 struct SeriesMember {
   ObjNum item;

@@ -82,7 +82,7 @@ std::optional<ObjSet> AskSeriesRange(ObjRef item) {
   std::optional<Series> series = ReadSeries(item);
   if (!series) return std::nullopt;
   DayRange range{GetToday(), GetToday()};
-  for (const SeriesMember& member : *series) range.stop = std::max(range.stop, member.day);
+  for (const SeriesMember& member : *series) range.to = std::max(range.to, member.day);
   if (!DISPLAYDLGPARAM(res::date_range::kDialog, GETMODIFYEVERYRANGEDLG, range)) {
     return std::nullopt;
   }
@@ -106,13 +106,13 @@ bool MakeRecurringObj(ObjWndData& wnd, const ObjBfr& record, FldNum dateField) {
     return false;
   }
   const LinkNum related = EnsureRelatedDateLink(category);
-  const int wanted = CountRecurrences(request.rule, range.start, range.stop);
+  const int wanted = CountRecurrences(request.rule, range.from, range.to);
   if (wanted == 0) ShowPimMsg(kMsgNoRecurrences);
   request.planned = MakeRoomForSeries(category, wanted);
   if (request.planned == 0) return false;
 
   const std::string recurWord = wnd.draft.TrimmedText(dateField);
-  request.rule.from = range.start;
+  request.rule.from = range.from;
   RECURRINGENTERTAINMENTDLG(wnd, request);
   if (related != kNone && !LinkSetMutually(related, request.made)) {
     ShowPimMsg(kMsgNoRelatedDateLink);

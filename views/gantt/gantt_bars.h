@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/values/day_range.h"
 #include "views/color/color_coding.h"
 
 namespace vantrell {
@@ -26,12 +27,6 @@ GanttTable BuildGanttBarTable(const ViewRec& view, std::span<const ObjNum> items
 // Follows one item, which now has this row, or kNone.
 void UpdGanttObj(GanttTable& table, const ViewRec& view, ObjNum item, int row);
 
-struct DayRange {
-  DayNum from = kNoDate;
-  DayNum to = kNoDate;
-
-  bool operator==(const DayRange&) const = default;
-};
 // From the earliest start to the latest end; without any bar, the week from today.
 DayRange GetGanttRange(const GanttTable& table);
 
