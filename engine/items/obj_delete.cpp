@@ -86,17 +86,15 @@ bool DeletePictureFile(ClassNum category, ObjNum item, FldNum field) {
   return !DataDir.empty() && os::RemoveFile(DataDir / PictureFileName(category, item, field));
 }
 
-bool ClearQualObjRef(QualRec& filter, ClassNum category, ObjNum item) {
-  return ClearQualObjSetRef(filter, category, {item});
-}
-
 bool ClearQualObjSetRef(QualRec& filter, ClassNum category, const ObjSet& items) {
   bool cleared = false;
-  for (ClassNum member : MergedMembers(category)) {
-    cleared |= ClearQualObjSetRef(filter, member, ExtractMemberBits(category, items, member));
-  }
   for (QualCond& cond : filter.conds) {
-    if (!items.Has(cond.item) || NamedClass(cond) != category) continue;
+    const std::optional<ObjRef> named = MergedObjToMember(NamedClass(cond), cond.item);
+    if (!named || !ClassExists(named->category)) continue;
+    const ObjNum number = named->category == category
+                              ? named->item
+                              : MemberToMergedObj(category, named->category, named->item);
+    if (!items.Has(number)) continue;
     cond = {};
     cleared = true;
   }

@@ -20,8 +20,8 @@ bool EraseObjs(ClassNum category, const ObjSet& items);
 // True when the file is gone, also when there was none.
 bool DeletePictureFile(ClassNum category, ObjNum item, FldNum field);
 
-// Empty the conditions of a filter that name a deleted item; true when there was one.
-bool ClearQualObjRef(QualRec& filter, ClassNum category, ObjNum item);
+// Empties the conditions of a filter that name a deleted item, directly or through a merged
+// category; true when there was one.
 bool ClearQualObjSetRef(QualRec& filter, ClassNum category, const ObjSet& items);
 
 }  // namespace vantrell

@@ -1,6 +1,8 @@
 #include "engine/items/link_sets.h"
 #include "engine/items/obj_delete.h"
 #include "engine/items/obj_fields.h"
+#include "engine/query/filter.h"
+#include "engine/query/member_cond.h"
 #include "engine/schema/class_life.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
@@ -65,6 +67,20 @@ TEST_F(MergedTest, ReadsAndDeletesThroughItsMembers) {
   BuildObj(calls, "Ask");
   ASSERT_TRUE(DeleteObj(all, 24));
   EXPECT_THAT(NamesOf(all), ElementsAre("Ask", "Ring"));
+}
+
+TEST_F(MergedTest, FiltersFollowTheItemThatTheyName) {
+  const ClassNum all = BuildMergedClass("All", {calls, tasks});
+  const QualCond mend{.link = OtherEnd(FindLink("With", all, people)), .item = 24};
+  QualRec filter{people, {mend}};
+  EXPECT_FALSE(ClearQualObjSetRef(filter, calls, {0}));
+  EXPECT_TRUE(ClearQualObjSetRef(filter, tasks, {0}));
+
+  filter = {people, {PinnedToMember(mend)}};
+  ASSERT_TRUE(GrowClassCapacity(calls, 20));
+  EXPECT_EQ(BuildQualSet(filter), ObjSet{0});
+  EXPECT_EQ(PinnedToMember(filter.conds[0]), filter.conds[0]);
+  EXPECT_TRUE(ClearQualObjSetRef(filter, all, {MemberToMergedObj(all, tasks, 0)}));
 }
 
 TEST_F(MergedTest, CapacityFollowsTheMembers) {

@@ -2,6 +2,7 @@
 
 #include "engine/items/obj_names.h"
 #include "engine/items/obj_order.h"
+#include "engine/query/member_cond.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/link_table.h"
 #include "resources/dialogs/filters.h"
@@ -123,7 +124,7 @@ bool SelectQualTarget(ClassNum category, QualCond& cond, ChooserForm form) {
   const int outcome = DISPLAYDLGPARAM(form == ChooserForm::kSimple ? kSimpleDialog : kDialog,
                                       SELECTVIEWLINKPH1DLG, chooser);
   if (!Complete(static_cast<Outcome>(outcome), category, chooser.cond)) return false;
-  cond = chooser.cond;
+  cond = PinnedToMember(chooser.cond);
   return true;
 }
 
