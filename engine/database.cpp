@@ -3,14 +3,18 @@
 #include "engine/files/data_file.h"
 #include "engine/files/open_files.h"
 #include "engine/hooks.h"
+#include "engine/items/link_sets.h"
+#include "engine/items/name_keys.h"
 #include "engine/items/obj_file.h"
 #include "engine/items/obj_order.h"
 #include "engine/schema/class_life.h"
+#include "engine/schema/class_table.h"
 #include "engine/schema/schema_files.h"
 #include "engine/settings/font_table.h"
 #include "engine/settings/prefs.h"
 #include "engine/values/intl.h"
 #include "resources/messages/common.h"
+#include "resources/messages/engine.h"
 
 namespace vantrell {
 namespace {
@@ -25,6 +29,14 @@ bool LoadFonts() {
   if (LoadFontTable()) return true;
   engineHooks.showMessage(kMsgCannotReadFile, os::PathText(DataFilePath(kFontFile)));
   return false;
+}
+
+// The items that are left can be worked with, so this does not fail the opening.
+void ReportLostObjs() {
+  for (const ClassNum category : ListClasses()) {
+    if (!HasKeysBeyondRecords(category)) continue;
+    engineHooks.showMessage(kMsgItemFileCutShort, GetClassEntry(category).name);
+  }
 }
 
 }  // namespace
@@ -43,6 +55,7 @@ bool LoadSchema() {
   }
   ReadPrefs();
   DropMissingLogClasses();
+  ReportLostObjs();
   engineHooks.loadRules();
   return true;
 }
@@ -59,6 +72,7 @@ void ResetDataCaches() {
   CloseClassFile();
   ObjFile::ForgetAll();
   DropAllOrders();
+  ForgetLinkChecks();
   CloseAllFiles();
 }
 

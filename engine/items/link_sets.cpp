@@ -1,5 +1,8 @@
 #include "engine/items/link_sets.h"
 
+#include <bitset>
+#include <map>
+
 #include "engine/files/data_store.h"
 #include "engine/items/obj_order.h"
 #include "engine/schema/class_table.h"
@@ -10,6 +13,9 @@ namespace vantrell {
 namespace {
 
 constexpr int kItemsPerFirstSlot = 10;
+
+// By forward end: the connections whose two directions are known to agree.
+std::bitset<kMaxLinkEnds> inStep;
 
 bool IsPlainLink(LinkNum end) {
   return GetLinkDef(end).InUse() && !IsMergedLink(end);
@@ -54,8 +60,43 @@ class LnkFile {
   DataStore store_;
 };
 
+// Gives the other direction whatever this one has between existing items.
+void CopyToReverse(LinkNum end) {
+  const ObjSet sources = GetClassObjSet(GetLinkDef(end).source).value_or(ObjSet());
+  const ObjSet targets = GetClassObjSet(GetLinkDef(end).target).value_or(ObjSet());
+  const LnkFile own(end);
+  std::map<ObjNum, ObjSet> reverseSets;
+  for (const ObjNum source : sources.Items()) {
+    const ObjSet connected = own.Read(source).value_or(ObjSet()) & targets;
+    for (const ObjNum target : connected.Items()) reverseSets[target].Add(source);
+  }
+  const LnkFile reverse(OtherEnd(end));
+  for (const auto& [target, connected] : reverseSets) {
+    reverse.Edit(target, [&](ObjSet& set) { set |= connected; });
+  }
+}
+
+// A change that was cut short leaves two items connected in one direction only. Completing such
+// pairs finishes a connecting and undoes a disconnecting, so it never costs a connection. It is
+// tried once: a set that cannot be read or written fails whoever needs that set.
+void BringInStep(LinkNum end) {
+  if (inStep[ForwardEnd(end)]) return;
+  inStep.set(ForwardEnd(end));
+  CopyToReverse(end);
+  if (!GetLinkDef(end).IsOneName()) CopyToReverse(OtherEnd(end));
+}
+
+// Every change of both directions goes through here.
+bool ChangeLink(LinkNum end, auto change) {
+  if (!IsPlainLink(end)) return false;
+  BringInStep(end);
+  return inStep[ForwardEnd(end)] = change();
+}
+
 std::optional<ObjSet> ReadPlainSet(LinkNum end, ObjNum item) {
-  return IsPlainLink(end) ? LnkFile(end).Read(item) : std::nullopt;
+  if (!IsPlainLink(end)) return std::nullopt;
+  BringInStep(end);
+  return LnkFile(end).Read(item);
 }
 
 // A member that lacks the connection contributes nothing, in either direction.
@@ -104,23 +145,10 @@ bool DisconnectEnd(LinkNum end, const ObjSet& items) {
   return cleared && LnkFile(end).store().DeleteRecSet(items.Items());
 }
 
-}  // namespace
-
-std::optional<ObjSet> ReadQualBlock(LinkNum end, ObjNum item) {
-  const LinkDef& def = GetLinkDef(end);
-  if (!def.InUse()) return std::nullopt;
-  if (IsMergedClass(def.source)) return ReadFromMerged(end, item);
-  return IsMergedClass(def.target) ? ReadIntoMerged(end, item) : ReadPlainSet(end, item);
-}
-
-bool WriteQualBlock(LinkNum end, ObjNum item, const ObjSet& targets) {
-  return IsPlainLink(end) && LnkFile(end).Write(item, targets);
-}
-
 // The item's own set gains its targets first and loses them last, so that wherever this is cut
 // short, the next save or the deletion of the item finds every reverse set that names it.
-bool SetObjLinks(LinkNum end, ObjNum item, const ObjSet& targets) {
-  const std::optional<ObjSet> old = ReadPlainSet(end, item);
+bool ReplaceSet(LinkNum end, ObjNum item, const ObjSet& targets) {
+  const std::optional<ObjSet> old = LnkFile(end).Read(item);
   if (!old) return false;
   if (old->Empty() && targets.Empty()) return true;
   const LinkDef& def = GetLinkDef(end);
@@ -140,25 +168,40 @@ bool SetObjLinks(LinkNum end, ObjNum item, const ObjSet& targets) {
   return wanted == both || own.Write(item, wanted);
 }
 
+}  // namespace
+
+std::optional<ObjSet> ReadQualBlock(LinkNum end, ObjNum item) {
+  const LinkDef& def = GetLinkDef(end);
+  if (!def.InUse()) return std::nullopt;
+  if (IsMergedClass(def.source)) return ReadFromMerged(end, item);
+  return IsMergedClass(def.target) ? ReadIntoMerged(end, item) : ReadPlainSet(end, item);
+}
+
+bool SetObjLinks(LinkNum end, ObjNum item, const ObjSet& targets) {
+  return ChangeLink(end, [&] { return ReplaceSet(end, item, targets); });
+}
+
 bool ConnectObjs(LinkNum end, ObjNum source, ObjNum target) {
-  return IsPlainLink(end) && LnkFile(end).SetBit(source, target, true) &&
-         LnkFile(OtherEnd(end)).SetBit(target, source, true);
+  return ChangeLink(end, [&] {
+    return LnkFile(end).SetBit(source, target, true) &&
+           LnkFile(OtherEnd(end)).SetBit(target, source, true);
+  });
 }
 
 bool DisconnectObjSet(ClassNum category, const ObjSet& items) {
   bool done = true;
   for (const LinkNum end : ListClassLinks(category)) {
-    if (IsPlainLink(end)) done &= DisconnectEnd(end, items);
+    if (IsPlainLink(end)) done &= ChangeLink(end, [&] { return DisconnectEnd(end, items); });
   }
   return done;
 }
 
 bool LinkSetMutually(LinkNum end, const ObjSet& items) {
-  if (!IsPlainLink(end) || !GetLinkDef(end).IsOneName()) return false;
-  const LnkFile file(end);
-  return std::ranges::all_of(items.Items(), [&](ObjNum item) {
-    return file.Edit(item, [&](ObjSet& set) { set |= items - ObjSet{item}; });
-  });
+  const auto linkToOthers = [&](ObjNum item) {
+    return LnkFile(end).Edit(item, [&](ObjSet& set) { set |= items - ObjSet{item}; });
+  };
+  return GetLinkDef(end).IsOneName() &&
+         ChangeLink(end, [&] { return std::ranges::all_of(items.Items(), linkToOthers); });
 }
 
 std::optional<ObjSet> GetLinkedToSet(LinkNum end, const ObjSet& targets) {
@@ -173,6 +216,10 @@ std::optional<ObjSet> GetLinkedToSet(LinkNum end, const ObjSet& targets) {
 
 bool CreateLnkFile(LinkNum end) {
   return IsPlainLink(end) && LnkFile(end).store().Create();
+}
+
+void ForgetLinkChecks() {
+  inStep.reset();
 }
 
 }  // namespace vantrell

@@ -1,6 +1,9 @@
 // The connection files: for each end and each item of its source category, the set of the target
 // category's items that it is connected to. An end with a merged category on either side is read
 // through the members' ends and cannot be written.
+//
+// On first use, and after a failed change, a pair of items that is connected in one direction only
+// is connected in the other too.
 #pragma once
 
 #include <optional>
@@ -11,8 +14,6 @@ namespace vantrell {
 
 // Nothing when the set cannot be read; an item without connections has an empty one.
 [[nodiscard]] std::optional<ObjSet> ReadQualBlock(LinkNum end, ObjNum item);
-// One direction only.
-[[nodiscard]] bool WriteQualBlock(LinkNum end, ObjNum item, const ObjSet& targets);
 
 // These keep both directions in step, and write only the sets that change.
 [[nodiscard]] bool SetObjLinks(LinkNum end, ObjNum item, const ObjSet& targets);
@@ -26,5 +27,8 @@ namespace vantrell {
 
 // Makes the end's file unless it exists; the first write does that too.
 [[nodiscard]] bool CreateLnkFile(LinkNum end);
+
+// The files may have changed: each connection is looked over again when it is next used.
+void ForgetLinkChecks();
 
 }  // namespace vantrell

@@ -138,6 +138,16 @@ ObjNum FindNameKey(ClassNum category, std::string_view name) {
   return first;
 }
 
+bool HasKeysBeyondRecords(ClassNum category) {
+  const std::optional<NameIndex> index = NameIndex::Open(DataFilePath(IdxFileName(category)));
+  if (!index) return false;
+  const uint64_t size = os::FileSize(DataFilePath(DtlFileName(category))).value_or(0);
+  const uint64_t length = GetClassEntry(category).recordLength;
+  return std::ranges::any_of(index->WalkIdx(), [&](const IdxKey& key) {
+    return kDataHeaderSize + (key.item() + 1) * length > size;
+  });
+}
+
 bool InsertNameKey(ClassNum category, ObjNum item, std::string_view name) {
   return IsObjNum(item) && ChangeIndex(category, [&](ClassIndex& index) {
            return index.Insert({item, name});

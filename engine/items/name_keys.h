@@ -25,6 +25,10 @@ namespace vantrell {
 // The first item of that name by CompareObjNames(), or kNone.
 ObjNum FindNameKey(ClassNum category, std::string_view name);
 
+// Whether the stored index names items past the end of the item file. No record is ever written
+// after its key, so that file has lost its end.
+bool HasKeysBeyondRecords(ClassNum category);
+
 // Replaces the key that the item had before, if any.
 [[nodiscard]] bool InsertNameKey(ClassNum category, ObjNum item, std::string_view name);
 // An item without a key is no failure.

@@ -62,6 +62,9 @@ StoreResult AddObj(const ObjBfr& record) {
   PendingObj draft = DraftObj(record, file->layout(), {}, StoreMode::kFull);
   if (draft.status != StoreStatus::kStored) return {draft.status};
 
+  // An item that a damaged file lost may have left its connections under this number.
+  if (item >= file->Count()) std::ignore = DisconnectObjSet(category, {item});
+
   // The record makes the item exist, so its long texts come before and its connections after.
   if (TakeSeqNums(category, *file, draft) && WriteLongTexts(category, item, draft) &&
       file->Write(item, draft.record) && InsertNameKey(category, item, NameOf(*file, draft)) &&

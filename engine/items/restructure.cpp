@@ -43,12 +43,23 @@ bool ConvertFldValue(const ClassChange& change, FldRef at, ByteView from, ByteSp
   return true;
 }
 
-void WriteLongTextDefaults(ClassNum category, FldNum field, int maxLength) {
-  const std::string text = ReadClassRes(category, field).value_or("");
-  if (text.empty()) return;
-  for (ObjNum item : GetClassObjSet(category).value_or(ObjSet()).Items()) {
-    if (!WriteObjMed(category, item, field, text, maxLength)) return;
-  }
+bool WriteLongTextDefaults(ClassNum category, FldNum field, int maxLength) {
+  const std::optional<std::string> text = ReadClassRes(category, field);
+  const std::optional<ObjSet> items = GetClassObjSet(category);
+  return text && items && std::ranges::all_of(items->Items(), [&](ObjNum item) {
+           return WriteObjMed(category, item, field, *text, maxLength);
+         });
+}
+
+bool FinishLongText(const ClassChange& change, FldNum field) {
+  const ClassNum category = change.category;
+  const FldDesc& now = change.now.fields[field];
+  if (change.ShortensLongText(field)) return ConvertMedFile(category, field, now.maxLength);
+  if (change.KeepsValue(field) && now.IsLongText()) return true;
+  if (change.old.fields[field].IsLongText() && !DeleteMedFile(category, field)) return false;
+  if (!now.IsLongText()) return true;
+  return CreateMedFile(category, field) &&
+         (!change.MovesValues() || WriteLongTextDefaults(category, field, now.maxLength));
 }
 
 }  // namespace
@@ -108,17 +119,12 @@ std::optional<Bytes> RestructureObjs(ClassChange& change) {
   return contents;
 }
 
-void FinishLongTexts(const ClassChange& change) {
-  const ClassNum category = change.category;
+bool FinishLongTexts(const ClassChange& change) {
+  bool finished = true;
   for (FldNum field = kFirstUserFld; field < kFldSlots; ++field) {
-    const FldDesc& now = change.now.fields[field];
-    const bool staysLong = change.KeepsValue(field) && now.IsLongText();
-    if (change.ShortensLongText(field) && !ConvertMedFile(category, field, now.maxLength)) continue;
-    if (change.old.fields[field].IsLongText() && !staysLong) DeleteMedFile(category, field);
-    if (now.IsLongText() && !staysLong && CreateMedFile(category, field) && change.MovesValues()) {
-      WriteLongTextDefaults(category, field, now.maxLength);
-    }
+    finished &= FinishLongText(change, field);
   }
+  return finished;
 }
 
 }  // namespace vantrell

@@ -29,6 +29,6 @@ struct ClassChange {
 [[nodiscard]] std::optional<Bytes> RestructureObjs(ClassChange& change);
 // Once the new definition is stored: deletes, cuts and starts long texts. A failure here leaves
 // texts that are not needed or are too long, and loses nothing.
-void FinishLongTexts(const ClassChange& change);
+[[nodiscard]] bool FinishLongTexts(const ClassChange& change);
 
 }  // namespace vantrell

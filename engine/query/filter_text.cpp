@@ -68,10 +68,9 @@ std::string DescribeQualCond(ClassNum category, const QualCond& cond) {
 }
 
 std::string MakeLinkCondText(ClassNum category, LinkNum end, ObjNum item, bool negated) {
-  const LinkDef& def = GetLinkDef(end);
-  const std::string& name = def.IsOneName() ? GetLinkDef(ForwardEnd(end)).name : def.name;
-  const std::string target = item == kNone ? kStrNewItem.str() : GetObjDispName(def.target, item);
-  return MakeCondText(category, negated, Joined(name, target));
+  const std::string target =
+      item == kNone ? kStrNewItem.str() : GetObjDispName(GetLinkDef(end).target, item);
+  return MakeCondText(category, negated, Joined(GetLinkName(end), target));
 }
 
 std::string MakeQualDesc(const QualRec& qual) {

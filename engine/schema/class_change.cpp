@@ -74,12 +74,28 @@ bool StorePlainClass(ClassChange& change) {
              : WriteClassDef(category, change.now);
 }
 
-void RemoveOldPictures(const ClassChange& change) {
+bool RemoveOldPictures(const ClassChange& change) {
+  bool removed = true;
   for (FldNum field : ListFlds(change.old.fields)) {
     if (change.old.fields[field].Is(FldType::kImage) && !change.KeepsValue(field)) {
-      RemoveFldPictures(change.category, field);
+      removed &= RemoveFldPictures(change.category, field);
     }
   }
+  return removed;
+}
+
+bool StoreClass(ClassChange& change) {
+  if (IsMergedClass(change.category)) return WriteClassDef(change.category, change.now);
+  return MergedClassesAllow(change.category, change.now.entry.capacity) && StorePlainClass(change);
+}
+
+// What follows the stored definition. It cannot be taken back, so every step is tried.
+bool FinishChange(const ClassChange& change) {
+  ForgetClassOrders(change.category);
+  if (IsMergedClass(change.category)) return true;
+  const bool textsDone = FinishLongTexts(change);
+  const bool picturesGone = RemoveOldPictures(change);
+  return UpdMergedAfterMemberChange(change.category, change.slots) && textsDone && picturesGone;
 }
 
 void TellStores(const ClassChange& change) {
@@ -136,19 +152,11 @@ bool ChangeClassDef(ClassNum category, const ClassEntry& entry, const FldTable& 
   if (!ClassExists(category)) return false;
   const auto hourglass = ShowEngineHourglass();
   ClassChange change = PlanChange(category, entry, fields, changes);
-  if (IsMergedClass(category)) {
-    if (!WriteClassDef(category, change.now)) return false;
-  } else {
-    if (!MergedClassesAllow(category, change.now.entry.capacity) || !StorePlainClass(change)) {
-      return false;
-    }
-    FinishLongTexts(change);
-    RemoveOldPictures(change);
-  }
-  ForgetClassOrders(category);
-  UpdMergedAfterMemberChange(category, change.slots);
+  if (!StoreClass(change)) return false;
+  const bool finished = FinishChange(change);
   TellStores(change);
   Broadcast(change);
+  if (!finished) engineHooks.showMessage(kMsgChangeIncomplete, change.now.entry.name);
   return true;
 }
 

@@ -84,9 +84,7 @@ class FieldMerger {
   bool Take(const FldDesc& first, const MemberFlds& flds) {
     if (!HasRoomFor(1)) return false;
     if (first.type == FldType::kConnection) {
-      const LinkDef& def = GetLinkDef(first.link);
-      const LinkNum named = def.IsOneName() ? ForwardEnd(first.link) : first.link;
-      draft_.newLinks.push_back({GetLinkDef(named).name, flds});
+      draft_.newLinks.push_back({GetLinkName(first.link), flds});
       return true;
     }
     const FldNum slot = FindFreeFldSlot(draft_.fields);

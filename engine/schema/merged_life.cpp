@@ -146,7 +146,8 @@ bool UpdMergedAfterMemberChange(ClassNum member, const FldChanges& changes) {
     MergeDef def = GetClassSpec(merged).merge;
     const auto index = std::ranges::find(def.members, member) - def.members.begin();
     for (FldNum& own : def.maps[index]) {
-      if (IsFldNum(own) && (changes[own] & kFldDeleted)) own = kNone;
+      // An added slot can be mapped only where the deletion of its last field was cut short.
+      if (IsFldNum(own) && (changes[own] & (kFldDeleted | kFldAdded))) own = kNone;
     }
     written &= WriteMergeDef(merged, def) && UpdateCapacity(merged);
   }

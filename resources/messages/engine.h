@@ -1,4 +1,4 @@
-// Messages that the category and connection life cycles show.
+// Messages that the opening of a database and the category and connection life cycles show.
 #pragma once
 
 #include "resources/text.h"
@@ -30,5 +30,13 @@ inline constexpr Message kMsgLinkFldNotChanged{
     605, "Vantrell did not edit the connection correctly for the category."};
 inline constexpr Message kMsgSpaceNeededForChange{
     646, "%s bytes of free disk space are needed to save this change."};
+inline constexpr Message kMsgItemFileCutShort{
+    648,
+    "The item file of the '%s' category is incomplete, and some of its items are missing.  Restore "
+    "a backup to get them back."};
+inline constexpr Message kMsgChangeIncomplete{
+    649,
+    "The '%s' category was changed, but a disk error kept some of its long texts, pictures or "
+    "merged categories from being updated."};
 
 }  // namespace vantrell

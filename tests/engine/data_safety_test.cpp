@@ -7,6 +7,7 @@
 #include "engine/items/obj_delete.h"
 #include "engine/schema/class_life.h"
 #include "engine/schema/link_life.h"
+#include "engine/schema/link_table.h"
 #include "platform/os/format.h"
 #include "tests/engine/db_contents.h"
 #include "tests/support/database.h"
@@ -64,6 +65,7 @@ class DataSafetyTest : public DatabaseTest {
         EXPECT_EQ(running, left);
         EXPECT_TRUE(!succeeded || left == after);
         check(before, after, left);
+        ExpectDirectionsAgree();
         ExpectNoStrayLinks();
       }
     }
@@ -81,6 +83,17 @@ class DataSafetyTest : public DatabaseTest {
       left[item] = before[item];
       EXPECT_EQ(left, before);
     });
+  }
+
+  void ExpectDirectionsAgree() {
+    if (!GetLinkDef(by).InUse()) return;
+    for (ObjNum person : GetObjsInOrder(people)) {
+      ObjSet written;
+      for (ObjNum book : GetObjsInOrder(books)) {
+        written.Set(book, ReadQualBlock(by, book).value().Has(person));
+      }
+      EXPECT_EQ(ReadQualBlock(OtherEnd(by), person), written);
+    }
   }
 
   // Whatever was left, the database can be worked with, and nothing outlives its item.
@@ -142,6 +155,26 @@ TEST_F(DataSafetyTest, DeletingACategory) {
                     EXPECT_TRUE(!ClassExists(people) || ReadObjBfr(people, 0));
                     EXPECT_TRUE(!ClassExists(people) || DeleteClass(people));
                   });
+}
+
+TEST_F(DataSafetyTest, ReportsAChangeThatCouldNotBeFinished) {
+  FldTable fields = GetClassFlds(books);
+  fields[Fld(books, "Notes")].maxLength = 100;
+  const FullDisk full("*.EDT");
+  EXPECT_TRUE(SaveClassFldTable(books, fields, {}));
+  EXPECT_THAT(messages, testing::ElementsAre(649));
+  EXPECT_EQ(TextOf(books, 10, "Notes").size(), 300);
+}
+
+TEST_F(DataSafetyTest, ReportsAnItemFileThatLostItsEnd) {
+  const Path items = dataDir / DtlFileName(books);
+  std::filesystem::resize_file(items, std::filesystem::file_size(items) - 1);
+  Reopen();
+  EXPECT_THAT(messages, testing::ElementsAre(648));
+
+  EXPECT_EQ(BuildObj(books, "Heir"), kBooks - 1);
+  EXPECT_EQ(ReadQualBlock(by, kBooks - 1), ObjSet());
+  ExpectDirectionsAgree();
 }
 
 TEST_F(DataSafetyTest, DamagedFilesFailWithoutHarm) {
