@@ -1,0 +1,131 @@
+#include "detail/item_windows.h"
+#include "platform/os/format.h"
+#include "print/letters/agent_letters.h"
+#include "shell/fonts.h"
+#include "shell/main_window.h"
+#include "tests/print/letters/letter_test.h"
+#include "shell/programs.h"
+#include "engine/files/data_file.h"
+#include "tests/support/pdf_tray.h"
+
+namespace vantrell {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kGreeting[] = "Dear (%Name%) of (%Works for%%Firms%%Town%),";
+
+class TextLetterTest : public LetterTest {
+ protected:
+  void SetUp() override {
+    LetterTest::SetUp();
+    tray.emplace();
+    Open(ViewType::kReport, people);
+  }
+
+  std::vector<std::string> PrintedTexts() {
+    std::vector<std::string> texts;
+    for (const PrintedPage& page : tray->Take()) texts.push_back(page.Text());
+    return texts;
+  }
+
+  std::optional<PdfTray> tray;
+};
+
+TEST_F(TextLetterTest, ViewsAndLogsALetterFromAnItemWindow) {
+  user.Menu("Tools", "Create Letter...", InfoBox(424));
+  AddTemplate(kGreeting);
+  Expecting({}, [&] { OpenObjDetailWnd({people, FindObjByName(people, "Moss, Cy")}); });
+  user.Menu("Tools", "Create Letter...", Chooses("View", ""));
+  const Logged logged = SaveLogItem("Hello");
+  EXPECT_THAT(launched, ElementsAre(ElementsAre("xdg-open", logged.file)));
+  EXPECT_EQ(FileContents(logged.file), "Dear Cy Moss of York,");
+  EXPECT_EQ(logged.people, 1);
+}
+
+TEST_F(TextLetterTest, SaysWhyALetterIsNotLogged) {
+  AddTemplate(kGreeting);
+  const auto expect = [&](int message) {
+    user.Menu("Tools", "Create Letter...", Chooses("View", ""), InfoBox(message));
+    EXPECT_EQ(OpenChildren().size(), 1) << message;
+  };
+  for (const Path& directory : {home / "missing", MakeDir(std::string(130, 'd'))}) {
+    WriteLtrPrefs({.logDir = directory});
+    expect(425);
+  }
+  Prefs.letterLogCategory = firms;
+  expect(305);
+  Prefs.letterLogCategory = kNone;
+  expect(423);
+  DeleteFilesLike(DataDir / "tmplts");
+  expect(617);
+}
+
+TEST_F(TextLetterTest, WrapsPagesAndCopies) {
+  std::string text = "(-Date-)\r\n\r\nDear (%Name%),\r\n\r\n";
+  for (int word = 0; word < 700; ++word) text += Format("word%d ", word);
+  AddTemplate(text + "\r\n" + std::string(200, 'x') + "\r\nYours\r\n");
+  user.Menu("Tools", "Create Letter...", Chooses("Print", {}), [](UserDialog dlg) {
+              dlg.Type(res::print_letter::kCopies, "101");
+              dlg.Click("OK", InfoBox(437));
+              dlg.Type(res::print_letter::kCopies, "2");
+              dlg.Click("OK");
+            });
+
+  const std::vector<PrintedPage> pages = tray->Take();
+  ASSERT_EQ(pages.size(), 4);
+  EXPECT_EQ(pages[0].Text(), pages[2].Text());
+  EXPECT_THAT(pages[0].Text(), testing::HasSubstr("Dear Ann Baker, word0 "));
+  int words = 0;
+  size_t crosses = 0;
+  for (const PrintedPage& page : {pages[0], pages[1]}) {
+    for (const PrintedWord& word : page.words) {
+      words += word.text == Format("word%d", words);
+      if (word.text.starts_with('x')) crosses += word.text.size();
+      EXPECT_LT(word.right, page.width - 10);
+    }
+  }
+  EXPECT_EQ(words, 700);
+  EXPECT_EQ(crosses, 200);
+  EXPECT_EQ(pages[1].words.back().text, "Yours");
+}
+
+TEST_F(TextLetterTest, PrintsToAllAndLogsTheTemplate) {
+  AddTemplate(kGreeting);
+  user.Menu("Tools", "Print Letters To All...", Chooses("Print", "Mailing"), Clicks("OK"));
+  EXPECT_THAT(PrintedTexts(), ElementsAre("Dear Ann Baker of Leeds,", "Dear Bob Brown of ,",
+                                          "Dear Cy Moss of York,"));
+  const Logged logged = SaveLogItem("Mailing");
+  EXPECT_EQ(FileContents(logged.file), kGreeting);
+  EXPECT_EQ(logged.people, 3);
+}
+
+TEST_F(TextLetterTest, AFailedMergeStopsThePrintWhileAgentsAreHeld) {
+  AddTemplate(kGreeting);
+  os::TestSeams().allowCall = [](os::FileCall, const Path& path) {
+    return !AgentsBusy || path.extension() != ".LNK";
+  };
+  user.Menu("Tools", "Print Letters To All...", Chooses("Print", ""), Clicks("OK"), InfoBox(617));
+  os::TestSeams().allowCall = nullptr;
+  EXPECT_THAT(tray->TakeAll(), testing::IsEmpty());
+  EXPECT_EQ(OpenChildren().size(), 1);
+  EXPECT_EQ(CountLoggedFiles(), 0);
+}
+
+TEST_F(TextLetterTest, AnAgentPrintsOrWritesAFile) {
+  AddTemplate("To (%Name%)");
+  const PrintLetterAct action{.copies = 2, .font = MakeFontSpec({"Arial", 240}).value()};
+  const Path file = home / "out.txt";
+  EXPECT_TRUE(PrintLtrByAgent(people, {0}, action, "", file));
+  EXPECT_EQ(FileContents(file), "To Ann Baker");
+  EXPECT_TRUE(PrintLtrByAgent(people, {0, 1}, action, "", file));
+  EXPECT_EQ(FileContents(file), "To (%Name%)");
+
+  EXPECT_TRUE(PrintLtrByAgent(people, {1}, action, "", {}));
+  EXPECT_THAT(PrintedTexts(), ElementsAre("To Bob Brown", "To Bob Brown"));
+  Expecting({InfoBox(617)},
+            [&] { EXPECT_FALSE(PrintLtrByAgent(people, {1}, {.letterTemplate = 9}, "", {})); });
+}
+
+}  // namespace
+}  // namespace vantrell
