@@ -81,12 +81,12 @@ bool MayClose(const ChildSlot& child, LtrTmplWnd& wnd) {
 }
 
 bool NEWLETTERBOXWNDPROC(ChildSlot& child, const ui::Edit& text, const ui::KeyDown& key) {
-  if (key.modifiers != 0) return false;
+  if (key.modifiers != 0 || !text.HasFocus()) return false;
   if (key.key == ui::Key::kEscape) {
     RequestCloseChild(child);
     return true;
   }
-  if (key.key != ui::Key::kTab || !text.HasFocus()) return false;
+  if (key.key != ui::Key::kTab) return false;
   text.ReplaceSelection(kLtrTab);
   return true;
 }

@@ -30,16 +30,13 @@ TEST_F(TemplateWindowTest, WritesATemplateWithFieldCodes) {
   user.Type("Hello");
   window.Click("Save", InfoBox(301));
   user.Type("Dear ");
-  const auto insert = [&](const std::string& field) {
-    window.Click("Field...", [&](UserDialog dlg) {
-      dlg.Check(res::select_field::kShowIndirect);
-      dlg.DoubleClick(res::select_field::kFields, field);
-    });
+  const auto picks = [](std::string field, auto... then) -> Script {
+    return [=](UserDialog dlg) { dlg.DoubleClick(res::select_field::kFields, field, then...); };
   };
-  insert("City");
+  window.Click("Field...", picks("City"));
   user.Press(ui::Key::kEnter);
   user.Press(ui::Key::kTab);
-  insert("Town");
+  window.Click("Field...", picks("Works for", picks("Town")));
   Screenshot(PimMainWnd, "letter-template");
   user.Menu("Window", "Close All", Box("Hello", "Cancel"));
   window.Click("Save");

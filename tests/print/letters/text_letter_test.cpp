@@ -103,7 +103,7 @@ TEST_F(TextLetterTest, PrintsToAllAndLogsTheTemplate) {
 TEST_F(TextLetterTest, AFailedMergeStopsThePrintWhileAgentsAreHeld) {
   AddTemplate(kGreeting);
   os::TestSeams().allowCall = [](os::FileCall, const Path& path) {
-    return !AgentsBusy || path.extension() != ".LNK";
+    return !AgentsBusy || !os::MatchesPattern(path.filename().native(), "LNK*");
   };
   user.Menu("Tools", "Print Letters To All...", Chooses("Print", ""), Clicks("OK"), InfoBox(617));
   os::TestSeams().allowCall = nullptr;
