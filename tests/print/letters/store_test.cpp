@@ -84,7 +84,8 @@ TEST_F(LetterStoreTest, GivesEveryLetterANameOfItsOwn) {
   }
   using std::filesystem::perms;
   const Path temporary = WriteNewLtrFile(LtrPlace::kTempDir, "x").value();
-  EXPECT_EQ(std::filesystem::status(temporary).permissions(), perms::owner_read | perms::owner_write);
+  EXPECT_EQ(std::filesystem::status(temporary).permissions(),
+            perms::owner_read | perms::owner_write);
 }
 
 TEST(FillDdeCmdTest, FillsOnlyKnownPlaceholders) {

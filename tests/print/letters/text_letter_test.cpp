@@ -1,11 +1,11 @@
 #include "detail/item_windows.h"
+#include "engine/files/data_file.h"
 #include "platform/os/format.h"
 #include "print/letters/agent_letters.h"
 #include "shell/fonts.h"
 #include "shell/main_window.h"
-#include "tests/print/letters/letter_test.h"
 #include "shell/programs.h"
-#include "engine/files/data_file.h"
+#include "tests/print/letters/letter_test.h"
 #include "tests/support/pdf_tray.h"
 
 namespace vantrell {
@@ -66,11 +66,11 @@ TEST_F(TextLetterTest, WrapsPagesAndCopies) {
   for (int word = 0; word < 700; ++word) text += Format("word%d ", word);
   AddTemplate(text + "\r\n" + std::string(200, 'x') + "\r\nYours\r\n");
   user.Menu("Tools", "Create Letter...", Chooses("Print", {}), [](UserDialog dlg) {
-              dlg.Type(res::print_letter::kCopies, "101");
-              dlg.Click("OK", InfoBox(437));
-              dlg.Type(res::print_letter::kCopies, "2");
-              dlg.Click("OK");
-            });
+    dlg.Type(res::print_letter::kCopies, "101");
+    dlg.Click("OK", InfoBox(437));
+    dlg.Type(res::print_letter::kCopies, "2");
+    dlg.Click("OK");
+  });
 
   const std::vector<PrintedPage> pages = tray->Take();
   ASSERT_EQ(pages.size(), 4);
