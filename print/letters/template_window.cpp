@@ -1,7 +1,7 @@
 #include "print/letters/template_window.h"
 
 #include "detail/edit_files.h"
-#include "detail/hooks.h"
+#include "detail/spelling/spell_dialogs.h"
 #include "platform/ui/application.h"
 #include "print/letters/letter_files.h"
 #include "print/letters/template_fields.h"
@@ -105,7 +105,7 @@ void Build(ChildSlot& child, LtrTmplWnd& wnd) {
   dlg.On(kText, [&] { OnTextChanged(wnd); });
   dlg.On(kField, [&dlg, text] { InsertFieldCode(text, dlg.Combo(kCategory).SelectedData()); });
   dlg.On(kSpell, [&wnd, text] {
-    if (detailHooks.spellCheckEditCtl(text)) SetModified(wnd, true);
+    if (SpellCheckEditCtl(text)) SetModified(wnd, true);
   });
   dlg.On(kOk, [&] {
     if (!wnd.modified || Save(wnd)) CloseChildWnd(child);
