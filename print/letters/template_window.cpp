@@ -1,5 +1,7 @@
 #include "print/letters/template_window.h"
 
+#include <utility>
+
 #include "detail/edit_files.h"
 #include "detail/spelling/spell_dialogs.h"
 #include "platform/ui/application.h"

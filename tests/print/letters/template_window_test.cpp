@@ -49,6 +49,9 @@ TEST_F(TemplateWindowTest, WritesATemplateWithFieldCodes) {
 
 TEST_F(TemplateWindowTest, KeepsBothTextsWhenASaveFails) {
   AddTemplate("old");
+  OpenWindow("Edit...");
+  user.Press(ui::Key::kEscape);
+  EXPECT_EQ(OpenChildren().size(), 0);
   const UserDialog window = OpenWindow("Edit...");
   EXPECT_EQ(ui::FocusedWindow().Id(), kOk);
   OpenWindow("Edit...");
