@@ -89,19 +89,19 @@ inline constexpr Command kCmdShowLegend{169, "Sho&w Legend",
                                         "Shows or hides what the colors mean."};
 inline constexpr Command kCmdStartTime{171, "Start Tim&e...",
                                        "Sets the time of day at which the calendar opens."};
-inline constexpr Command kCmdScale5Minutes{280, "&5 minutes",
+inline constexpr Command kCmdScale5Minutes{280, "&5 Minutes",
                                            "Sets the time interval to 5 minutes."};
-inline constexpr Command kCmdScale6Minutes{281, "&6 minutes",
+inline constexpr Command kCmdScale6Minutes{281, "&6 Minutes",
                                            "Sets the time interval to 6 minutes."};
-inline constexpr Command kCmdScale10Minutes{282, "&10 minutes",
+inline constexpr Command kCmdScale10Minutes{282, "&10 Minutes",
                                             "Sets the time interval to 10 minutes."};
-inline constexpr Command kCmdScale15Minutes{283, "15 &minutes",
+inline constexpr Command kCmdScale15Minutes{283, "15 &Minutes",
                                             "Sets the time interval to 15 minutes."};
-inline constexpr Command kCmdScale20Minutes{284, "&20 minutes",
+inline constexpr Command kCmdScale20Minutes{284, "&20 Minutes",
                                             "Sets the time interval to 20 minutes."};
-inline constexpr Command kCmdScale30Minutes{285, "&30 minutes",
+inline constexpr Command kCmdScale30Minutes{285, "&30 Minutes",
                                             "Sets the time interval to 30 minutes."};
-inline constexpr Command kCmdScale60Minutes{286, "6&0 minutes",
+inline constexpr Command kCmdScale60Minutes{286, "6&0 Minutes",
                                             "Sets the time interval to 60 minutes."};
 inline constexpr Command kCmdScaleDay{290, "&Day", "Sets the time scale to days."};
 inline constexpr Command kCmdScaleWeek{291, "&Week", "Sets the time scale to weeks."};
@@ -120,7 +120,7 @@ inline constexpr Command kCmdColorCoding{928, "&Color Coding...",
                                          "Colors the items of this view by a template."};
 inline constexpr Command kCmdFieldSummary{960, "Field S&ummary...",
                                           "Shows the total and the average of a field."};
-inline constexpr Command kCmdToday{992, "Today", "Goes to today."};
+inline constexpr Command kCmdToday{992, "Today", "Returns to today's date."};
 
 // Category
 inline constexpr Command kCmdAddCategory{180, "&Add Category...",

@@ -64,9 +64,9 @@ TEST_F(CalendarTest, KeepsTheTimeWhenTheScaleChangesAndSavesItsSettings) {
   AddAt("Standup", 0, "9:30AM");
   const ChildSlot& child = OpenCalendar();
   user.Press(Key::kDown);
-  user.Menu("Options", "Time Scale > 15 minutes");
+  user.Menu("Options", "Time Scale > 15 Minutes");
   EXPECT_EQ(CopiedRow(), "9:30AM - Standup\r\n");
-  user.Menu("Options", "Time Scale > 60 minutes");
+  user.Menu("Options", "Time Scale > 60 Minutes");
   for (int n = 0; n < 20; ++n) user.Press(Key::kDown);
   EXPECT_EQ(CopiedRow(), "11:00PM - (unscheduled)\r\n");
   user.Menu("Options", "Start Time...", [&](UserDialog dlg) {
