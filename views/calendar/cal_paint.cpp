@@ -133,14 +133,16 @@ void DrawWeekColumns(ui::Canvas& canvas, const CalScene& scene) {
   }
 }
 
-// The day's number, and beside it the bar of its hours.
+// The day's number, and beside it the bar of its hours; below it when the cell is too narrow.
 void DrawMonthCell(ui::Canvas& canvas, const ui::Rect& cell, const CalScene& scene, DayNum day) {
   const CalGeometry& geometry = scene.geometry;
   const ui::Rect inside = cell.Inset(kCellPadding, kCellPadding).Moved(1, 1);
   const ui::Rect number =
       ui::Rect::At(inside.left, inside.top, 3 * geometry.charWidth(), geometry.lineHeight() + 2);
   DrawDayLabel(canvas, number, DayOfMonth(day), day == scene.date);
-  const ui::Rect bar{number.right + kCellPadding, inside.top, inside.right - 1, inside.bottom - 1};
+  ui::Rect bar{number.right + kCellPadding, inside.top, inside.right - 1, inside.bottom - 1};
+  if (bar.Width() < 2 * geometry.charWidth())
+    bar = {inside.left, number.bottom + 1, bar.right, bar.bottom};
   canvas.FillRounded(bar, kMarkRadius, Shade(Role::kText, 5));
   DrawColorBars(canvas, bar, scene.spread.colors[day - scene.spread.firstDay], scene.colors);
 }
