@@ -43,7 +43,7 @@ TEST_F(AgentLogTest, HistoryShowsEveryEntryAndFollowsTheLog) {
     EXPECT_THAT(
         dlg.Entries(res::agent_history::kMessages),
         ElementsAre("3/11/26\t10:30AM\tTea: Fired.",
-                    "3/11/26\t10:30AM\tA longer agent name:", "\tCould not do what it had to."));
+                    "3/11/26\t10:30AM\tA longer agent name:", "\t\tCould not do what it had to."));
     user.Wait(62 * 1000);
     EXPECT_THAT(dlg.Entries(res::agent_history::kMessages), SizeIs(4));
     EXPECT_EQ(dlg.Text(res::agent_history::kMessages), "3/11/26\t10:31AM\tEcho: Fired.");
