@@ -73,7 +73,10 @@ void FireForEach(int agent, const TrigRec& trigger, ClassNum category, const Obj
     const std::optional<RuleRec> record = ReadRuleRec(agent);
     if (!AskYesNo(question, record ? record->name : kStrUnknownAgent.str())) return;
   }
-  for (const ObjNum item : chosen) FireRule(agent, category, item);
+  for (const ObjNum item : chosen) {
+    if (!RuleSlots()[agent].armed) break;  // It may switch itself off after a firing.
+    FireRule(agent, category, item);
+  }
 }
 
 void OnItemsSaved(ClassNum category, const ObjSet& items, bool added) {
