@@ -5,6 +5,8 @@
 #include "engine/schema/class_life.h"
 #include "resources/commands.h"
 #include "tests/agents/agent_test.h"
+#include "views/store/default_view.h"
+#include "views/store/view_store.h"
 
 namespace vantrell {
 namespace {
@@ -82,6 +84,15 @@ TEST_F(AgentStoreTest, AgentsFollowWhatTheyReferTo) {
   const std::optional<Rule> stored = ReadRule(adder);
   ASSERT_TRUE(stored);
   EXPECT_EQ(std::get<AddItemAct>(stored->record.actions[1].data).values[kFirstUserFld], kNone);
+
+  ViewRec view = std::get<ViewRec>(MakeDefaultViewRec(ViewType::kReport, {calls}));
+  view.name = "All calls";
+  TrigRec onView = SaveItemIn(kNone);
+  onView.view = AddViewRec(view);
+  const int viewing = Add(StatusRule("Viewing", onView, ""));
+  ASSERT_TRUE(DeleteViewRec(onView.view));
+  EXPECT_FALSE(ReadRuleRec(viewing));
+  EXPECT_TRUE(ReadRuleRec(saved));
 
   ASSERT_TRUE(DeleteClass(calls));
   EXPECT_FALSE(ReadRuleRec(saved));
