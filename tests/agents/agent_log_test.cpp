@@ -1,5 +1,6 @@
 #include "agents/log/agent_log.h"
 #include "engine/files/data_file.h"
+#include "engine/settings/ini_files.h"
 #include "platform/ui/dialog_template.h"
 #include "resources/dialogs/agents.h"
 #include "tests/agents/agent_test.h"
@@ -49,6 +50,22 @@ TEST_F(AgentLogTest, HistoryShowsEveryEntryAndFollowsTheLog) {
     EXPECT_EQ(dlg.Text(res::agent_history::kMessages), "3/11/26\t10:31AM\tEcho: Fired.");
     dlg.Click("OK");
   });
+}
+
+TEST_F(AgentLogTest, TheAlarmPlaysItsTuneWithoutWaiting) {
+  ASSERT_TRUE(AppIni().SetText("alarm", "4 37 8 0 2 49"));
+  SoundRuleAlarm();
+  ASSERT_THAT(launched, SizeIs(1));
+  ASSERT_THAT(launched[0], SizeIs(2));
+  const std::optional<Bytes> wave = os::ReadFile(launched[0][1]);
+  ASSERT_TRUE(wave);
+  EXPECT_EQ(std::string(wave->begin(), wave->begin() + 4), "RIFF");
+  // A quarter, an eighth of rest and a half note at 120 quarters a minute, each with six dots:
+  // 1.75 seconds times 2 - 1/64, in samples of two bytes at 22050 a second after the header.
+  EXPECT_NEAR(wave->size(), 44 + 2 * 22050 * 1.75 * (2 - 1.0 / 64), 2 * 22050 * 0.01);
+  ASSERT_TRUE(AppIni().SetText("alarm", "Off"));
+  SoundRuleAlarm();
+  EXPECT_THAT(launched, SizeIs(1));
 }
 
 TEST(AlarmSettingTest, ReadsTheTune) {
