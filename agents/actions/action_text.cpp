@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/values/merge_codes.h"
 #include "platform/os/text.h"
 
 namespace vantrell {
@@ -34,9 +35,8 @@ bool IsWholeCode(std::string_view text) {
 
 }  // namespace
 
-std::optional<MergedText> ExpandCodes(ObjRef source, std::string_view text, size_t maxLength,
-                                      ValueUse use) {
-  MergeOptions options{.maxLength = maxLength};
+std::optional<std::string> ExpandCodes(ObjRef source, std::string_view text, ValueUse use) {
+  MergeOptions options;
   if (use == ValueUse::kPathPart && !IsWholeCode(text)) {
     options.escape = [](std::string_view value, std::string_view) {
       return NeutralPathValue(value);
@@ -44,7 +44,9 @@ std::optional<MergedText> ExpandCodes(ObjRef source, std::string_view text, size
   } else if (use == ValueUse::kDdeArgument) {
     options.escape = QuotedDdeValue;
   }
-  return ExpandMergeCodes(source.category, source.item, text, options);
+  const std::optional<MergedText> merged =
+      ExpandMergeCodes(source.category, source.item, text, options);
+  return merged ? std::optional(merged->text) : std::nullopt;
 }
 
 std::string NeutralPathValue(std::string_view value) {

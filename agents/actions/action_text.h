@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/values/merge_codes.h"
+#include "engine/types.h"
 
 namespace vantrell {
 
@@ -21,8 +21,8 @@ enum class ValueUse {
 
 // Nothing when a value cannot be read. With `use` kPathPart, a code that is the whole text (after
 // blanks) is a whole path chosen by the user's data, and is taken as it is.
-[[nodiscard]] std::optional<MergedText> ExpandCodes(ObjRef source, std::string_view text,
-                                                    size_t maxLength, ValueUse use);
+[[nodiscard]] std::optional<std::string> ExpandCodes(ObjRef source, std::string_view text,
+                                                     ValueUse use);
 
 // A value that names no other directory: "/" and "\" become "_", and so do the dots of "." and
 // "..".

@@ -6,6 +6,7 @@
 #include "agents/engine/rule_engine.h"
 #include "agents/log/agent_log.h"
 #include "agents/store/rule_store.h"
+#include "platform/os/text.h"
 #include "resources/strings/agent_actions.h"
 #include "resources/strings/agents.h"
 #include "shell/status_bar.h"
@@ -100,16 +101,16 @@ ActionResult DoRuleAction(const ActionCall& call) {
 std::optional<std::string> ExpandActionText(const ActionCall& call, ObjRef source,
                                             std::string_view text, size_t maxLength, ValueUse use,
                                             CutText cut) {
-  const std::optional<MergedText> merged = ExpandCodes(source, text, maxLength, use);
-  if (!merged) {
+  std::optional<std::string> expanded = ExpandCodes(source, text, use);
+  if (!expanded) {
     LogRuleMsg(call.agent, kStrLogActionError);
     return std::nullopt;
   }
-  if (merged->cut && cut == CutText::kRefused) {
+  if (expanded->size() > maxLength && cut == CutText::kRefused) {
     LogRuleMsgStr(call.agent, kStrLogTextTooLong, text);
     return std::nullopt;
   }
-  return merged->text;
+  return Left(*expanded, maxLength);
 }
 
 bool RunRuleActions(int agent, int firstAction, const RuleFireCtx& context) {

@@ -11,7 +11,7 @@ class ActionTextTest : public DatabaseTest {
  protected:
   std::string Expand(std::string_view name, std::string_view text, ValueUse use) {
     const ObjNum item = BuildObj(people, std::string(name));
-    return ExpandCodes({people, item}, text, 255, use).value().text;
+    return ExpandCodes({people, item}, text, use).value();
   }
 
   const ClassNum people = BuildClass("People", {{"Full Name"}});

@@ -43,5 +43,13 @@ TEST_F(ViewActionTest, OpensViewsAndMarksTheirIcons) {
   EXPECT_FALSE(FindViewDirEntry(everyone)->highlighted);
 }
 
+TEST_F(ViewActionTest, ShowsAStatusMessageCutToItsRoom) {
+  Rule rule = NewRule({});
+  const std::string message = "Call (%Name%) about " + std::string(70, 'x');
+  rule.record.actions[0] = Action(StatusBarMessageAct{.message = Str(rule, message)});
+  Fire(Add(rule), {people, baker});
+  EXPECT_EQ(user.StatusText(), "Call Baker, Ann about " + std::string(80 - 22, 'x'));
+}
+
 }  // namespace
 }  // namespace vantrell
