@@ -237,7 +237,8 @@ ActionResult DoAddItem(const ActionCall& call) {
 ActionResult DoEditItem(const ActionCall& call) {
   const auto& act = std::get<EditItemAct>(call.action.data);
   const RuleFireEntry* entry = SourceEntry(call.action, call.context);
-  if (!entry || !entry->valid || !ClassExists(entry->category)) {
+  const bool gone = entry && entry->item != kNone && IsObjSlotFree(entry->category, entry->item);
+  if (!entry || !entry->valid || !ClassExists(entry->category) || gone) {
     LogRuleMsg(call.agent, kStrLogNothingToEdit);
     return ActionResult::kFailed;
   }
