@@ -111,5 +111,24 @@ TEST_F(ItemActionTest, EditsOnlyWhatChangesAndAddsConnections) {
   EXPECT_EQ(Logged().back(), "Can't Edit Item: no item to edit.");
 }
 
+TEST_F(ItemActionTest, ReadsTheWordsOfACheckBox) {
+  const struct {
+    std::string word;
+    std::string shown;
+  } kCases[]{{"1", "Yes"},    {"off", "No"}, {"yes", "Yes"}, {"0 or so", "No"},
+             {"TRUE", "Yes"}, {"No", "No"},  {"on", "Yes"},  {"FALSE", "No"}};
+  Rule rule = NewRule({});
+  rule.record.actions[0] = Action(EditItemAct{});
+  const int agent = Add(rule);
+  for (const auto& [word, shown] : kCases) {
+    auto& edit = std::get<EditItemAct>(rule.record.actions[0].data);
+    SetValues(rule, edit, people, {{"Member", word}});
+    ASSERT_TRUE(UpdateRule(agent, rule).ok());
+    Fire(agent, {people, baker});
+    EXPECT_EQ(TextOf(people, baker, "Member"), shown) << word;
+  }
+  EXPECT_THAT(Logged(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace vantrell
