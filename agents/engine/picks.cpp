@@ -6,6 +6,7 @@
 #include "engine/schema/class_table.h"
 #include "resources/commands.h"
 #include "resources/messages/agents.h"
+#include "resources/messages/calendar.h"
 #include "resources/pictures/agents.h"
 #include "resources/strings/agents.h"
 #include "shell/child_windows.h"
@@ -41,7 +42,7 @@ void RunRuleMenuPick(int agent) {
   if ((onView || onItem) && (wanted == kNone || wanted == child->Category())) {
     const ObjNum item = QueryChildState(*child).item;
     if (onView && child->kind == ChildKind::kCalendar && item == kNone && wanted != kNone) {
-      return ShowPimMsg(kMsgSelectCalendarItem);
+      return ShowPimMsg(kMsgSelectCalItem);
     }
     FireRule(agent, child->Category(), item);
   } else if (wanted == kNone) {
