@@ -83,13 +83,16 @@ std::optional<ui::ToolButton> RuleBarButton(int position) {
   if (!agent) return std::nullopt;
   const auto& pick = std::get<CommandBarPickTrig>(ArmedTrigger(*agent)->data);
   const bool hasPicture = pick.picture >= 1 && pick.picture <= std::ssize(kAgentButtonIcons);
-  const std::optional<RuleRec> record = ReadRuleRec(*agent);
+  // The caption is the tool tip of a button with a picture.
+  std::string caption = pick.caption;
+  if (hasPicture) {
+    const std::optional<RuleRec> record = ReadRuleRec(*agent);
+    caption = !pick.help.empty() ? pick.help : record ? record->name : std::string();
+  }
   return ui::ToolButton{
       .command = kCmdFirstAgent + *agent,
       .icon = hasPicture ? kAgentButtonIcons[pick.picture - 1] : ui::Icon{},
-      .caption = !hasPicture ? pick.caption
-                 : record    ? record->name
-                             : pick.help,
+      .caption = caption,
   };
 }
 

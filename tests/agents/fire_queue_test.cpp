@@ -1,11 +1,15 @@
 #include "agents/engine/fire_queue.h"
 #include "agents/engine/rule_engine.h"
+#include "agents/log/agent_log.h"
 #include "platform/os/scope_exit.h"
 #include "shell/main_window.h"
 #include "tests/agents/agent_test.h"
 
 namespace vantrell {
 namespace {
+
+using testing::ElementsAre;
+using testing::Field;
 
 class FireQueueTest : public AgentTest {};
 
@@ -30,6 +34,16 @@ TEST_F(FireQueueTest, FiringsWaitWhileAgentsAreBusy) {
   }
   user.Wait(2000);
   EXPECT_EQ(Firings("Echo"), 1);
+}
+
+// As many as there can be items: enough for one firing for each item of an import.
+TEST_F(FireQueueTest, AHeldQueueTakesAFiringForEveryItem) {
+  Add(StatusRule("Echo", OnDdeMessage("Ping"), "Pong"));
+  const ScopedValue busy(AgentsBusy, true);
+  for (int time = 0; time <= kMaxObjs; ++time) (void)FireDdeRules("Ping");
+  EXPECT_EQ(QueuedRuleFirings(), kMaxObjs);
+  EXPECT_THAT(ReadAgentLog(), ElementsAre(Field(&AgentLogRec::text,
+                                                "Not enough memory to evaluate agent trigger.")));
 }
 
 TEST_F(FireQueueTest, ADeletedAgentLeavesNoFiringBehind) {

@@ -75,9 +75,9 @@ TEST_F(ItemAlarmTest, AlarmsMissedWhileClosedFireAtTheNextStart) {
   AddCall("Ann", "3/11/26", "10:35");
   AddCall("Bob", "3/11/26", "10:50");
   AddAlarm(0, true);
-  Restart();
+  user.Menu("File", "Exit");
   os::AdvanceTestClock(60 * 60 * 1000);
-  Restart();
+  Start();
   user.Wait(2000);
   EXPECT_EQ(Firings("Ring"), 2);
   user.Wait(60 * 1000);

@@ -1,6 +1,7 @@
 #include "agents/engine/moments.h"
 #include "agents/log/agent_log.h"
 #include "engine/values/date.h"
+#include "platform/os/clock.h"
 #include "tests/agents/agent_test.h"
 
 namespace vantrell {
@@ -31,6 +32,19 @@ TEST_F(TimerTest, AOneTimeTimerSwitchesItselfOff) {
   EXPECT_EQ(Firings("Once"), 1);
   EXPECT_FALSE(RuleSlots()[agent].armed);
   EXPECT_FALSE(ReadRuleRec(agent)->active);
+}
+
+TEST_F(TimerTest, MissedTimersFireAtTheNextStartWhenAllowed) {
+  Rule missed = StatusRule("Missed", DailyAt(10 * 60 + 45), "");
+  std::get<TimerTrig>(missed.record.trigger.data).ifMissed = true;
+  Add(missed);
+  Add(StatusRule("Forgotten", DailyAt(10 * 60 + 45), ""));
+  user.Menu("File", "Exit");
+  os::AdvanceTestClock(60 * 60 * 1000);
+  Start();
+  user.Wait(4000);
+  EXPECT_EQ(Firings("Missed"), 1);
+  EXPECT_EQ(Firings("Forgotten"), 0);
 }
 
 struct TimerCase {
