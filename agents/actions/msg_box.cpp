@@ -1,0 +1,138 @@
+#include "agents/actions/msg_box.h"
+
+#include <deque>
+#include <utility>
+
+#include "agents/actions/action_source.h"
+#include "agents/actions/rule_actions.h"
+#include "agents/log/agent_log.h"
+#include "agents/store/rule_store.h"
+#include "platform/os/format.h"
+#include "platform/os/scope_exit.h"
+#include "platform/ui/application.h"
+#include "resources/dialogs/agent_actions.h"
+#include "resources/strings/agent_actions.h"
+#include "shell/dialogs.h"
+#include "shell/main_window.h"
+
+namespace vantrell {
+namespace {
+
+namespace dlg_ids = res::agent_message;
+
+constexpr size_t kMaxMessage = MessageBoxAct::kMaxMessage;
+constexpr ControlId kButtonIds[]{dlg_ids::kButton1, dlg_ids::kButton2, dlg_ids::kButton3,
+                                 dlg_ids::kButton4};
+
+struct PendingMsgBox {
+  int agent = kNone;
+  int action = kNone;  // The Message Box action's index.
+  RuleFireCtx context;
+};
+
+std::deque<PendingMsgBox> pending;  // The first is the one on the screen, while one is.
+bool showing = false;
+bool shownDropped = false;  // The actions after the box on the screen are not to run.
+ui::Dialog shownDlg;
+
+void ShowPendingCount(const Dialog& dlg) {
+  const int others = std::ssize(pending) - 1;
+  const std::string text =
+      others == 1 ? kStrMsgBoxOnePending.str() : Format(kStrMsgBoxPending, others);
+  dlg.Label(dlg_ids::kPending).SetText(text);
+  dlg.Label(dlg_ids::kPending).Show(others > 0);
+  dlg.Button(dlg_ids::kCancelAll).Show(others > 0);
+}
+
+// A button's own action is an ActRec stored whole in the agent's string table.
+void RunButtonAction(const PendingMsgBox& box, const Rule& rule, StrRef stored) {
+  const ByteView bytes = stored == kNone ? ByteView() : rule.strings.GetStrEntry(stored);
+  const std::optional<ActRec> action = DecodeRecord<ActRec>(bytes);
+  if (!action || !action->InUse()) return LogRuleMsg(box.agent, kStrLogButtonWithoutAction);
+  if (action->Type() == ActType::kMessageBox) return LogRuleMsg(box.agent, kStrLogUnknownAction);
+  std::ignore = DoRuleAction({box.agent, kNone, *action, box.context, rule.strings});
+}
+
+void MESSAGEACTIONDLG(Dialog& dlg, const PendingMsgBox& box, const Rule& rule, bool& cancelAll) {
+  const ActRec& action = rule.record.actions[box.action];
+  const auto& act = std::get<MessageBoxAct>(action.data);
+  if (act.audible) SoundRuleAlarm();
+  const ActionCall call{box.agent, box.action, action, box.context, rule.strings};
+  const std::optional<std::string> message = ExpandActionText(
+      call, GetActionObj(action, box.context), call.Text(act.message), kMaxMessage);
+  dlg.Label(dlg_ids::kMessage).SetText(message.value_or(call.Text(act.message)));
+  for (int button = 0; button < dlg_ids::kButtons; ++button) {
+    const std::string caption = call.Text(act.captions[button]);
+    dlg.Button(kButtonIds[button]).SetText(caption);
+    dlg.Button(kButtonIds[button]).Show(!caption.empty());
+    dlg.On(kButtonIds[button], [&, button] {
+      RunButtonAction(box, rule, act.buttonActions[button]);
+      dlg.End(1);
+    });
+  }
+  const bool isLast =
+      box.action + 1 >= kRuleActions || !rule.record.actions[box.action + 1].InUse();
+  dlg.Button(kCancel).Show(!isLast);
+  ShowPendingCount(dlg);
+  dlg.On(dlg_ids::kCancelAll, [&] {
+    cancelAll = true;
+    dlg.End(0);
+  });
+  dlg.Focus(kOk);
+}
+
+void ShowRuleMsgBox();
+
+void PostShowRuleMsgBox() {
+  ui::Post(PimMainWnd, ShowRuleMsgBox);
+}
+
+// Shows the first message that waits, and then runs the actions after it.
+void ShowRuleMsgBox() {
+  if (showing || pending.empty()) return;
+  const PendingMsgBox box = pending.front();
+  const std::optional<Rule> rule = ReadRule(box.agent);
+  bool cancelAll = false;
+  int answer = 0;
+  if (rule && rule->record.actions[box.action].Type() == ActType::kMessageBox) {
+    const ScopedValue shown(showing, true);
+    answer = DISPLAYDLGPARAM(dlg_ids::kDialog, [&](Dialog& dlg) {
+      shownDlg = dlg;
+      MESSAGEACTIONDLG(dlg, box, *rule, cancelAll);
+    });
+    shownDlg = {};
+  } else {
+    LogRuleMsg(box.agent, kStrLogActionError);
+  }
+  const bool dropped = std::exchange(shownDropped, false);
+  pending.pop_front();
+  if (cancelAll) pending.clear();
+  if (answer == 1 && !dropped && box.action + 1 < kRuleActions) {
+    std::ignore = RunRuleActions(box.agent, box.action + 1, box.context);
+  }
+  if (!pending.empty()) PostShowRuleMsgBox();
+}
+
+}  // namespace
+
+ActionResult QueueRuleMsgBox(const ActionCall& call) {
+  if (std::ssize(pending) >= kMaxRuleMsgBoxes) return ActionResult::kSkipRest;
+  pending.push_back({call.agent, call.index, call.context});
+  if (showing) {
+    ShowPendingCount(shownDlg);
+  } else if (pending.size() == 1) {
+    PostShowRuleMsgBox();
+  }
+  return ActionResult::kWaiting;
+}
+
+int CountRuleMsgBoxes() {
+  return static_cast<int>(pending.size());
+}
+
+void DropRuleMsgBoxes() {
+  shownDropped = showing;
+  pending.erase(showing ? pending.begin() + 1 : pending.begin(), pending.end());
+}
+
+}  // namespace vantrell
