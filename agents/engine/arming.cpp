@@ -1,3 +1,4 @@
+#include "agents/actions/msg_box.h"
 #include "agents/engine/item_alarms.h"
 #include "agents/engine/moments.h"
 #include "agents/engine/rule_places.h"
@@ -118,6 +119,7 @@ void LoadRules() {
 
 void UnloadRules() {
   DropAllRuleFirings();
+  DropRuleMsgBoxes();
   ClearRuleMenu();
   for (RuleSlot& slot : RuleSlots()) slot = {};
   ClearBarPositions();
