@@ -3,10 +3,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
+#include <random>
+#include <thread>
 
 #include "app/run.h"
 #include "exchange/dde/conversations/conv_slot.h"
+#include "platform/os/format.h"
 #include "tests/dde_peers/dde_caller.h"
 #include "tests/dde_peers/dde_partner.h"
 #include "tests/driver/app_test.h"
@@ -24,16 +28,23 @@ class DdeRealProgramTest : public AppTest {
     Start();
     BuildClass("Books", {{"Pages", FldType::kNumber}});
     ShutdownShell();
+    StartProgram();
+  }
+
+  ~DdeRealProgramTest() override { KillProgram(); }
+
+  void StartProgram() {
     std::string program = os::ProgramFile().replace_filename("vantrell");
     char* const arguments[] = {program.data(), nullptr};
     ASSERT_EQ(::posix_spawn(&process, program.c_str(), nullptr, nullptr, arguments, environ), 0);
     ASSERT_TRUE(DdeCaller("System", kStartPatience).connected());
   }
 
-  ~DdeRealProgramTest() override {
+  void KillProgram() {
     if (process == 0) return;
     ::kill(process, SIGKILL);
     ::waitpid(process, nullptr, 0);
+    process = 0;
   }
 
   // What gdbus prints, without the end of the line.
@@ -70,6 +81,41 @@ TEST_F(DdeRealProgramTest, ServesAShell) {
   for (int n = 0; n <= kMaxDdeConvs; ++n) {
     EXPECT_EQ(Call("Request GetData '[GetItemNames(Books)]'"), "('Emma',)");
   }
+}
+
+// The program dies at a moment of the seeded generator's choosing while a client adds items one
+// by one. Whatever it acknowledged before it died is there when it starts again.
+TEST_F(DdeRealProgramTest, KeepsEveryAcknowledgedItemThroughAKill) {
+  constexpr int kRounds = 4;
+  std::mt19937 random(1999);
+  std::uniform_int_distribution<int> lifetime(20, 250);
+  std::vector<std::string> acknowledged;
+  for (int round = 0; round < kRounds; ++round) {
+    if (round > 0) StartProgram();
+    DdeCaller client("GetData", kStartPatience);
+    ASSERT_TRUE(client.connected());
+    const std::string names = client.Request("[GetItemNames(Books)]");
+    for (const std::string& name : acknowledged) EXPECT_THAT(names, HasSubstr(name));
+
+    std::thread killer([this, delay = std::chrono::milliseconds(lifetime(random))] {
+      std::this_thread::sleep_for(delay);
+      ::kill(process, SIGKILL);
+    });
+    for (int n = 0;; ++n) {
+      const std::string name = Format("Book %d-%04d", round, n);  // No name holds another.
+      const std::string answer = client.Execute("[AddItem(Books, " + name + ")]");
+      if (answer == "no conversation") break;
+      ASSERT_EQ(answer, "");
+      acknowledged.push_back(name);
+    }
+    killer.join();
+    ::waitpid(process, nullptr, 0);
+    process = 0;
+  }
+  StartProgram();
+  const std::string names = DdeCaller("GetData", kStartPatience).Request("[GetItemNames(Books)]");
+  for (const std::string& name : acknowledged) EXPECT_THAT(names, HasSubstr(name));
+  EXPECT_GT(acknowledged.size(), size_t{kRounds});
 }
 
 }  // namespace
