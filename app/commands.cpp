@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "agents/engine/rule_engine.h"
+#include "agents/log/agent_log.h"
 #include "app/diag_dump.h"
 #include "app/forwarding.h"
 #include "app/run.h"
@@ -92,6 +94,7 @@ const std::map<CommandId, void (*)()> kCommands{
     {kCmdTimeConflict, EditTimeConflictLayout},
 
     // Agents
+    {kCmdAgentHistory, AgentHistoryCmd},
 
     // Tools
     {kCmdLetterTemplates, RunLetterTemplatesDlg},
@@ -136,6 +139,8 @@ void PIMCOMMAND(CommandId id) {
     row->second();
   } else if (IsViewNum(id - kCmdFirstView)) {
     OpenView(id - kCmdFirstView);
+  } else if (IsAgentCommand(id)) {
+    RunRuleMenuPick(id - kCmdFirstAgent);
   } else if (IsWindowCommand(id)) {
     if (ChildSlot* child = ChildAtSlot(id - kCmdFirstWindow)) ActivateChildWnd(*child);
   } else {

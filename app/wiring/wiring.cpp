@@ -1,6 +1,9 @@
 #include "app/wiring/wiring.h"
 
+#include "agents/engine/rule_engine.h"
+#include "agents/store/rule_store.h"
 #include "engine/hooks.h"
+#include "engine/values/date.h"
 #include "exchange/dde/conversations/server.h"
 #include "exchange/impexp/template_upkeep.h"
 #include "platform/ui/application.h"
@@ -21,6 +24,7 @@ void DeliverBroadcast(const PimMsg& message) {
   DdeSyncViewCursors(message);
   PIMSTATUSAREAWNDPROC(message);
   UpdateTags(message);
+  DispatchRuleEvent(message);
 }
 
 }  // namespace
@@ -35,6 +39,7 @@ void WireProgram() {
   WireDetail();
   WirePrint();
   WireLetters();
+  WireAgents();
 }
 
 void StartServices() {
@@ -55,8 +60,11 @@ void AfterDatabaseOpened() {
 void BeforeDatabaseCloses() {
   DdeInvalidateViewCursors();
   LtrContext = {};
+  UnloadRules();
 }
 
-void OnClockCheck() {}
+void OnClockCheck() {
+  CheckRuleTimes(Today);
+}
 
 }  // namespace vantrell

@@ -29,5 +29,6 @@ void WireDde();
 void WireDetail();
 void WirePrint();
 void WireLetters();
+void WireAgents();
 
 }  // namespace vantrell

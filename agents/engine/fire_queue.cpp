@@ -1,0 +1,106 @@
+#include "agents/engine/fire_queue.h"
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+
+#include "agents/actions/rule_actions.h"
+#include "agents/engine/rule_engine.h"
+#include "agents/log/agent_log.h"
+#include "engine/records/rule_rec.h"
+#include "platform/os/clock.h"
+#include "platform/os/scope_exit.h"
+#include "resources/strings/agents.h"
+#include "shell/main_window.h"
+
+namespace vantrell {
+namespace {
+
+constexpr int64_t kGuardWindow = 1000;  // Milliseconds.
+
+struct Firing {
+  int agent;
+  std::unique_ptr<RuleFireCtx> context;
+};
+
+// When a recent firing started and how long it ran; a start of 0 is a free slot.
+struct GuardSlot {
+  int64_t start = 0;
+  int64_t duration = 0;
+};
+
+std::deque<Firing> queue;
+bool queueRunning = false;
+std::array<GuardSlot, kGuardFirings> guard;
+
+// Whether the firings of the last second leave room for one more; frees the older slots.
+bool GuardAllows(int64_t now) {
+  int count = 0;
+  int64_t sum = 0;
+  for (GuardSlot& slot : guard) {
+    if (slot.start == 0) continue;
+    if (slot.start >= now - kGuardWindow) {
+      ++count;
+      sum += slot.duration;
+    } else {
+      slot = {};
+    }
+  }
+  return count < kGuardFirings && sum <= kGuardMillis;
+}
+
+GuardSlot& OldestGuardSlot() {
+  return *std::ranges::min_element(guard, {}, &GuardSlot::start);
+}
+
+}  // namespace
+
+void FireRule(int agent, ClassNum category, ObjNum item) {
+  auto context = std::make_unique<RuleFireCtx>();
+  RuleFireEntry& trigger = context->entries[0];
+  trigger.valid = item != kNone;
+  trigger.category = category;
+  trigger.item = item;
+  for (int condition = 1; condition <= kRuleConditions; ++condition) {
+    if (!TestRuleCond(agent, condition, context->entries[condition])) {
+      return ArmRule(agent, ArmReason::kFired);
+    }
+  }
+  if (std::ssize(queue) >= kMaxQueuedFirings) {
+    LogRuleMsg(agent, kStrLogNoTriggerMemory);
+  } else {
+    queue.push_back({agent, std::move(context)});
+    RunRuleQueue();
+  }
+  ArmRule(agent, ArmReason::kFired);
+}
+
+void RunRuleQueue() {
+  if (queue.empty() || queueRunning || AgentsBusy) return;
+  const ScopedValue running(queueRunning, true);
+  // A start of 0 marks a free guard slot, so the count begins past it.
+  int64_t now = os::TickCount() + 1;
+  while (!queue.empty() && GuardAllows(now)) {
+    Firing firing = std::move(queue.front());
+    queue.pop_front();
+    GuardSlot& slot = OldestGuardSlot();
+    slot.start = now;
+    RunRuleActions(firing.agent, 0, *firing.context);
+    now = os::TickCount() + 1;
+    slot.duration = now - slot.start;
+  }
+}
+
+int QueuedRuleFirings() {
+  return static_cast<int>(queue.size());
+}
+
+void DropRuleFirings(int agent) {
+  std::erase_if(queue, [agent](const Firing& firing) { return firing.agent == agent; });
+}
+
+void DropAllRuleFirings() {
+  queue.clear();
+}
+
+}  // namespace vantrell
