@@ -8,6 +8,8 @@
 #include "engine/values/time_of_day.h"
 #include "resources/dialogs/agent_dialogs.h"
 #include "resources/messages/agent_dialogs.h"
+#include "resources/messages/item_window.h"
+#include "resources/messages/recurring.h"
 #include "resources/strings/agent_dialogs.h"
 
 namespace vantrell {
@@ -136,12 +138,12 @@ PanelResult<TimeIntervalTrig> CheckIntervalFields(const IntervalFields& fields) 
     trig.endTime = ReadTimeFields(fields.end);
     if (trig.startTime == kNoTime) return Beeping(kHour);
     if (trig.endTime == kNoTime) return Beeping(kEndHour);
-    if (trig.endTime < trig.startTime) return RefusalOf(kEndHour, kMsgEndTimeTooSoon);
+    if (trig.endTime < trig.startTime) return RefusalOf(kEndHour, kMsgEndBeforeStartTime);
   }
   if (fields.isDateRange) {
     if (fields.firstDay == kNoDate) return Beeping(kFirstDate);
     if (fields.lastDay == kNoDate) return Beeping(kLastDate);
-    if (fields.lastDay < fields.firstDay) return RefusalOf(kLastDate, kMsgEndDateTooSoon);
+    if (fields.lastDay < fields.firstDay) return RefusalOf(kLastDate, kMsgEndBeforeStartDate);
     trig.firstDay = fields.firstDay;
     trig.lastDay = fields.lastDay;
   } else {

@@ -272,12 +272,12 @@ inline const DialogTemplate kAgentStatusPanel{
 
 inline const DialogTemplate kPrintLetterPanel{
     1732, "",
-    Column{ActionSource(),
-           Row{Column{Label{"T&emplates:"}, List{kTemplates}.Sorted().Chars(24).Lines(4)},
-               Column{Check{kLog, "&Log Item Name:"}, TextWithField(kLogName, kInsertField),
-                      Choice{Column{Radio{kToPrinter, "Send to &Printer"},
-                                    Radio{kToFile, "&Save in File:"}}},
-                      Row{Edit{kFileName}, Button{kInsertField2, "I&nsert Field..."}}}},
+    Column{ActionSource(), Form{{"T&emplates:", Combo{kTemplates}.Sorted().Chars(30)}},
+           Choice{Grid{Row{Check{kLog, "&Log Item Name:"}, Edit{kLogName},
+                           Button{kInsertField, "&Insert Field..."}},
+                       Row{Radio{kToPrinter, "Send to &Printer"}, Label{""}, Label{""}},
+                       Row{Radio{kToFile, "&Save in File:"}, Edit{kFileName},
+                           Button{kInsertField2, "I&nsert Field..."}}}},
            Row{Label{"&Copies:"}, Spin{kCopies}.Chars(4), Stretch{}, Button{kFonts, "&Fonts..."}},
            Stretch{}}};
 }  // namespace vantrell::res::agent_entry

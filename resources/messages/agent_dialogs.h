@@ -50,10 +50,6 @@ inline constexpr Message kMsgBadItemCount{
     171, "You entered an invalid number of items.  Enter a number from 0 to %d before continuing."};
 inline constexpr Message kMsgMustProvide{168, "You must provide %s before continuing."};
 inline constexpr Message kMsgSelectSummaryField{175, "Select a field before continuing."};
-inline constexpr Message kMsgEndTimeTooSoon{504,
-                                            "The End Time cannot be sooner than the Start Time."};
-inline constexpr Message kMsgEndDateTooSoon{503,
-                                            "The End Date cannot be sooner than the Start Date."};
 inline constexpr Message kMsgSelectBarPosition{
     177, "Select an unused Command Bar position from 1 through %s before continuing."};
 inline constexpr Message kMsgSelectView{169, "Select a view before continuing."};

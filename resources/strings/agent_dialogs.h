@@ -154,6 +154,6 @@ inline constexpr String kStrWhatProgram{0, "an Application path name"};
 inline constexpr String kStrWhatDdeTexts{0, "all requested information"};
 inline constexpr String kStrSelectProgram{0, "Select File"};
 inline constexpr String kStrBarPositions{0, "25"};
-inline constexpr String kStrSourceNamed{0, "Source category: %s"};
+inline constexpr String kStrDefaultForm{0, "(Default)"};
 
 }  // namespace vantrell

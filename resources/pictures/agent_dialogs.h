@@ -1,0 +1,11 @@
+// The pictures of the dialogs that define agents.
+#pragma once
+
+#include "platform/ui/picture.h"
+
+namespace vantrell {
+
+// Before the name of an active agent in Define Agents.
+inline constexpr ui::Icon kIconActiveAgent{"dialog-ok-apply"};
+
+}  // namespace vantrell
