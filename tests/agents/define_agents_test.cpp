@@ -1,16 +1,31 @@
 #include "agents/engine/rule_engine.h"
+#include "engine/builder.h"
+#include "engine/records/record_io.h"
 #include "resources/dialogs/agent_dialogs.h"
 #include "shell/main_window.h"
 #include "tests/agents/agent_test.h"
+#include "tests/support/database.h"
+#include "tests/support/file_faults.h"
 
 namespace vantrell {
 namespace {
 
 using namespace res::agent_entry;
+using res::define_agents::kAgents;
+using res::edit_agent::kFirstText;
 using res::edit_agent::kName;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class DefineAgentsTest : public AgentTest {
  protected:
+  void SetUp() override {
+    AgentTest::SetUp();
+    people = BuildClass(
+        "People",
+        {{.name = "City", .maxLength = 16}, {"Born", FldType::kDate}, {"Lunch", FldType::kTime}});
+  }
+
   // Opens Define Agents and runs the script in it; OK closes it afterwards.
   void InDefineAgents(const Script& script) {
     user.Menu("Agents", "Define Agents...", [&](UserDialog dlg) {
@@ -19,6 +34,11 @@ class DefineAgentsTest : public AgentTest {
       if (dlg.IsOpen()) dlg.Click("OK");
     });
     EXPECT_TRUE(AgentsEnabled);
+  }
+
+  // Runs the scripts in Edit Agent, opened by a button of Define Agents.
+  void InEditAgent(const std::string& button, const Script& script) {
+    InDefineAgents([&](UserDialog dlg) { dlg.Click(button, script); });
   }
 
   static Script DailyTimer(std::string hour, std::string minute) {
@@ -39,23 +59,250 @@ class DefineAgentsTest : public AgentTest {
       dlg.Click("OK");
     };
   }
+
+  // With a refusal, the box that it expects; the dialog is then cancelled.
+  static Script MenuPick(std::string text, std::optional<Script> refusal = {}) {
+    return [=](UserDialog dlg) {
+      dlg.Pick(kTypes, "Menu Pick");
+      dlg.Type(kMenuText, text);
+      if (!refusal) return dlg.Click("OK");
+      dlg.Click("OK", *refusal);
+      dlg.Click("Cancel");
+    };
+  }
+
+  static Rule MenuRule(const std::string& name) {
+    TrigRec pick;
+    pick.data = MenuPickTrig{name, ""};
+    return StatusRule(name, pick, name);
+  }
+
+  ClassNum people = kNone;
 };
 
 TEST_F(DefineAgentsTest, AddsAnAgentThatThenFires) {
-  InDefineAgents([](UserDialog dlg) {
-    dlg.Click("Add...", [](UserDialog edit) {
-      EXPECT_EQ(edit.Caption(), "New Agent");
-      edit.Type(kName, "Tea  ");
-      edit.Click("T", DailyTimer("10", "32"));
-      edit.Click("A", StatusMessage("Time for tea"));
-      EXPECT_EQ(edit.Text(res::edit_agent::kFirstText), "Daily at 10:32AM");
-      edit.Click("Save");
-    });
-    EXPECT_EQ(dlg.Entries(res::define_agents::kAgents), std::vector<std::string>{"Tea"});
-    EXPECT_TRUE(dlg.Checked(res::define_agents::kActive));
+  InEditAgent("Add...", [](UserDialog edit) {
+    EXPECT_EQ(edit.Caption(), "New Agent");
+    edit.Type(kName, "Tea  ");
+    edit.Click("T", DailyTimer("10", "32"));
+    edit.Click("A", StatusMessage("Time for tea"));
+    EXPECT_EQ(edit.Text(kFirstText), "Daily at 10:32AM");
+    EXPECT_EQ(edit.Text(kFirstText + 3), "Status Bar Msg: Time for tea");
+    edit.Click("Save");
   });
+  EXPECT_EQ(ReadRuleRec(0)->name, "Tea");
+  EXPECT_TRUE(RuleSlots()[0].armed);
   user.Wait(122 * 1000);
   EXPECT_EQ(user.StatusText(), "Time for tea");
+}
+
+TEST_F(DefineAgentsTest, EditsCopiesAndDeletesAnAgent) {
+  Add(StatusRule("Tea", DailyAt(600), "Time for tea"));
+  InDefineAgents([](UserDialog dlg) {
+    EXPECT_THAT(dlg.Text(res::define_agents::kText), HasSubstr("Trigger:\tDaily at 10:00AM"));
+    dlg.Click("Edit...", [](UserDialog edit) {
+      EXPECT_EQ(edit.Caption(), "Edit Agent");
+      EXPECT_EQ(edit.Text(kOk), "OK");
+      edit.Type(kName, "Coffee");
+      EXPECT_EQ(edit.Text(kOk), "&Save");
+      edit.Click("Save");
+    });
+    dlg.Click("Copy...", [](UserDialog edit) {
+      EXPECT_EQ(edit.Text(kName), "");
+      edit.Type(kName, "Coffee");
+      EXPECT_THAT(edit.ClickExpectingBox("Save"), HasSubstr("(INFO-350)"));
+      edit.Type(kName, "Cocoa");
+      edit.Click("Save");
+    });
+    EXPECT_THAT(dlg.Entries(kAgents), ElementsAre("Cocoa", "Coffee"));
+    dlg.Click("Inactive");
+    dlg.Click("Delete", Box("delete the Agent 'Cocoa'", "Yes"));
+    EXPECT_THAT(dlg.Entries(kAgents), ElementsAre("Coffee"));
+    EXPECT_TRUE(dlg.Checked(res::define_agents::kActive));
+    dlg.Click("Delete", Box("'Coffee'", "Yes"));
+    EXPECT_FALSE(dlg.Enabled(res::define_agents::kEdit));
+    EXPECT_TRUE(dlg.Checked(res::define_agents::kInactive));
+  });
+  EXPECT_FALSE(ReadRuleRec(0));
+  EXPECT_FALSE(ReadRuleRec(1));
+}
+
+TEST_F(DefineAgentsTest, RefusesAnIncompleteAgent) {
+  InEditAgent("Add...", [](UserDialog edit) {
+    edit.Click("1", InfoBox(167));
+    edit.Click("A", InfoBox(167));
+    edit.Click("T", DailyTimer("9", "15"));
+    EXPECT_THAT(edit.ClickExpectingBox("Save"), HasSubstr("(INFO-166)"));
+    edit.Click("A", StatusMessage("Hello"));
+    edit.Type(kName, "   ");
+    EXPECT_THAT(edit.ClickExpectingBox("Save"), HasSubstr("(INFO-340)"));
+    // Clear and OK empty the action again.
+    edit.Click("A", [](UserDialog dlg) {
+      EXPECT_EQ(dlg.Caption(), "Edit Action");
+      dlg.Click("Clear");
+      dlg.Click("OK");
+    });
+    EXPECT_EQ(edit.Text(kFirstText + 3), "(none)");
+    EXPECT_THAT(edit.ClickExpectingBox("Save"), HasSubstr("(INFO-166)"));
+    edit.Click("Cancel");
+  });
+  EXPECT_FALSE(ReadRuleRec(0));
+}
+
+TEST_F(DefineAgentsTest, SavesNothingWhenTheDiskFails) {
+  InEditAgent("Add...", [](UserDialog edit) {
+    edit.Type(kName, "Tea");
+    edit.Click("T", DailyTimer("9", "15"));
+    edit.Click("A", StatusMessage("Hello"));
+    {
+      const FullDisk full("rule.pim");
+      EXPECT_THAT(edit.ClickExpectingBox("Save"), HasSubstr("(INFO-634)"));
+    }
+    edit.Click("Save");
+  });
+  EXPECT_TRUE(ReadRuleRec(0));
+}
+
+TEST_F(DefineAgentsTest, AFullAgentsMenuRefusesOnlyNewMenuPicks) {
+  for (int n = 0; n < kAgentMenuPlaces; ++n) Add(MenuRule("Pick " + std::to_string(n + 10)));
+  ASSERT_TRUE(AgentMenuFull());
+  InDefineAgents([](UserDialog dlg) {
+    dlg.Click("Copy...", InfoBox(182));
+    // An agent that is on the menu keeps its place when its trigger is edited.
+    dlg.Click("Edit...", [](UserDialog edit) {
+      edit.Click("T", MenuPick("Pick 99"));
+      EXPECT_EQ(edit.Text(kFirstText), "Menu Pick: Pick 99 (All Categor...");
+      edit.Click("Save");
+    });
+    dlg.Click("Add...", [](UserDialog edit) {
+      edit.Click("T", MenuPick("Another", {InfoBox(182)}));
+      EXPECT_EQ(edit.Text(kFirstText), "(none)");
+      edit.Click("Cancel");
+    });
+    dlg.Pick(kAgents, "Pick 11");
+    dlg.Click("Inactive");
+  });
+  EXPECT_THAT(user.MenuItems("Agents"), testing::Contains(testing::HasSubstr("Pick 99")));
+  Add(MenuRule("Pick 77"));
+  InDefineAgents([](UserDialog dlg) {
+    dlg.Pick(kAgents, "Pick 11");
+    dlg.Click("Active", InfoBox(176));
+    EXPECT_TRUE(dlg.Checked(res::define_agents::kInactive));
+  });
+}
+
+TEST_F(DefineAgentsTest, ACopiedButtonNeedsAFreePlaceOnTheBar) {
+  for (int n = 0; n < CommandBarPickTrig::kPositions; ++n) {
+    TrigRec pick;
+    pick.data = CommandBarPickTrig{.picture = n + 1, .position = n};
+    Add(StatusRule("Button " + std::to_string(n + 10), pick, "pressed"));
+  }
+  InDefineAgents([](UserDialog dlg) {
+    dlg.Click("Copy...", [](UserDialog edit) {
+      EXPECT_EQ(edit.Text(kOk), "&Save");
+      edit.Type(kName, "Copied");
+      EXPECT_THAT(edit.ClickExpectingBox("Save"), HasSubstr("(INFO-165)"));
+      edit.Click("T", [](UserDialog entry) {
+        EXPECT_EQ(entry.Caption(), "Edit Trigger");
+        EXPECT_TRUE(entry.Entries(kPosition).empty());
+        EXPECT_THAT(entry.ClickExpectingBox("OK"), HasSubstr("(INFO-177)"));
+        entry.Click("Cancel");
+      });
+      edit.Click("Cancel");
+    });
+    // The agent's own place is offered among the free ones.
+    dlg.Click("Edit...", [](UserDialog edit) {
+      edit.Click("T", [](UserDialog entry) {
+        EXPECT_THAT(entry.Entries(kPosition), ElementsAre("1"));
+        entry.Click("OK");
+      });
+      edit.Click("Save");
+    });
+  });
+  EXPECT_TRUE(RuleSlots()[0].armed);
+}
+
+TEST_F(DefineAgentsTest, TellsTheCommandThatFiresAReceiveDdeAgent) {
+  InEditAgent("Add...", [](UserDialog edit) {
+    edit.Click("T", [](UserDialog entry) {
+      entry.Pick(kTypes, "Receive DDE");
+      EXPECT_THAT(entry.ClickExpectingBox("OK"), HasSubstr("(INFO-168)"));
+      entry.Type(kDdeMessage, "Wake up");
+      EXPECT_EQ(entry.Text(kDdeCommand), "[FireTrigger(\"Wake up\")]");
+      entry.Click("OK");
+    });
+    EXPECT_EQ(edit.Text(kFirstText), "Receive DDE Msg: Wake up");
+    edit.Click("Cancel");
+  });
+}
+
+TEST_F(DefineAgentsTest, AMessageBoxKeepsItsButtonsAndTheirActions) {
+  InEditAgent("Add...", [&](UserDialog edit) {
+    edit.Type(kName, "Ask");
+    edit.Click("T", DailyTimer("9", "15"));
+    edit.Click("A", [](UserDialog entry) {
+      entry.Pick(kTypes, "Message Box");
+      entry.Type(kText, "Go home?");
+      using namespace res::message_box_actions;
+      entry.Click("Action Buttons...", [](UserDialog buttons) {
+        buttons.Type(kFirstCaption, "Yes");
+        EXPECT_THAT(buttons.ClickExpectingBox("OK"), HasSubstr("(INFO-173)"));
+        buttons.Type(kFirstCaption, "");
+        buttons.Click(kFirstAction + 1, [](UserDialog button) {
+          EXPECT_EQ(button.Caption(), "Add Message Box Action");
+          EXPECT_EQ(button.Entries(kTypes).size(), 11);
+          StatusMessage("Going")(button);
+        });
+        EXPECT_EQ(buttons.Text(kFirstText + 1), "Status Bar Msg: Going");
+        EXPECT_THAT(buttons.ClickExpectingBox("OK"), HasSubstr("(INFO-174)"));
+        buttons.Type(kFirstCaption + 1, "Yes");
+        buttons.Click("OK");
+      });
+      entry.Click("OK");
+    });
+    edit.Click("Save");
+  });
+  const Rule rule = ReadRule(0).value();
+  const auto& box = std::get<MessageBoxAct>(rule.record.actions[0].data);
+  EXPECT_EQ(rule.strings.GetText(box.message), "Go home?");
+  EXPECT_EQ(rule.strings.GetText(box.captions[1]), "Yes");
+  EXPECT_EQ(box.captions[0], kNone);
+  const std::optional<ActRec> button =
+      DecodeRecord<ActRec>(rule.strings.GetStrEntry(box.buttonActions[1]));
+  ASSERT_TRUE(button);
+  const auto& status = std::get<StatusBarMessageAct>(button->data);
+  EXPECT_EQ(rule.strings.GetText(status.message), "Going");
+}
+
+TEST_F(DefineAgentsTest, AnAddItemActionKeepsItsFieldValues) {
+  InEditAgent("Add...", [&](UserDialog edit) {
+    edit.Type(kName, "Adder");
+    edit.Click("T", [](UserDialog entry) {
+      entry.Pick(kTypes, "Save Item");
+      entry.Click("Category:");
+      entry.Pick(kCategories, "People");
+      entry.Click("OK");
+    });
+    edit.Click("A", [](UserDialog entry) {
+      entry.Pick(kTypes, "Add Item");
+      EXPECT_TRUE(entry.Checked(kFromTrigger));
+      entry.Pick(kCategories, "People");
+      entry.Click("Field Values...", [](UserDialog values) {
+        using namespace res::field_values;
+        values.Pick(kFields, "City");
+        values.Type(res::field_values::kValue, "Oslo");
+        values.Pick(kFields, "Born");
+        values.Click("OK");
+      });
+      entry.Click("OK");
+    });
+    EXPECT_EQ(edit.Text(kFirstText + 3), "Add Item(s) to People");
+    edit.Click("Save");
+  });
+  const Rule rule = ReadRule(0).value();
+  const auto& add = std::get<AddItemAct>(rule.record.actions[0].data);
+  EXPECT_EQ(rule.record.actions[0].source, ActSource::kTrigger);
+  EXPECT_EQ(rule.strings.GetText(add.values[Fld(people, "City")]), "Oslo");
 }
 
 }  // namespace
