@@ -126,7 +126,8 @@ void FIELDVALUESDLG(Dialog& dlg, ValuesEdit& edit) {
   fields.Select(0);
   ShowFieldValue(dlg, edit);
   const bool hasSource = edit.source != kNone;
-  if (hasSource) dlg.Label(kSource).SetText(GetClassEntry(edit.source).name);
+  if (hasSource)
+    dlg.Label(kSource).SetText(Format(kStrValuesSource, GetClassEntry(edit.source).name));
   dlg.Control(kSource).Show(hasSource);
   dlg.Control(kInsertField).Show(hasSource);
   dlg.On(kFields, [&dlg, &edit] {

@@ -142,7 +142,7 @@ bool IsArmed(int agent) {
 }
 
 void ShowActiveMark(const ui::List& list, int index) {
-  list.SetEntryIcon(index, IsArmed(list.DataAt(index)) ? kIconActiveAgent : ui::Icon());
+  list.SetEntryIcon(index, IsArmed(list.DataAt(index)) ? kIconActiveAgent : kIconInactiveAgent);
 }
 
 int AddToList(const ui::List& list, const std::string& name, int agent) {

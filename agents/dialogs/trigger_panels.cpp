@@ -100,7 +100,9 @@ void FollowFrequency(const Dialog& dlg) {
 
 void InitTimer(PanelState& state) {
   const Dialog& dlg = state.dlg;
-  const TimerTrig timer = DataOr<TimerTrig>(state.target.Trig());
+  // A new timer starts at this minute of today.
+  const TimerTrig timer =
+      DataOr<TimerTrig>(state.target.Trig(), {.date = GetToday(), .time = GetNowMinutes()});
   const TimerFields fields = TimerFieldsOf(timer, GetToday(), GetNowMinutes());
   const ui::Combo frequencies = dlg.Combo(kFrequency);
   for (int n = 0; n < std::ssize(kStrTimerFrequencies); ++n) {

@@ -98,13 +98,13 @@ inline Node Comparison() {
 
 inline const DialogTemplate kTimerPanel{
     1681, "",
-    Column{Form{{"Timer &Frequency:", Combo{kFrequency}.Chars(18)},
+    Column{Form{{"Timer &Frequency:", Row{Combo{kFrequency}.Chars(18), Stretch{}}},
                 {"T&ime:",
                  Row{Spin{kHour}.Chars(3), Label{":"}, Spin{kMinute}.Chars(3),
                      Combo{kHalf}.Chars(5), Label{kMinuteLabel, "minute(s)"}.Hidden(), Stretch{}}},
                 {"&Date:", Row{Spin{kDayOfMonth}.Chars(3), Stretch{}}},
-                {"D&ay:", Combo{kWeekday}.Chars(14)},
-                {"&Month:", Combo{kMonth}.Chars(14)},
+                {"D&ay:", Row{Combo{kWeekday}.Chars(14), Stretch{}}},
+                {"&Month:", Row{Combo{kMonth}.Chars(14), Stretch{}}},
                 {"Y&ear:", Row{Spin{kYear}.Chars(5), Stretch{}}}},
            Check{kIfMissed, "Tri&gger If Missed"}, Stretch{}}};
 
@@ -258,10 +258,11 @@ inline const DialogTemplate kLaunchPanel{
 inline const DialogTemplate kSendDdePanel{
     1730, "",
     Column{ActionSource(Check{kRunIfNecessary, "R&un If Necessary"}),
-           Form{{"&File Name:", Row{Edit{kFileName}, Button{kSelectFile, "&Select..."}}},
-                {"&Application Name:", Edit{kAppName}.Chars(14)},
-                {"Topic &Name:", Edit{kTopic}.Chars(27)},
-                {"&DDE Execute Text:", Row{Edit{kText}, Button{kInsertField, "&Insert Field..."}}}},
+           Grid{Row{Label{"&File Name:"}, Edit{kFileName}, Button{kSelectFile, "&Select..."}},
+                Row{Label{"&Application Name:"}, Edit{kAppName}, Label{""}},
+                Row{Label{"Topic &Name:"}, Edit{kTopic}, Label{""}},
+                Row{Label{"&DDE Execute Text:"}, Edit{kText},
+                    Button{kInsertField, "&Insert Field..."}}},
            Stretch{}}};
 
 inline const DialogTemplate kAgentStatusPanel{

@@ -305,5 +305,49 @@ TEST_F(DefineAgentsTest, AnAddItemActionKeepsItsFieldValues) {
   EXPECT_EQ(rule.strings.GetText(add.values[Fld(people, "City")]), "Oslo");
 }
 
+// Every panel opens on a new entry, and can be cancelled; with VANTRELL_SCREENSHOTS each is saved.
+TEST_F(DefineAgentsTest, OpensEveryPanel) {
+  Rule nap = StatusRule("Nap", DailyAt(840), "Time for a nap");
+  nap.record.active = false;
+  Add(nap);
+  Add(StatusRule("Tea", DailyAt(600), "Time for tea"));
+  const auto visit = [](std::string kind, size_t count) -> Script {
+    return [=](UserDialog dlg) {
+      const std::vector<std::string> types = dlg.Entries(kTypes);
+      EXPECT_EQ(types.size(), count);
+      for (const std::string& type : types) {
+        dlg.Pick(kTypes, type);
+        EXPECT_EQ(dlg.Text(kTypes), type);
+        Screenshot(dlg.window(), kind + " " + type);
+      }
+      dlg.Click("Clear");
+      Screenshot(dlg.window(), kind + " cleared");
+      dlg.Click("Cancel");
+    };
+  };
+  InDefineAgents([&](UserDialog dlg) {
+    dlg.Pick(kAgents, "Tea");
+    Screenshot(dlg.window(), "Define Agents with two");
+    dlg.Click("Edit...", [&](UserDialog edit) {
+      edit.Click("T", visit("trigger", 6));
+      edit.Click("1", visit("condition", 3));
+      edit.Click("B", visit("action", 12));
+      edit.Click("A", [](UserDialog dlg) {
+        EXPECT_EQ(dlg.Caption(), "Edit Action");
+        EXPECT_EQ(dlg.Text(kTypeText), "Shows a message on the status bar.");
+        dlg.Pick(kTypes, "Message Box");
+        dlg.Click("Action Buttons...", [](UserDialog buttons) {
+          buttons.Click(res::message_box_actions::kFirstAction, Clicks("Cancel"));
+          buttons.Click("Cancel");
+        });
+        dlg.Pick(kTypes, "Add Item");
+        dlg.Click("Field Values...", Clicks("Cancel"));
+        dlg.Click("Cancel");
+      });
+      edit.Click("Cancel");
+    });
+  });
+}
+
 }  // namespace
 }  // namespace vantrell
