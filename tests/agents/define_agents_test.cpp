@@ -6,6 +6,7 @@
 #include "tests/agents/agent_test.h"
 #include "tests/support/database.h"
 #include "tests/support/file_faults.h"
+#include "views/store/view_directory.h"
 
 namespace vantrell {
 namespace {
@@ -346,6 +347,82 @@ TEST_F(DefineAgentsTest, OpensEveryPanel) {
       });
       edit.Click("Cancel");
     });
+  });
+}
+
+TEST_F(DefineAgentsTest, AnItemAlarmNeedsItsFieldsAndALeadTime) {
+  InEditAgent("Add...", [&](UserDialog edit) {
+    edit.Type(kName, "Birthday");
+    edit.Click("T", [](UserDialog entry) {
+      entry.Pick(kTypes, "Item Alarm");
+      entry.Click("Category:");
+      entry.Pick(kCategories, "People");
+      EXPECT_THAT(entry.ClickExpectingBox("OK"), HasSubstr("(INFO-164)"));
+      entry.Pick(kDateField, "Born");
+      entry.Pick(kTimeField, "Lunch");
+      entry.Type(kHour, "0");
+      entry.Type(kMinute, "0");
+      entry.Click("OK");  // Only beeps.
+      entry.Type(kHour, "2");
+      entry.Click("OK");
+    });
+    EXPECT_EQ(edit.Text(kFirstText), "Item Alarm in 2:00 (People)");
+    edit.Click("1", [](UserDialog entry) {
+      entry.Pick(kTypes, "Item Count");
+      entry.Type(kCount, "9000");
+      EXPECT_THAT(entry.ClickExpectingBox("OK"), HasSubstr("from 0 to 8000"));
+      entry.Type(kCount, "3");
+      entry.Click("more than");
+      entry.Click("OK");
+    });
+    EXPECT_EQ(edit.Text(kFirstText + 1), "Item Count is Greater Than 3");
+    // Only the trigger names a category of which items can be displayed.
+    edit.Click("A", [](UserDialog entry) {
+      entry.Pick(kTypes, "Add Item");
+      entry.Click("Condition 1");
+      EXPECT_FALSE(entry.Enabled(kDisplay));
+      entry.Click("Trigger");
+      EXPECT_TRUE(entry.Enabled(kDisplay));
+      entry.Click("OK");
+    });
+    edit.Click("B", [](UserDialog entry) {
+      entry.Pick(kTypes, "Print Items");
+      EXPECT_THAT(entry.Entries(kViews), ElementsAre("People Default"));
+      EXPECT_THAT(entry.ClickExpectingBox("OK"), HasSubstr("(INFO-180)"));
+      entry.Click("Print Options...", Clicks("OK"));
+      entry.Click("OK");
+    });
+    edit.Click("Save");
+  });
+  const Rule rule = ReadRule(0).value();
+  const TrigRec& trigger = rule.record.trigger;
+  EXPECT_EQ(trigger.category, people);
+  EXPECT_EQ(trigger.view, kNone);
+  const auto& alarm = std::get<ItemAlarmTrig>(trigger.data);
+  EXPECT_EQ(alarm.dateField, Fld(people, "Born"));
+  EXPECT_EQ(alarm.leadMinutes, 120);
+  EXPECT_EQ(rule.record.conditions[0].view, FindViewByName("People Default"));
+  const ActRec& print = rule.record.actions[1];
+  EXPECT_EQ(print.source, ActSource::kTrigger);
+  EXPECT_NE(std::get<PrintItemsAct>(print.data).options, decltype(PrintItemsAct::options){});
+}
+
+TEST_F(DefineAgentsTest, ATimeIntervalEndsNoSoonerThanItBegins) {
+  InEditAgent("Add...", [&](UserDialog edit) {
+    edit.Click("T", DailyTimer("9", "00"));
+    edit.Click("2", [](UserDialog entry) {
+      entry.Pick(kTypes, "Time Interval");
+      entry.Type(kFirstDate, "3/12/26");
+      entry.Type(kLastDate, "3/11/26");
+      entry.Check(kAllTimes);
+      EXPECT_THAT(entry.ClickExpectingBox("OK"), HasSubstr("(INFO-503)"));
+      entry.Click("Days:");
+      entry.Check(kSunday + 1);
+      entry.Check(kSunday + 5);
+      entry.Click("OK");
+    });
+    EXPECT_EQ(edit.Text(kFirstText + 2), "_M___F_, All Times");
+    edit.Click("Cancel");
   });
 }
 
