@@ -392,6 +392,7 @@ TEST_F(DefineAgentsTest, AnItemAlarmNeedsItsFieldsAndALeadTime) {
       entry.Click("Print Options...", Clicks("OK"));
       entry.Click("OK");
     });
+    Screenshot(edit.window(), "Edit Agent filled");
     edit.Click("Save");
   });
   const Rule rule = ReadRule(0).value();
