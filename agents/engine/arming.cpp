@@ -38,13 +38,12 @@ bool ArmTimer(int agent, TimerTrig& timer, ArmReason reason) {
 void ArmRule(int agent, ArmReason reason) {
   if (!IsRuleNum(agent) || !RuleSlots()[agent].armed) return;
   RuleSlot& slot = RuleSlots()[agent];
+  // Always from the file: an item alarm continues from the alarm that was stored last.
+  slot.trigger = ReadRuleTrig(agent, 0);
   if (!slot.trigger) {
-    slot.trigger = ReadRuleTrig(agent, 0);
-    if (!slot.trigger) {
-      LogRuleMsg(agent, kStrLogTriggerError);
-      slot.armed = false;
-      return;
-    }
+    LogRuleMsg(agent, kStrLogTriggerError);
+    slot.armed = false;
+    return;
   }
   TrigRec& trigger = *slot.trigger;
   switch (trigger.Type()) {

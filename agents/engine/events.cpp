@@ -73,7 +73,10 @@ void FireForEach(int agent, const TrigRec& trigger, ClassNum category, const Obj
     const std::optional<RuleRec> record = ReadRuleRec(agent);
     if (!AskYesNo(question, record ? record->name : kStrUnknownAgent.str())) return;
   }
-  for (const ObjNum item : chosen) FireRule(agent, category, item);
+  for (const ObjNum item : chosen) {
+    if (!RuleSlots()[agent].armed) break;  // It may switch itself off after a firing.
+    FireRule(agent, category, item);
+  }
 }
 
 void OnItemsSaved(ClassNum category, const ObjSet& items, bool added) {
@@ -107,14 +110,19 @@ bool CheckTimer(int agent, TrigRec& trigger, RuleMoment now) {
 }
 
 void CheckItemAlarm(int agent, RuleMoment now) {
-  // Each firing arms the next alarm, which may be due as well.
+  // Each firing arms the next alarm, which may be due as well. Each must come after the last,
+  // even when the file would not take the new one.
+  std::optional<std::pair<RuleMoment, ObjNum>> last;
   for (;;) {
     RuleSlot& slot = RuleSlots()[agent];
     if (!slot.armed || !slot.trigger) return;
     auto* alarm = std::get_if<ItemAlarmTrig>(&slot.trigger->data);
     if (!alarm || alarm->armedItem == kNone) return;
-    if (RuleMoment{alarm->armedDay, alarm->armedMinute} > now) return;
+    const RuleMoment due{alarm->armedDay, alarm->armedMinute};
+    if (due > now) return;
     const ObjNum item = alarm->armedItem;
+    if (last && std::pair(due, item) <= *last) return;
+    last = {due, item};
     alarm->armedDay = kNeverDay;
     const std::optional<ClassNum> category = GetRuleTrigClass(*slot.trigger);
     FireRule(agent, category.value_or(kNone), item);

@@ -23,8 +23,9 @@ struct Firing {
   std::unique_ptr<RuleFireCtx> context;
 };
 
-// When a recent firing started and how long it ran; a start of 0 is a free slot.
+// When a recent firing started and how long it ran.
 struct GuardSlot {
+  bool used = false;
   int64_t start = 0;
   int64_t duration = 0;
 };
@@ -38,7 +39,7 @@ bool GuardAllows(int64_t now) {
   int count = 0;
   int64_t sum = 0;
   for (GuardSlot& slot : guard) {
-    if (slot.start == 0) continue;
+    if (!slot.used) continue;
     if (slot.start >= now - kGuardWindow) {
       ++count;
       sum += slot.duration;
@@ -49,8 +50,10 @@ bool GuardAllows(int64_t now) {
   return count < kGuardFirings && sum <= kGuardMillis;
 }
 
+// A free slot counts as the oldest.
 GuardSlot& OldestGuardSlot() {
-  return *std::ranges::min_element(guard, {}, &GuardSlot::start);
+  return *std::ranges::min_element(
+      guard, {}, [](const GuardSlot& slot) { return std::pair(slot.used, slot.start); });
 }
 
 }  // namespace
@@ -78,15 +81,14 @@ void FireRule(int agent, ClassNum category, ObjNum item) {
 void RunRuleQueue() {
   if (queue.empty() || queueRunning || AgentsBusy) return;
   const ScopedValue running(queueRunning, true);
-  // A start of 0 marks a free guard slot, so the count begins past it.
-  int64_t now = os::TickCount() + 1;
+  int64_t now = os::TickCount();
   while (!queue.empty() && GuardAllows(now)) {
     Firing firing = std::move(queue.front());
     queue.pop_front();
     GuardSlot& slot = OldestGuardSlot();
-    slot.start = now;
+    slot = {.used = true, .start = now};
     RunRuleActions(firing.agent, 0, *firing.context);
-    now = os::TickCount() + 1;
+    now = os::TickCount();
     slot.duration = now - slot.start;
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/schema/class_table.h"
 #include "resources/commands.h"
 #include "resources/messages/agents.h"
+#include "resources/messages/calendar.h"
 #include "resources/pictures/agents.h"
 #include "resources/strings/agents.h"
 #include "shell/child_windows.h"
@@ -41,7 +42,7 @@ void RunRuleMenuPick(int agent) {
   if ((onView || onItem) && (wanted == kNone || wanted == child->Category())) {
     const ObjNum item = QueryChildState(*child).item;
     if (onView && child->kind == ChildKind::kCalendar && item == kNone && wanted != kNone) {
-      return ShowPimMsg(kMsgSelectCalendarItem);
+      return ShowPimMsg(kMsgSelectCalItem);
     }
     FireRule(agent, child->Category(), item);
   } else if (wanted == kNone) {
@@ -82,13 +83,16 @@ std::optional<ui::ToolButton> RuleBarButton(int position) {
   if (!agent) return std::nullopt;
   const auto& pick = std::get<CommandBarPickTrig>(ArmedTrigger(*agent)->data);
   const bool hasPicture = pick.picture >= 1 && pick.picture <= std::ssize(kAgentButtonIcons);
-  const std::optional<RuleRec> record = ReadRuleRec(*agent);
+  // The caption is the tool tip of a button with a picture.
+  std::string caption = pick.caption;
+  if (hasPicture) {
+    const std::optional<RuleRec> record = ReadRuleRec(*agent);
+    caption = !pick.help.empty() ? pick.help : record ? record->name : std::string();
+  }
   return ui::ToolButton{
       .command = kCmdFirstAgent + *agent,
       .icon = hasPicture ? kAgentButtonIcons[pick.picture - 1] : ui::Icon{},
-      .caption = !hasPicture ? pick.caption
-                 : record    ? record->name
-                             : pick.help,
+      .caption = caption,
   };
 }
 

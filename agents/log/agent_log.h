@@ -44,7 +44,17 @@ std::vector<AgentLogRec> ReadAgentLog();
 void AgentHistoryCmd();
 void ReloadAgentHistory();  // When it is open.
 
-// The sound of the alarm= setting of the program's section of win.ini.
+// The sound of the alarm= setting of the program's section of win.ini: the warning beep (empty,
+// or "Beep..."), nothing ("off..."), three notes ("on..."), or pairs of a length and a note.
+struct AlarmNote {
+  int note = 0;    // From 1, in semitones; 37 is middle C and 0 a rest.
+  int length = 4;  // 1 a whole note, 4 a quarter.
+  int dots = 0;
+
+  bool operator==(const AlarmNote&) const = default;
+};
+// Nothing for the warning beep.
+std::optional<std::vector<AlarmNote>> ParseAlarmSetting(std::string_view value);
 void SoundRuleAlarm();
 
 }  // namespace vantrell

@@ -3,9 +3,11 @@
 #include "app/wiring/wiring.h"
 #include "engine/hooks.h"
 #include "exchange/dde/topics/hooks.h"
+#include "schema/forms/form_file.h"
 #include "shell/hooks.h"
 #include "views/hooks.h"
 #include "views/store/view_directory.h"
+#include "views/store/view_store_hooks.h"
 
 namespace vantrell {
 namespace {
@@ -32,6 +34,12 @@ void WireAgents() {
     PurgeRuleRefs({.kind = RulePurge::Kind::kConnection, .link = end});
   };
   engineHooks.purgeRuleRefsOfObjSet = PurgeRuleRefsOfObjSet;
+  viewStoreHooks.purgeAgents = [](ViewNum view) {
+    PurgeRuleRefs({.kind = RulePurge::Kind::kView, .view = view});
+  };
+  formHooks.formDeleted = [](ClassNum category, FormNum form) {
+    PurgeRuleRefs({.kind = RulePurge::Kind::kForm, .category = category, .form = form});
+  };
   shellHooks.ruleBarButton = RuleBarButton;
   shellHooks.ruleMenuHelp = RuleMenuHelp;
   shellHooks.enableRuleMenuItems = EnableRuleMenuItems;

@@ -7,6 +7,7 @@ namespace vantrell::res::agent_history {
 enum { kMessages = kFirstControl };
 inline const DialogTemplate kDialog{
     1553, "Agent History",
-    Column{Label{"&Agent Messages:"}, List{kMessages}.Chars(80).Lines(14),
+    Column{Label{"&Agent Messages:"},
+           List{kMessages}.Headings("Date\tTime\tMessage").Chars(80).Lines(14),
            Buttons{Default{kOk, "OK"}}}};
 }  // namespace vantrell::res::agent_history

@@ -5,16 +5,8 @@
 
 namespace vantrell {
 
-inline constexpr Message kMsgAlarmOnlyBeep{
-    160,
-    "The Alarm= setting (in win.ini under the Vantrell section) can only be set to sound the "
-    "warning beep ('Beep') on this system."};
 inline constexpr Message kMsgHighlightItemFirst{
     172, "This command requires you to highlight an item in the %s category."};
-inline constexpr Message kMsgSelectCalendarItem{
-    211,
-    "Select an item in the calendar.  The highlight must be positioned on the name of the item "
-    "to select it."};
 
 inline constexpr int kHelpAgentBulkFire = 1852;
 inline constexpr Question kAskFireForEachAdded{

@@ -34,6 +34,6 @@ inline constexpr String kStrAlarmOn{0, "on"};
 // A line of Agent History: date, time, name and text.
 inline constexpr String kStrHistoryLine{0, "%s\t%s\t%s: %s"};
 inline constexpr String kStrHistoryHead{0, "%s\t%s\t%s:"};
-inline constexpr String kStrHistoryMore{0, "\t%s"};
+inline constexpr String kStrHistoryMore{0, "\t\t%s"};
 
 }  // namespace vantrell

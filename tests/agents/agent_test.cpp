@@ -1,5 +1,9 @@
 #include "tests/agents/agent_test.h"
 
+#include <algorithm>
+
+#include "agents/log/agent_log.h"
+
 namespace vantrell {
 
 Rule AgentTest::StatusRule(const std::string& name, const TrigRec& trigger,
@@ -20,10 +24,32 @@ TrigRec AgentTest::DailyAt(MinOfDay time) {
   return trigger;
 }
 
+TrigRec AgentTest::OnDdeMessage(const std::string& message) {
+  TrigRec trigger;
+  trigger.data = ReceiveDdeTrig{message};
+  return trigger;
+}
+
+TrigRec AgentTest::AlarmOn(ClassNum category, FldNum date, FldNum time, int leadMinutes,
+                           bool ifMissed) {
+  TrigRec trigger;
+  trigger.category = category;
+  trigger.filter.category = category;
+  trigger.data = ItemAlarmTrig{
+      .ifMissed = ifMissed, .dateField = date, .timeField = time, .leadMinutes = leadMinutes};
+  return trigger;
+}
+
 int AgentTest::Add(const Rule& rule) {
   const RuleStoreResult result = AddRule(rule);
   EXPECT_TRUE(result.ok());
   return result.agent;
+}
+
+int AgentTest::Firings(const std::string& name) {
+  const std::vector<AgentLogRec> log = ReadAgentLog();
+  return static_cast<int>(std::ranges::count_if(
+      log, [&](const AgentLogRec& entry) { return entry.name == name && entry.text == "Fired."; }));
 }
 
 }  // namespace vantrell

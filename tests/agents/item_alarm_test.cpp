@@ -1,0 +1,88 @@
+#include "engine/broadcast.h"
+#include "engine/builder.h"
+#include "platform/os/clock.h"
+#include "tests/agents/agent_test.h"
+
+namespace vantrell {
+namespace {
+
+constexpr FldNum kDate = kFirstUserFld;
+constexpr FldNum kTime = kFirstUserFld + 1;
+
+// The clock starts at 10:30 on 3/11/26.
+class ItemAlarmTest : public AgentTest {
+ protected:
+  void SetUp() override {
+    AgentTest::SetUp();
+    calls = BuildClass("Calls", {{"Date", FldType::kDate}, {"Time", FldType::kTime}});
+  }
+
+  ObjNum AddCall(const std::string& name, const std::string& date, const std::string& time) {
+    const ObjNum item = BuildObj(calls, name, {{"Date", date}, {"Time", time}});
+    BroadcastPimMsg(PIM_ITEMCHANGED{Change::kAdded, calls, item});
+    return item;
+  }
+
+  int AddAlarm(int leadMinutes, bool ifMissed) {
+    return Add(
+        StatusRule("Ring", AlarmOn(calls, kDate, kTime, leadMinutes, ifMissed), "Time to call"));
+  }
+
+  ItemAlarmTrig Stored(int agent) {
+    return std::get<ItemAlarmTrig>(ReadRuleRec(agent)->trigger.data);
+  }
+
+  ClassNum calls = kNone;
+};
+
+TEST_F(ItemAlarmTest, FiresForEachItemInTurnAndStoresTheNext) {
+  const ObjNum later = AddCall("Bob", "3/11/26", "10:40");
+  const ObjNum first = AddCall("Ann", "3/11/26", "10:37");
+  const ObjNum same = AddCall("Cid", "3/11/26", "10:37");
+  const int agent = AddAlarm(5, false);
+  EXPECT_EQ(Stored(agent).armedItem, first);
+  EXPECT_EQ(Stored(agent).armedMinute, 10 * 60 + 32);
+  user.Wait(2 * 60 * 1000 + 2000);
+  EXPECT_EQ(Firings("Ring"), 2);  // Ann, then Cid at the same moment.
+  EXPECT_EQ(Stored(agent).armedItem, later);
+  user.Wait(3 * 60 * 1000);
+  EXPECT_EQ(Firings("Ring"), 3);
+  EXPECT_EQ(Stored(agent).armedItem, kNone);
+  (void)same;
+}
+
+// An item without a time has its alarm in the minute before its day.
+TEST_F(ItemAlarmTest, AnItemWithoutATimeFiresOnce) {
+  AddCall("Ann", "3/12/26", "");
+  AddAlarm(13 * 60 + 29, true);  // So that its alarm is now.
+  user.Wait(30 * 1000);
+  EXPECT_EQ(Firings("Ring"), 1);
+}
+
+TEST_F(ItemAlarmTest, AMovedItemFiresOnceAtItsNewTime) {
+  const ObjNum ann = AddCall("Ann", "3/11/26", "10:35");
+  const int agent = AddAlarm(0, true);
+  EditObj(calls, ann, {{"Time", "10:45"}});
+  BroadcastPimMsg(PIM_ITEMCHANGED{Change::kChanged, calls, ann});
+  EXPECT_EQ(Stored(agent).armedMinute, 10 * 60 + 45);
+  user.Wait(10 * 60 * 1000);
+  EXPECT_EQ(Firings("Ring"), 0);
+  user.Wait(6 * 60 * 1000);
+  EXPECT_EQ(Firings("Ring"), 1);
+}
+
+TEST_F(ItemAlarmTest, AlarmsMissedWhileClosedFireAtTheNextStart) {
+  AddCall("Ann", "3/11/26", "10:35");
+  AddCall("Bob", "3/11/26", "10:50");
+  AddAlarm(0, true);
+  user.Menu("File", "Exit");
+  os::AdvanceTestClock(60 * 60 * 1000);
+  Start();
+  user.Wait(2000);
+  EXPECT_EQ(Firings("Ring"), 2);
+  user.Wait(60 * 1000);
+  EXPECT_EQ(Firings("Ring"), 2);
+}
+
+}  // namespace
+}  // namespace vantrell

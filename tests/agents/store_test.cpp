@@ -1,0 +1,105 @@
+#include "agents/engine/rule_engine.h"
+#include "engine/broadcast.h"
+#include "engine/builder.h"
+#include "engine/hooks.h"
+#include "engine/schema/class_life.h"
+#include "resources/commands.h"
+#include "tests/agents/agent_test.h"
+#include "views/store/default_view.h"
+#include "views/store/view_store.h"
+
+namespace vantrell {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class AgentStoreTest : public AgentTest {
+ protected:
+  static TrigRec MenuPick(const std::string& text) {
+    TrigRec trigger;
+    trigger.data = MenuPickTrig{.text = text, .help = "Rings home."};
+    return trigger;
+  }
+
+  static TrigRec SaveItemIn(ClassNum category) {
+    TrigRec trigger;
+    trigger.category = category;
+    trigger.filter.category = category;
+    trigger.data = SaveItemTrig{.onAdd = true};
+    return trigger;
+  }
+};
+
+TEST_F(AgentStoreTest, RefusesATakenNameAndAFullFile) {
+  Add(StatusRule("Tea", DailyAt(600), "Tea"));
+  EXPECT_EQ(AddRule(StatusRule("Tea", DailyAt(600), "Tea")).error, RuleStoreError::kNameTaken);
+  EXPECT_TRUE(AddRule(StatusRule("TEA", DailyAt(600), "Tea")).ok());
+  for (int n = 2; n < kMaxRules; ++n) Add(StatusRule("Tea " + std::to_string(n), DailyAt(600), ""));
+  EXPECT_EQ(AddRule(StatusRule("One more", DailyAt(600), "")).error, RuleStoreError::kFull);
+  EXPECT_EQ(UpdateRule(1, StatusRule("Tea", DailyAt(600), "")).error, RuleStoreError::kNameTaken);
+  EXPECT_TRUE(UpdateRule(0, StatusRule("Tea", DailyAt(700), "")).ok());
+}
+
+TEST_F(AgentStoreTest, AgentsAreOnTheMenuAndTheBarAfterARestart) {
+  Add(StatusRule("Home", MenuPick("Call &Mum"), "Calling"));
+  TrigRec button;
+  button.data = CommandBarPickTrig{.picture = 3, .position = 2, .help = "Beeps."};
+  const int bar = Add(StatusRule("Beep", button, "Beeping"));
+  Restart();
+  EXPECT_THAT(user.MenuItems("Agents"), Contains("1 Call &Mum"));
+  user.Menu("Agents", "1 Call &Mum");
+  EXPECT_EQ(user.StatusText(), "Calling");
+  user.BarButton(kCmdFirstAgent + bar);
+  EXPECT_EQ(user.StatusText(), "Beeping");
+}
+
+TEST_F(AgentStoreTest, SavedItemsFireTheirAgents) {
+  const ClassNum calls = BuildClass("Calls");
+  Add(StatusRule("Saved", SaveItemIn(calls), "Saved one"));
+  const ObjNum ann = BuildObj(calls, "Ann");
+  BroadcastPimMsg(PIM_ITEMCHANGED{Change::kChanged, calls, ann});
+  EXPECT_EQ(Firings("Saved"), 0);
+  BroadcastPimMsg(PIM_ITEMCHANGED{Change::kAdded, calls, ann});
+  EXPECT_EQ(Firings("Saved"), 1);
+  const ObjSet added{BuildObj(calls, "Bob"), BuildObj(calls, "Cid")};
+  Expecting({Box("once for each new item", "Yes")}, [&] {
+    BroadcastPimMsg(PIM_ITEMSADDED{calls, added});
+  });
+  EXPECT_EQ(Firings("Saved"), 3);
+}
+
+TEST_F(AgentStoreTest, AgentsFollowWhatTheyReferTo) {
+  const ClassNum calls = BuildClass("Calls", {{"Note", FldType::kText}});
+  const int saved = Add(StatusRule("Saved", SaveItemIn(calls), ""));
+  const int timer = Add(StatusRule("Tea", DailyAt(600), ""));
+  Rule adding = StatusRule("Adder", DailyAt(700), "");
+  AddItemAct add{.category = calls};
+  EXPECT_TRUE(SetRuleStr(add.values[kFirstUserFld], adding.strings, "Ring back"));
+  adding.record.actions[1].data = add;
+  const int adder = Add(adding);
+
+  // A new field in the slot of a deleted one does not inherit its value.
+  engineHooks.purgeRuleRefsOfFld(calls, kFirstUserFld);
+  const std::optional<Rule> stored = ReadRule(adder);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(std::get<AddItemAct>(stored->record.actions[1].data).values[kFirstUserFld], kNone);
+
+  ViewRec view = std::get<ViewRec>(MakeDefaultViewRec(ViewType::kReport, {calls}));
+  view.name = "All calls";
+  TrigRec onView = SaveItemIn(kNone);
+  onView.view = AddViewRec(view);
+  const int viewing = Add(StatusRule("Viewing", onView, ""));
+  ASSERT_TRUE(DeleteViewRec(onView.view));
+  EXPECT_FALSE(ReadRuleRec(viewing));
+  EXPECT_TRUE(ReadRuleRec(saved));
+
+  ASSERT_TRUE(DeleteClass(calls));
+  EXPECT_FALSE(ReadRuleRec(saved));
+  EXPECT_FALSE(ReadRuleRec(adder));
+  EXPECT_TRUE(ReadRuleRec(timer));
+  EXPECT_FALSE(RuleSlots()[saved].armed);
+}
+
+}  // namespace
+}  // namespace vantrell
