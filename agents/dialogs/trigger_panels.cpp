@@ -87,6 +87,7 @@ void FollowFrequency(const Dialog& dlg) {
   const TimerControls controls = TimerControlsOf(frequency);
   const bool minuteOnly = controls.minuteOnly;
   dlg.Control(kHour).Show(!minuteOnly);
+  dlg.Control(kTimeColon).Show(!minuteOnly);
   dlg.Control(kHalf).Show(!minuteOnly && dlg.Combo(kHalf).Count() > 0 && !Intl.clock24);
   dlg.Control(kMinuteLabel).Show(minuteOnly);
   dlg.Enable({kHour, kMinute, kHalf}, controls.time || minuteOnly);
@@ -94,7 +95,9 @@ void FollowFrequency(const Dialog& dlg) {
   dlg.Enable({kDayOfMonth}, controls.dayOfMonth);
   dlg.Enable({kMonth, kYear}, controls.monthAndYear);
   const bool everyMinutes = frequency == Frequency::kEveryMinutes;
-  dlg.Spin(kMinute).SetRange(everyMinutes ? 1 : 0, everyMinutes ? 60 : 59, true, 2);
+  const ui::Spin minute = dlg.Spin(kMinute);
+  minute.SetRange(everyMinutes ? 1 : 0, everyMinutes ? 60 : 59, true, 2);
+  if (!minute.Value()) minute.SetValue(everyMinutes ? 1 : 0);
   FollowTimerMonth(dlg);
 }
 

@@ -44,7 +44,7 @@ enum {
   kViewChoice, kCategoryChoice, kViews, kCategories, kFiltered, kSelectFilter,
   kFromTrigger, kFromCondition1, kFromCondition2, kSourceCategory, kInsertField, kInsertField2,
   // Times of day: an hour, its minute and, on a 12-hour clock, the half of the day.
-  kHour, kMinute, kHalf, kEndHour, kEndMinute, kEndHalf, kMinuteLabel,
+  kHour, kMinute, kHalf, kEndHour, kEndMinute, kEndHalf, kMinuteLabel, kTimeColon,
   kFrequency, kDayOfMonth, kWeekday, kMonth, kYear, kIfMissed,
   kDateField, kTimeField,
   kMoreThan, kExactly, kLessThan, kCount,
@@ -100,7 +100,7 @@ inline const DialogTemplate kTimerPanel{
     1681, "",
     Column{Form{{"Timer &Frequency:", Row{Combo{kFrequency}.Chars(18), Stretch{}}},
                 {"T&ime:",
-                 Row{Spin{kHour}.Chars(3), Label{":"}, Spin{kMinute}.Chars(3),
+                 Row{Spin{kHour}.Chars(3), Label{kTimeColon, ":"}, Spin{kMinute}.Chars(3),
                      Combo{kHalf}.Chars(5), Label{kMinuteLabel, "minute(s)"}.Hidden(), Stretch{}}},
                 {"&Date:", Row{Spin{kDayOfMonth}.Chars(3), Stretch{}}},
                 {"D&ay:", Row{Combo{kWeekday}.Chars(14), Stretch{}}},

@@ -331,6 +331,14 @@ TEST_F(DefineAgentsTest, OpensEveryPanel) {
     Screenshot(dlg.window(), "Define Agents with two");
     dlg.Click("Edit...", [&](UserDialog edit) {
       edit.Click("T", visit("trigger", 6));
+      edit.Click("T", [](UserDialog dlg) {
+        dlg.Pick(kFrequency, "Every ? Minutes");
+        EXPECT_FALSE(dlg.Control(kHour).IsShown());
+        EXPECT_TRUE(dlg.Control(kMinuteLabel).IsShown());
+        EXPECT_FALSE(dlg.Enabled(kYear));
+        Screenshot(dlg.window(), "trigger Timer every minutes");
+        dlg.Click("Cancel");
+      });
       edit.Click("1", visit("condition", 3));
       edit.Click("B", visit("action", 12));
       edit.Click("A", [](UserDialog dlg) {
