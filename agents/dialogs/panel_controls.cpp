@@ -198,8 +198,4 @@ bool RefusePanel(const Dialog& dlg, const PanelRefusal& refusal) {
   return false;
 }
 
-std::string TrimmedText(const Dialog& dlg, ControlId edit) {
-  return dlg.Edit(edit).TrimmedText();
-}
-
 }  // namespace vantrell

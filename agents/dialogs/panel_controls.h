@@ -45,7 +45,4 @@ void EnableTime(const Dialog& dlg, const TimeControls& controls, bool enabled);
 // Shows the refusal and puts the focus on its control, or beeps; gives false.
 bool RefusePanel(const Dialog& dlg, const PanelRefusal& refusal);
 
-// The text of an edit without trailing blanks.
-std::string TrimmedText(const Dialog& dlg, ControlId edit);
-
 }  // namespace vantrell

@@ -56,9 +56,5 @@ inline constexpr Message kMsgSelectView{169, "Select a view before continuing."}
 inline constexpr Message kMsgNeedOneCategory{
     170, "This action requires a trigger/condition selection with only one selected category."};
 inline constexpr Message kMsgSelectPrintOptions{180, "Select Print Options before continuing."};
-inline constexpr Message kMsgNoMemoryForTemplates{
-    565,
-    "There is not enough memory to display this letter template.  Close unnecessary "
-    "applications."};
 
 }  // namespace vantrell
