@@ -1,6 +1,7 @@
 #include "agents/engine/rule_engine.h"
 #include "engine/builder.h"
 #include "engine/records/record_io.h"
+#include "resources/commands.h"
 #include "resources/dialogs/agent_dialogs.h"
 #include "shell/main_window.h"
 #include "tests/agents/agent_test.h"
@@ -433,6 +434,25 @@ TEST_F(DefineAgentsTest, ATimeIntervalEndsNoSoonerThanItBegins) {
     EXPECT_EQ(edit.Text(kFirstText + 2), "_M___F_, All Times");
     edit.Click("Cancel");
   });
+}
+
+TEST_F(DefineAgentsTest, AButtonAgentTakesItsPlaceOnTheCommandBar) {
+  InEditAgent("Add...", [](UserDialog edit) {
+    edit.Type(kName, "Hello");
+    edit.Click("T", [](UserDialog entry) {
+      entry.Pick(kTypes, "Command Bar Pick");
+      EXPECT_EQ(entry.Entries(kPosition).size(), CommandBarPickTrig::kPositions);
+      entry.Pick(kPosition, "3");
+      entry.Type(kHelpText, "Says hello");
+      entry.Click("OK");
+    });
+    EXPECT_EQ(edit.Text(kFirstText), "Cmd. Bar Pick 3 (All Categories)");
+    edit.Click("A", StatusMessage("Hello there"));
+    edit.Click("Save");
+  });
+  EXPECT_EQ(RuleAtBarPosition(2), 0);
+  user.BarButton(kCmdFirstAgent.id);
+  EXPECT_EQ(user.StatusText(), "Hello there");
 }
 
 }  // namespace
