@@ -214,8 +214,9 @@ void SetActive(const Dialog& dlg, bool active) {
     done = SetRuleActive(agent, active);
   }
   if (done) return ShowActiveMark(list, list.Selected());
-  ShowPimMsg(kMsgCannotActivateAgent);
-  dlg.Check(kInactive);
+  // Switching off fails only when the file does.
+  ShowPimMsg(active ? kMsgCannotActivateAgent : kMsgCannotSaveAgent);
+  dlg.Check(active ? kInactive : kActive);
 }
 
 void RULETEMPLATESDLG(Dialog& dlg) {
