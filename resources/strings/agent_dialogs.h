@@ -155,6 +155,6 @@ inline constexpr String kStrWhatDdeTexts{0, "all requested information"};
 inline constexpr String kStrSelectProgram{0, "Select File"};
 inline constexpr String kStrBarPositions{0, "25"};
 inline constexpr String kStrDefaultForm{0, "(Default)"};
-inline constexpr String kStrValuesSource{0, "Insert Field takes the fields of %s."};
+inline constexpr String kStrValuesSource{0, "Source Category: %s"};
 
 }  // namespace vantrell
