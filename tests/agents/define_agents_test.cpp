@@ -455,5 +455,30 @@ TEST_F(DefineAgentsTest, AButtonAgentTakesItsPlaceOnTheCommandBar) {
   EXPECT_EQ(user.StatusText(), "Hello there");
 }
 
+// An agent whose trigger is a timer has no items for its actions to work on.
+TEST_F(DefineAgentsTest, ActionPanelsRefuseWhatTheyLack) {
+  const std::vector<std::pair<std::string, std::string>> refusals{
+      {"Status Bar Message", "(INFO-168)"}, {"Icon Modification", "(INFO-169)"},
+      {"Message Box", "(INFO-168)"},        {"Edit Item", "(INFO-170)"},
+      {"Print Items", "(INFO-180)"},        {"Application Launch", "(INFO-168)"},
+      {"Send DDE", "(INFO-168)"},           {"Set Agent Status", "(INFO-500)"},
+      {"Print Letter", "(INFO-170)"},
+  };
+  InEditAgent("Add...", [&](UserDialog edit) {
+    edit.Click("T", DailyTimer("9", "00"));
+    edit.Click("A", [&](UserDialog entry) {
+      for (const auto& [type, message] : refusals) {
+        entry.Pick(kTypes, type);
+        EXPECT_THAT(entry.ClickExpectingBox("OK"), HasSubstr(message)) << type;
+      }
+      entry.Pick(kTypes, "Application Launch");
+      entry.Type(kCommandLine, "xclock -digital");
+      entry.Click("OK");
+    });
+    EXPECT_EQ(edit.Text(kFirstText + 3), "Run: xclock -digital");
+    edit.Click("Cancel");
+  });
+}
+
 }  // namespace
 }  // namespace vantrell
