@@ -33,16 +33,13 @@ Data DataOr(const TrigRec& entry, Data defaults = {}) {
   return data ? *data : defaults;
 }
 
+// `entry` holds the view or the category chosen; a timer, an interval and a DDE message name
+// neither.
 template <typename Data>
 bool StoreData(PanelState& state, TrigRec entry, Data data) {
   entry.data = std::move(data);
   state.target.Trig() = std::move(entry);
   return true;
-}
-
-// An entry that names neither view nor category, nor a filter.
-TrigRec Unsourced() {
-  return TrigRec{};
 }
 
 void ShowCompare(const Dialog& dlg, TrigCompare compare) {
@@ -112,13 +109,13 @@ void InitTimer(PanelState& state) {
     frequencies.Add(kStrTimerFrequencies[n], n + 1);
   }
   frequencies.SelectData(static_cast<int>(fields.frequency));
-  ShowTime(dlg, kStartTime,
-           ReadTimeFields(fields.time) == kNoTime ? 0 : ReadTimeFields(fields.time));
-  dlg.Spin(kMinute).SetValue(fields.time.minute.value_or(0));
+  const MinOfDay time = ReadTimeFields(fields.time);
+  ShowTime(dlg, kStartTime, time == kNoTime ? GetNowMinutes() : time);
   for (int day = 0; day < kDaysPerWeek; ++day) dlg.Combo(kWeekday).Add(WeekdayName(day), day);
   dlg.Combo(kWeekday).SelectData(fields.weekday);
-  for (int month = 1; month <= kMonthsPerYear; ++month)
+  for (int month = 1; month <= kMonthsPerYear; ++month) {
     dlg.Combo(kMonth).Add(MonthName(month), month);
+  }
   dlg.Combo(kMonth).SelectData(fields.month);
   dlg.Spin(kYear).SetRange(kFirstTimerYear, kLastTimerYear, false, 4);
   dlg.Spin(kYear).SetValue(fields.year.value_or(kFirstTimerYear));
@@ -126,6 +123,7 @@ void InitTimer(PanelState& state) {
   dlg.Spin(kDayOfMonth).SetValue(fields.dayOfMonth.value_or(1));
   dlg.Check(kIfMissed, fields.ifMissed);
   FollowFrequency(dlg);
+  // After the frequency has set the minute's range: of a period, or past the hour.
   dlg.Spin(kMinute).SetValue(fields.time.minute.value_or(0));
   dlg.On(kFrequency, [&dlg] { FollowFrequency(dlg); });
   dlg.On({kMonth, kYear}, [&dlg] { FollowTimerMonth(dlg); });
@@ -136,7 +134,7 @@ bool StoreTimer(PanelState& state) {
   if (const auto* refusal = std::get_if<PanelRefusal>(&result)) {
     return RefusePanel(state.dlg, *refusal);
   }
-  return StoreData(state, Unsourced(), std::get<TimerTrig>(result));
+  return StoreData(state, TrigRec(), std::get<TimerTrig>(result));
 }
 
 // Item Alarm.
@@ -374,7 +372,7 @@ bool StoreTimeInterval(PanelState& state) {
   for (int day = 0; day < kDaysPerWeek; ++day) fields.days[day] = dlg.Checked(kSunday + day);
   const PanelResult<TimeIntervalTrig> result = CheckIntervalFields(fields);
   if (const auto* refusal = std::get_if<PanelRefusal>(&result)) return RefusePanel(dlg, *refusal);
-  return StoreData(state, Unsourced(), std::get<TimeIntervalTrig>(result));
+  return StoreData(state, TrigRec(), std::get<TimeIntervalTrig>(result));
 }
 
 // Command Bar Pick.
@@ -452,7 +450,7 @@ bool StoreReceiveDde(PanelState& state) {
   ReceiveDdeTrig dde{dlg.Edit(kDdeMessage).TrimmedText()};
   if (dde.message.empty())
     return Refuse(dlg, kDdeMessage, kMsgMustProvide, kStrWhatDdeMessage.text);
-  return StoreData(state, Unsourced(), std::move(dde));
+  return StoreData(state, TrigRec(), std::move(dde));
 }
 
 RulePanel TrigPanel(TrigType type, const res::DialogTemplate& layout, void (*init)(PanelState&),
