@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "agents/dialogs/define_agents.h"
 #include "agents/engine/rule_engine.h"
 #include "agents/log/agent_log.h"
 #include "app/diag_dump.h"
@@ -13,6 +14,7 @@
 #include "engine/audit.h"
 #include "exchange/databases/database_dialogs.h"
 #include "exchange/templates/template_list.h"
+#include "platform/os/scope_exit.h"
 #include "print/letters/prefs_dialog.h"
 #include "print/letters/template_dialogs.h"
 #include "print/setup/setup_dialogs.h"
@@ -27,6 +29,7 @@
 #include "shell/child_windows.h"
 #include "shell/command_bar.h"
 #include "shell/help.h"
+#include "shell/main_window.h"
 #include "shell/menus.h"
 #include "shell/messages.h"
 #include "shell/prefs/pref_dialogs.h"
@@ -94,6 +97,12 @@ const std::map<CommandId, void (*)()> kCommands{
     {kCmdTimeConflict, EditTimeConflictLayout},
 
     // Agents
+    // No agent fires while agents are being changed; what would have set one off is lost.
+    {kCmdDefineAgents,
+     [] {
+       const ScopedValue off(AgentsEnabled, false);
+       RunDefineAgentsDlg();
+     }},
     {kCmdAgentHistory, AgentHistoryCmd},
 
     // Tools
