@@ -12,6 +12,8 @@ constexpr char kEndOfDescriptors = '\r';
 constexpr char kLiveFlag = ' ';
 constexpr char kDeletedFlag = '*';
 constexpr int kYearZero = 1900;
+// The language driver of code page 437: without it other programs cannot tell how to read accents.
+constexpr int kCodePage437Driver = 0x01;
 
 struct TableInfo {
   static constexpr size_t kStoredSize = 32;
@@ -21,6 +23,7 @@ struct TableInfo {
   uint32_t recordCount = 0;
   int headerLength = 0;
   int recordLength = 0;
+  int languageDriver = kCodePage437Driver;
 };
 
 void Layout(auto& io, TableInfo& info) {
@@ -31,7 +34,9 @@ void Layout(auto& io, TableInfo& info) {
   io.Long(info.recordCount);
   io.UnsignedWord(info.headerLength);
   io.UnsignedWord(info.recordLength);
-  io.Reserved(20);
+  io.Reserved(17);
+  io.Byte(info.languageDriver);
+  io.Reserved(2);
 }
 
 struct Descriptor {

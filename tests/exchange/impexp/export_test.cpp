@@ -54,6 +54,8 @@ TEST_F(ExportTest, WritesDbase) {
   const std::string table =
       Export(Template(FileFormat::kDbf, {"Name", "Price", "", "Bought", "Read", "Double"}));
   EXPECT_EQ(table.substr(0, 12), std::string("\3\x7E\3\x0B\1\0\0\0\xE1\0\x46\0", 12));
+  EXPECT_EQ(table.substr(12, 20), std::string(17, '\0') + "\1" + std::string(2, '\0'))
+      << "code page 437, for other programs";
   EXPECT_EQ(ReadDbfHeader(table)->columns[2], (ImpColumn{"FIELD3", kNone, kNone, 'C', 1, 0}));
   EXPECT_EQ(table.substr(224),
             "\r Th\x82r\x8Ase" + std::string(28, ' ') + "       -0.05 20210304T     2400.00");
