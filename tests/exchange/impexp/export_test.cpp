@@ -37,6 +37,14 @@ TEST_F(ExportTest, WritesDelimitedText) {
             "\"One, \"\"two\"\"\r\nthree\",\"Adams\r\nZola\"\r\n");
 }
 
+TEST_F(ExportTest, ATelephoneLosesTheBlanksOfItsMask) {
+  BuildFld(books, {"Phone", FldType::kTelephone});
+  EditObj(books, FindObjByName(books, kName), {{"Phone", "(212)555-0110"}});
+  BuildObj(books, "Unlisted");
+  EXPECT_EQ(Export(Template(FileFormat::kComma, {"Name", "Phone"})),
+            "\"Th\xC3\xA9r\xC3\xA8se\",\"(212)555-0110\"\r\n\"Unlisted\",\"\"\r\n");
+}
+
 TEST_F(ExportTest, WritesFixedPositionsOnOneLine) {
   ImpTmpl tmpl = Template(FileFormat::kFixed, {"Name", "Notes", "By People"});
   tmpl.columns = {{{.start = 2, .end = 5}, {.start = 15, .end = 30}, {.start = 7, .end = 14}}};
