@@ -5,6 +5,8 @@
 #include "app/run.h"
 #include "bench/sample_class.h"
 #include "bench/toolkit.h"
+#include "engine/hooks.h"
+#include "engine/query/sort.h"
 #include "platform/os/format.h"
 #include "shell/child_windows.h"
 #include "tests/dde_peers/dde_caller.h"
@@ -29,7 +31,12 @@ class RunningProgram {
     Require(DISPLAYCHILDWINDOW({.filter = {sample_->category}, .allFields = true}),
             "opening a Report");
   }
-  ~RunningProgram() { ShutdownShell(); }
+  // Other benchmarks run the engine without the program around it.
+  ~RunningProgram() {
+    ShutdownShell();
+    engineHooks = {};
+    sortHooks = {};
+  }
 
  private:
   ScratchDir home_;

@@ -107,7 +107,7 @@ void AddAddressViews() {
                  {{"Name", 24}, {"Works For Company", 30}, {"Work Phone", 18}, {"Home Phone", 18}}),
        "Phone List");
   Save(NewReport("Company",
-                 {{"Name", 30}, {"Relation", 11}, {"Phone", 18}, {"Street", 24}, {"City", 24}}),
+                 {{"Name", 26}, {"Relation", 10}, {"Phone", 16}, {"Street", 22}, {"City", 24}}),
        "Companies", "Companies", kIconCompany);
 
   ViewRec log = NewReport("Contact Log", {{"Date", 12}, {"Name", 34}, {"With Person", 24}});
@@ -116,11 +116,11 @@ void AddAddressViews() {
 }
 
 void AddToDoViews() {
-  ViewRec view = NewReport("To-do", {{"Name", 35},
-                                     {"Due Date", 12},
-                                     {"Priority", 10},
-                                     {"Part Of Project", 28},
-                                     {"Concerns Person", 22}});
+  ViewRec view = NewReport("To-do", {{"Name", 32},
+                                     {"Due Date", 11},
+                                     {"Priority", 9},
+                                     {"Part Of Project", 22},
+                                     {"Concerns Person", 20}});
   SortBy(view, "Due Date", "Priority");
   view.filter.conds[0] = {.field = FieldNamed(view.category(), "Completed"),
                           .op = QualOp::kNotChecked};
@@ -139,12 +139,12 @@ void AddProjectViews() {
   SortBy(chart, "Start Date", "End Date");
   Save(chart, "Project Plan", "Projects");
 
-  Save(NewReport("Project", {{"Name", 28},
-                             {"Status", 12},
-                             {"Led By Person", 20},
-                             {"Budget", 14},
-                             {"Spent", 14},
-                             {"Remaining", 14}}),
+  Save(NewReport("Project", {{"Name", 24},
+                             {"Status", 11},
+                             {"Led By Person", 18},
+                             {"Budget", 13},
+                             {"Spent", 13},
+                             {"Remaining", 13}}),
        "Project Budgets", "Budgets", kIconCalculator);
 }
 

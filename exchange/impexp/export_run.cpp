@@ -18,6 +18,7 @@
 #include "exchange/impexp/formats/dif.h"
 #include "exchange/impexp/formats/fixed.h"
 #include "platform/os/file.h"
+#include "platform/os/text.h"
 #include "resources/messages/common.h"
 #include "resources/messages/impexp.h"
 #include "resources/strings/impexp.h"
@@ -68,6 +69,8 @@ Cell StoredCell(const FldDesc& desc, const FldText& given) {
     case FldType::kCheckBox: return {Cell::kCheck, given.text, IsTrueText(given.text)};
     case FldType::kConnection:
       return NamesCell(GetLinkDef(desc.link).target, given.links.value_or(ObjSet()));
+    // The blanks that keep a number's place in the telephone mask mean nothing to other programs.
+    case FldType::kTelephone: return {Cell::kText, TrimSpace(given.text)};
     default: return {Cell::kText, given.text};
   }
 }

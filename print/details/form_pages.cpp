@@ -109,7 +109,7 @@ class FormPages {
   }
 
   std::vector<std::string> ValueLines(FldNum field) {
-    std::string text = GetObjFldText(item_.category, item_.item, field).value_or("");
+    std::string text = ShownFldText(item_, field);
     if (DrawsOwnLabel(fields_[field].type) && text.starts_with(label_)) {
       text.erase(0, label_.size() + 1);
     }

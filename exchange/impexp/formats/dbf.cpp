@@ -1,5 +1,7 @@
 #include "exchange/impexp/formats/dbf.h"
 
+#include <algorithm>
+
 #include "engine/values/date.h"
 #include "platform/os/clock.h"
 #include "platform/os/code_page.h"
@@ -11,7 +13,13 @@ namespace {
 constexpr char kEndOfDescriptors = '\r';
 constexpr char kLiveFlag = ' ';
 constexpr char kDeletedFlag = '*';
+
+bool IsHighByte(char c) {
+  return static_cast<uint8_t>(c) >= 0x80;
+}
 constexpr int kYearZero = 1900;
+// The language driver of code page 437: without it other programs cannot tell how to read accents.
+constexpr int kCodePage437Driver = 0x01;
 
 struct TableInfo {
   static constexpr size_t kStoredSize = 32;
@@ -21,6 +29,7 @@ struct TableInfo {
   uint32_t recordCount = 0;
   int headerLength = 0;
   int recordLength = 0;
+  int languageDriver = kCodePage437Driver;
 };
 
 void Layout(auto& io, TableInfo& info) {
@@ -31,7 +40,9 @@ void Layout(auto& io, TableInfo& info) {
   io.Long(info.recordCount);
   io.UnsignedWord(info.headerLength);
   io.UnsignedWord(info.recordLength);
-  io.Reserved(20);
+  io.Reserved(17);
+  io.Byte(info.languageDriver);
+  io.Reserved(2);
 }
 
 struct Descriptor {
@@ -118,6 +129,10 @@ DbfReader::DbfReader(std::string_view file, const DbfHeader& header)
   rest_.remove_prefix(info.headerLength);
   recordLength_ = info.recordLength;
   recordsDue_ = info.recordCount;
+  // A table that names no code page may come from a spreadsheet that writes the host's UTF-8. Code
+  // page 437 text is almost never valid UTF-8 that goes beyond ASCII.
+  utf8_ = info.languageDriver == 0 && std::ranges::any_of(rest_, IsHighByte) &&
+          os::IsValidUtf8(rest_.substr(0, rest_.find_last_not_of(kEndOfFileMark) + 1));
 }
 
 RowReader::Status DbfReader::Next(RawRow& row) {
@@ -137,7 +152,8 @@ RowReader::Status DbfReader::Next(RawRow& row) {
   for (const ImpColumn& column : columns_) {
     // Some programs fill a column with zeros rather than blanks.
     const std::string_view text = TextBeforeZero(AsBytes(record.substr(0, column.dbfLength)));
-    row.push_back({os::Cp437ToUtf8(text), column.dbfType == kDbfNumber});
+    const bool utf8 = utf8_ && os::IsValidUtf8(text);
+    row.push_back({utf8 ? std::string(text) : os::Cp437ToUtf8(text), column.dbfType == kDbfNumber});
     record.remove_prefix(column.dbfLength);
   }
   return Status::kRow;

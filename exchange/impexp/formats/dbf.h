@@ -27,7 +27,8 @@ struct DbfHeader {
 // Nothing when the file ends inside its header, or that describes no usable table.
 std::optional<DbfHeader> ReadDbfHeader(std::string_view file);
 
-// Passes over the records that are marked deleted.
+// Passes over the records that are marked deleted. A table that names no code page and holds
+// valid UTF-8 beyond ASCII is read as UTF-8.
 class DbfReader : public RowReader {
  public:
   DbfReader(std::string_view file, const DbfHeader& header);
@@ -38,6 +39,7 @@ class DbfReader : public RowReader {
   std::vector<ImpColumn> columns_;
   size_t recordLength_;
   int64_t recordsDue_;
+  bool utf8_ = false;  // Else code page 437.
 };
 
 // A text is cut to its column and at its first line break; a number that does not fit fails.

@@ -37,6 +37,14 @@ TEST_F(ExportTest, WritesDelimitedText) {
             "\"One, \"\"two\"\"\r\nthree\",\"Adams\r\nZola\"\r\n");
 }
 
+TEST_F(ExportTest, ATelephoneLosesTheBlanksOfItsMask) {
+  BuildFld(books, {"Phone", FldType::kTelephone});
+  EditObj(books, FindObjByName(books, kName), {{"Phone", "(212)555-0110"}});
+  BuildObj(books, "Unlisted");
+  EXPECT_EQ(Export(Template(FileFormat::kComma, {"Name", "Phone"})),
+            "\"Th\xC3\xA9r\xC3\xA8se\",\"(212)555-0110\"\r\n\"Unlisted\",\"\"\r\n");
+}
+
 TEST_F(ExportTest, WritesFixedPositionsOnOneLine) {
   ImpTmpl tmpl = Template(FileFormat::kFixed, {"Name", "Notes", "By People"});
   tmpl.columns = {{{.start = 2, .end = 5}, {.start = 15, .end = 30}, {.start = 7, .end = 14}}};
@@ -54,6 +62,8 @@ TEST_F(ExportTest, WritesDbase) {
   const std::string table =
       Export(Template(FileFormat::kDbf, {"Name", "Price", "", "Bought", "Read", "Double"}));
   EXPECT_EQ(table.substr(0, 12), std::string("\3\x7E\3\x0B\1\0\0\0\xE1\0\x46\0", 12));
+  EXPECT_EQ(table.substr(12, 20), std::string(17, '\0') + "\1" + std::string(2, '\0'))
+      << "code page 437, for other programs";
   EXPECT_EQ(ReadDbfHeader(table)->columns[2], (ImpColumn{"FIELD3", kNone, kNone, 'C', 1, 0}));
   EXPECT_EQ(table.substr(224),
             "\r Th\x82r\x8Ase" + std::string(28, ' ') + "       -0.05 20210304T     2400.00");

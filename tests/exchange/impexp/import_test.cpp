@@ -180,6 +180,20 @@ TEST_F(ImportTest, ReadsDbaseInAnyLocale) {
   EXPECT_EQ(Text("Caf\xE9", "Read"), "Yes");
 }
 
+TEST_F(ImportTest, ReadsAnUnmarkedDbaseTableInUtf8) {
+  const ImpTmpl tmpl = Template(FileFormat::kDbf, {"Name"});
+  const std::vector<ImpColumn> columns{{.dbfType = 'C', .dbfLength = 8}};
+  constexpr size_t kLanguageDriver = 29;
+  for (const auto& [marked, record] :
+       {std::pair{true, " \xE1\x82\x82     "}, {false, " Zo\xC3\xAB    "}}) {
+    std::string table = Dbf(columns, {record});
+    if (!marked) table[kLanguageDriver] = 0;
+    EXPECT_TRUE(Import(tmpl, table).completed);
+  }
+  EXPECT_THAT(NamesOf(books), ElementsAre("Zo\xEB", "\xDF\xE9\xE9"))
+      << "code page 437 when the table says so, however it looks";
+}
+
 TEST_F(ImportTest, ReadsDifAndRefusesItsFaults) {
   const ImpTmpl tmpl = Template(FileFormat::kDif, {"Name", "Pages"});
   const std::string name = "-1,0\nBOT\n1,0\n\"Emma\"\n";

@@ -34,6 +34,8 @@ TEST_F(DetailPrintTest, AnItemWindowPrintsItsFormAndTheConnectedItems) {
   other.header.flags = kFormDetailDefault;
   ASSERT_TRUE(WriteForm(people, 4, other));
   EditForm(people, [](DetailForm& form) { form.header.flags = 0; });
+  BuildFld(firms, {"Phone", FldType::kTelephone});
+  EditObj(firms, 0, {{"Phone", "(212)555-0110"}});
 
   OpenObjDetailWnd({people, 0});
   user.Menu("File", "Print...", [](UserDialog dlg) {
@@ -47,7 +49,10 @@ TEST_F(DetailPrintTest, AnItemWindowPrintsItsFormAndTheConnectedItems) {
   EXPECT_THAT(pages[0].Text(), EndsWith("Page 1 Name: Adams, Ann City: Oslo Age: 1 Fee: $10.50 "
                                         "Member: No Notes: Works for Firms: Acme"));
   EXPECT_EQ(pages[0].Word("Oslo").left, pages[0].Word("Acme").left);
-  EXPECT_THAT(pages[1].Text(), HasSubstr("Page 1 Name: Acme Town: Leeds"));
+  EXPECT_THAT(
+      pages[1].Text(),
+      HasSubstr("Page 1 Name: Acme Town: Leeds Employs People: Adams, Ann Phone: (212)555-0110"));
+  EXPECT_EQ(pages[1].Word("(212)555-0110").left, pages[1].Word("Leeds").left);
 }
 
 TEST_F(DetailPrintTest, ALongTextIsCutToItsLinesUnlessTheFormExpandsIt) {
