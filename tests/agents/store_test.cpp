@@ -3,8 +3,10 @@
 #include "engine/builder.h"
 #include "engine/hooks.h"
 #include "engine/schema/class_life.h"
+#include "engine/schema/link_life.h"
 #include "resources/commands.h"
 #include "tests/agents/agent_test.h"
+#include "tests/support/database.h"
 #include "views/store/default_view.h"
 #include "views/store/view_store.h"
 
@@ -99,6 +101,31 @@ TEST_F(AgentStoreTest, AgentsFollowWhatTheyReferTo) {
   EXPECT_FALSE(ReadRuleRec(adder));
   EXPECT_TRUE(ReadRuleRec(timer));
   EXPECT_FALSE(RuleSlots()[saved].armed);
+}
+
+// A new field in the slot of a deleted one must not receive the value of the old.
+TEST_F(AgentStoreTest, EditingAgentsForgetTheValuesOfDeletedFields) {
+  const ClassNum calls = BuildClass("Calls", {{"Note", FldType::kText}});
+  const ClassNum firms = BuildClass("Firms");
+  const LinkNum madeBy = BuildLink(calls, "Made by", firms, "Made");
+  const FldNum note = Fld(calls, "Note");
+  const FldNum firm = Fld(calls, "Made by Firms");
+  Rule editing = StatusRule("Editor", SaveItemIn(calls), "");
+  EditItemAct edit;
+  EXPECT_TRUE(SetRuleStr(edit.values[note], editing.strings, "Seen"));
+  EXPECT_TRUE(SetRuleStr(edit.values[firm], editing.strings, "Acme"));
+  editing.record.actions[1] = {.source = ActSource::kTrigger, .data = edit};
+  const int editor = Add(editing);
+  const auto values = [&] {
+    return std::get<EditItemAct>(ReadRule(editor)->record.actions[1].data).values;
+  };
+
+  ASSERT_TRUE(DeleteLinkDef(madeBy));
+  EXPECT_EQ(values()[firm], kNone);
+  EXPECT_NE(values()[note], kNone);
+  engineHooks.purgeRuleRefsOfFld(calls, note);
+  EXPECT_EQ(values()[note], kNone);
+  EXPECT_TRUE(ReadRuleRec(editor));
 }
 
 }  // namespace
