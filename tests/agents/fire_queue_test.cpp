@@ -1,6 +1,7 @@
 #include "agents/engine/fire_queue.h"
 #include "agents/engine/rule_engine.h"
 #include "agents/log/agent_log.h"
+#include "agents/store/rule_store.h"
 #include "platform/os/clock.h"
 #include "platform/os/scope_exit.h"
 #include "shell/main_window.h"
@@ -106,11 +107,17 @@ TEST_F(FireQueueTest, AHeldQueueTakesAFiringForEveryItem) {
                                                 "Not enough memory to evaluate agent trigger.")));
 }
 
-TEST_F(FireQueueTest, ADeletedAgentLeavesNoFiringBehind) {
+TEST_F(FireQueueTest, ADeletedAgentOrDatabaseLeavesNoFiringBehind) {
   const int agent = Add(StatusRule("Echo", OnDdeMessage("Ping"), "Pong"));
   const ScopedValue busy(AgentsBusy, true);
   EXPECT_TRUE(FireDdeRules("Ping"));
   EXPECT_TRUE(DeleteRule(agent));
+  EXPECT_EQ(QueuedRuleFirings(), 0);
+
+  // Nor do the agents of a database that is closed.
+  Add(StatusRule("Echo", OnDdeMessage("Ping"), "Pong"));
+  EXPECT_TRUE(FireDdeRules("Ping"));
+  UnloadRules();
   EXPECT_EQ(QueuedRuleFirings(), 0);
 }
 
