@@ -99,13 +99,17 @@ struct PIM_QUERYSTATE { ChildState& state; };
 struct PIM_QUERYCLOSE { bool& refused; };  // May ask whether to save.
 struct PIM_SHOWITEMCOUNT {};  // The window is active: it may put its text in the status bar.
 struct PIM_SELECTITEM { ClassNum category; ObjNum item; };
+// The one item that a command is to act on. A window whose selection holds several lets the user
+// pick one (kNone on Cancel); unhandled, the item stays as ChildState gave it.
+struct PIM_CHOOSEITEM { ObjNum& item; };
 struct PIM_TEARDOWN {};  // The last message.
 // clang-format on
 
 template <typename... Events, typename... Broadcasts>
 auto JoinMessages(std::variant<Events...>, std::variant<Broadcasts...>)
     -> std::variant<PIM_BUILDCHILD, PIM_COMMAND, PIM_ACTIVATE, PIM_QUERYSTATE, PIM_QUERYCLOSE,
-                    PIM_SHOWITEMCOUNT, PIM_SELECTITEM, PIM_TEARDOWN, Events..., Broadcasts...>;
+                    PIM_SHOWITEMCOUNT, PIM_SELECTITEM, PIM_CHOOSEITEM, PIM_TEARDOWN, Events...,
+                    Broadcasts...>;
 
 // The messages above, every event of the client pane and every broadcast.
 using ChildMsg = decltype(JoinMessages(std::declval<ui::Event>(), std::declval<PimMsg>()));

@@ -1,5 +1,6 @@
 #include "agents/actions/msg_box.h"
 
+#include <algorithm>
 #include <deque>
 #include <utility>
 
@@ -130,9 +131,12 @@ int CountRuleMsgBoxes() {
   return static_cast<int>(pending.size());
 }
 
-void DropRuleMsgBoxes() {
-  shownDropped = showing;
-  pending.erase(showing ? pending.begin() + 1 : pending.begin(), pending.end());
+void DropRuleMsgBoxes(std::optional<int> agent) {
+  const auto dropped = [&](const PendingMsgBox& box) { return !agent || box.agent == *agent; };
+  if (showing && dropped(pending.front())) shownDropped = true;
+  const auto waiting = pending.begin() + (showing ? 1 : 0);
+  pending.erase(std::remove_if(waiting, pending.end(), dropped), pending.end());
+  if (showing) ShowPendingCount(shownDlg);
 }
 
 }  // namespace vantrell

@@ -2,6 +2,8 @@
 // shows them one at a time; the actions after a message box run when the user has answered it.
 #pragma once
 
+#include <optional>
+
 #include "agents/actions/action_call.h"
 
 namespace vantrell {
@@ -13,7 +15,8 @@ inline constexpr int kMaxRuleMsgBoxes = 20;
 ActionResult QueueRuleMsgBox(const ActionCall& call);
 
 int CountRuleMsgBoxes();
-// Forgets the boxes that wait, with the actions after them; the one on the screen stays.
-void DropRuleMsgBoxes();
+// Forgets the boxes that wait, with the actions after them, of one agent or of all. The one on
+// the screen stays, but the actions after it do not run.
+void DropRuleMsgBoxes(std::optional<int> agent = std::nullopt);
 
 }  // namespace vantrell

@@ -40,9 +40,13 @@ void RunRuleMenuPick(int agent) {
   const bool onView = child && IsViewKind(child->kind);
   const bool onItem = child && child->kind == ChildKind::kItemDetail;
   if ((onView || onItem) && (wanted == kNone || wanted == child->Category())) {
-    const ObjNum item = QueryChildState(*child).item;
-    if (onView && child->kind == ChildKind::kCalendar && item == kNone && wanted != kNone) {
-      return ShowPimMsg(kMsgSelectCalItem);
+    ObjNum item = QueryChildState(*child).item;
+    if (child->kind == ChildKind::kCalendar) {
+      if (item == kNone && wanted != kNone) return ShowPimMsg(kMsgSelectCalItem);
+      if (item != kNone) {
+        SendToChild(*child, PIM_CHOOSEITEM{item});  // Of several in the row, the user picks one.
+        if (item == kNone) return;                  // Or cancels.
+      }
     }
     FireRule(agent, child->Category(), item);
   } else if (wanted == kNone) {

@@ -1,5 +1,6 @@
 #include "agents/store/rule_store.h"
 
+#include "agents/actions/msg_box.h"
 #include "agents/engine/fire_queue.h"
 #include "agents/engine/rule_engine.h"
 #include "shell/command_bar.h"
@@ -130,6 +131,7 @@ bool DeleteRule(int n) {
   if (!IsRuleNum(n)) return false;
   DisarmRule(n, true);
   DropRuleFirings(n);
+  DropRuleMsgBoxes(n);  // Its number may soon belong to another agent.
   const int first = RuleRecOf(n);
   const int records[]{first, first + 1, first + 2};
   return RuleStore().DeleteRecSet(records);

@@ -60,7 +60,7 @@ struct RuleStoreResult {
 [[nodiscard]] RuleStoreResult UpdateRule(int n, const Rule& rule);
 // Rewrites record 3n only, when the agent's active flag has changed; arms or disarms it.
 [[nodiscard]] bool UpdateRuleRec(int n, const RuleRec& record);
-// Disarms the agent, drops its waiting firings and empties its three records.
+// Disarms the agent, drops its waiting firings and message boxes and empties its three records.
 [[nodiscard]] bool DeleteRule(int n);
 
 // What was deleted, for PurgeRuleRefs(). A single item comes as a set of one.

@@ -87,5 +87,15 @@ TEST_F(MsgBoxTest, ShowsOneAtATimeAndHoldsTwentyAtMost) {
   EXPECT_EQ(Added(), 1);  // After the first only.
 }
 
+TEST_F(MsgBoxTest, ADeletedAgentLeavesNoMessageBehind) {
+  const int agent = AddAsking("Old");
+  FireRule(agent, kNone, kNone);
+  ASSERT_TRUE(DeleteRule(agent));
+  EXPECT_EQ(CountRuleMsgBoxes(), 0);
+  ASSERT_EQ(AddAsking("New"), agent);  // Its number is given again.
+  Expecting({Answers("OK", "New")}, [&] { Fire(agent); });
+  EXPECT_EQ(Added(), 1);
+}
+
 }  // namespace
 }  // namespace vantrell

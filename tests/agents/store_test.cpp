@@ -1,10 +1,13 @@
 #include "agents/engine/rule_engine.h"
+#include "agents/log/agent_log.h"
 #include "engine/broadcast.h"
 #include "engine/builder.h"
 #include "engine/hooks.h"
 #include "engine/schema/class_life.h"
+#include "engine/schema/link_life.h"
 #include "resources/commands.h"
 #include "tests/agents/agent_test.h"
+#include "tests/support/database.h"
 #include "views/store/default_view.h"
 #include "views/store/view_store.h"
 
@@ -12,6 +15,8 @@ namespace vantrell {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
 using testing::Not;
 
 class AgentStoreTest : public AgentTest {
@@ -99,6 +104,61 @@ TEST_F(AgentStoreTest, AgentsFollowWhatTheyReferTo) {
   EXPECT_FALSE(ReadRuleRec(adder));
   EXPECT_TRUE(ReadRuleRec(timer));
   EXPECT_FALSE(RuleSlots()[saved].armed);
+}
+
+TEST_F(AgentStoreTest, TheAgentsMenuKeepsSixteenInOrder) {
+  // Letter case does not count in the order.
+  const std::string texts[]{"b", "C", "a", "D", "e", "F", "g", "H",
+                            "i", "J", "k", "L", "m", "N", "o", "P"};
+  for (const std::string& text : texts) Add(StatusRule("Pick " + text, MenuPick(text), ""));
+  std::vector<std::string> items = user.MenuItems("Agents");
+  ASSERT_GE(items.size(), 16);
+  items.erase(items.begin(), items.end() - 16);
+  EXPECT_EQ(items.front(), "1 a");
+  EXPECT_EQ(items[2], "3 C");
+  EXPECT_EQ(items.back(), "16 P");
+
+  Add(StatusRule("One more", MenuPick("z"), ""));
+  EXPECT_THAT(ReadAgentLog(),
+              ElementsAre(Field(&AgentLogRec::text,
+                                "Agent menu full.  Cannot add menu pick for this agent.")));
+  EXPECT_THAT(user.MenuItems("Agents"), Not(Contains("17 z")));
+  Rule resting = StatusRule("Resting", MenuPick("y"), "");
+  resting.record.active = false;
+  const int rests = Add(resting);
+  EXPECT_FALSE(SetRuleActive(rests, true));
+  EXPECT_EQ(ReadAgentLog().back().text,
+            "Command Bar position is already in use or Agents Menu is full.");
+
+  ASSERT_TRUE(DeleteRule(2));  // "a": the others move up.
+  EXPECT_THAT(user.MenuItems("Agents"), Contains("1 b"));
+  EXPECT_TRUE(SetRuleActive(rests, true));
+  EXPECT_THAT(user.MenuItems("Agents"), Contains("16 y"));
+}
+
+// A new field in the slot of a deleted one must not receive the value of the old.
+TEST_F(AgentStoreTest, EditingAgentsForgetTheValuesOfDeletedFields) {
+  const ClassNum calls = BuildClass("Calls", {{"Note", FldType::kText}});
+  const ClassNum firms = BuildClass("Firms");
+  const LinkNum madeBy = BuildLink(calls, "Made by", firms, "Made");
+  const FldNum note = Fld(calls, "Note");
+  const FldNum firm = Fld(calls, "Made by Firms");
+  Rule editing = StatusRule("Editor", SaveItemIn(calls), "");
+  EditItemAct edit;
+  EXPECT_TRUE(SetRuleStr(edit.values[note], editing.strings, "Seen"));
+  EXPECT_TRUE(SetRuleStr(edit.values[firm], editing.strings, "Acme"));
+  editing.record.actions[1] = {.source = ActSource::kTrigger, .data = edit};
+  const int editor = Add(editing);
+  const auto values = [&] {
+    return std::get<EditItemAct>(ReadRule(editor)->record.actions[1].data).values;
+  };
+
+  ASSERT_TRUE(DeleteLinkDef(madeBy));
+  EXPECT_EQ(values()[firm], kNone);
+  EXPECT_NE(values()[note], kNone);
+  engineHooks.purgeRuleRefsOfFld(calls, note);
+  EXPECT_EQ(values()[note], kNone);
+  EXPECT_TRUE(ReadRuleRec(editor));
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ class CalendarWnd : public ColorViewWnd {
             message, [&](const PIM_COMMAND& command) { return RunCommand(command.id); },
             [&](const ui::Paint& paint) { Paint(paint.canvas); },
             [&](const ui::KeyDown& key) { return OnKey(key); },
+            [&](const PIM_CHOOSEITEM& choose) { choose.item = ChosenItem(); },
             [&](const ui::MouseDown& mouse) { OnClick(mouse.at); },
             [&](const ui::DoubleClick& mouse) { OnClick(mouse.at); })) {
       return true;
@@ -184,10 +185,16 @@ class CalendarWnd : public ColorViewWnd {
     return true;
   }
 
+  // One of the items of the focus row, kNone when it has none or the user cancels.
+  ObjNum ChosenItem() const {
+    if (CurItem() == kNone) return kNone;
+    const ObjNum item = ChooseCalItem(category(), FocusItems());
+    return child_.IsOpen() && items_.set.Has(item) ? item : kNone;
+  }
+
   void WithChosenItem(const std::function<void(ObjRef)>& act) const {
     if (CurItem() == kNone) return ShowPimMsg(kMsgSelectCalItem);
-    const ObjNum item = ChooseCalItem(category(), FocusItems());
-    if (child_.IsOpen() && items_.set.Has(item)) act({category(), item});
+    if (const ObjNum item = ChosenItem(); item != kNone) act({category(), item});
   }
 
   void OpenFocusRow() { RunItemCommand(CurItem() == kNone ? kCmdAddItem : kCmdEditItem); }

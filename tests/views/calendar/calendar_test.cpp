@@ -1,4 +1,7 @@
 #include "resources/dialogs/calendar.h"
+#include "agents/engine/rule_engine.h"
+#include "agents/log/agent_log.h"
+#include "agents/store/rule_store.h"
 #include "engine/schema/calendar_map.h"
 #include "engine/values/time_of_day.h"
 #include "platform/os/scope_exit.h"
@@ -103,6 +106,33 @@ TEST_F(CalendarTest, AddsAnItemAtAnEmptyRowAndAsksWhichOfSeveral) {
   Window().Click("Save");
   ActivateChildWnd(calendar);
   EXPECT_EQ(CopiedRow(), "2:30PM - Tea\r\n");
+}
+
+// An agent of the Agents menu works on one item: of several in the row, the one that the user
+// picks.
+TEST_F(CalendarTest, AMenuAgentTakesTheItemThatTheUserPicks) {
+  Rule rule;
+  rule.record.name = "Remind";
+  rule.record.active = true;
+  rule.record.trigger.category = events;
+  rule.record.trigger.data = MenuPickTrig{.text = "Remind"};
+  StatusBarMessageAct show;
+  ASSERT_TRUE(SetRuleStr(show.message, rule.strings, "About (%Name%)"));
+  rule.record.actions[0] = {.source = ActSource::kTrigger, .data = show};
+  const RuleStoreResult added = AddRule(rule);
+  ASSERT_TRUE(added.ok());
+  AddAt("Zoo", 0, "9:00AM");
+  AddAt("Bank", 0, "9:15AM");
+  OpenCalendar();
+  user.Click(Grid(), user.Find(Grid(), "2:30PM"));
+  Expecting({InfoBox(211)}, [&] { RunRuleMenuPick(added.agent); });
+
+  user.Click(Grid(), user.Find(Grid(), "(multiple)"));
+  Expecting({[](UserDialog dlg) { dlg.DoubleClick(res::cal_select_item::kList, "Zoo"); }},
+            [&] { RunRuleMenuPick(added.agent); });
+  EXPECT_EQ(user.StatusText(), "About Zoo");
+  Expecting({Clicks("Cancel")}, [&] { RunRuleMenuPick(added.agent); });
+  EXPECT_EQ(ReadAgentLog().size(), 1);  // Cancel fires nothing.
 }
 
 TEST_F(CalendarTest, DeletesOnlyWhatIsInSight) {
