@@ -1,8 +1,11 @@
 #include "engine/files/data_file.h"
+#include "engine/items/obj_names.h"
 #include "engine/schema/class_table.h"
 #include "engine/settings/prefs.h"
 #include "engine/settings/run_state.h"
 #include "engine/values/date.h"
+#include "print/letters/letter_job.h"
+#include "print/letters/template_store.h"
 #include "resources/dialogs/preferences.h"
 #include "shell/main_window.h"
 #include "tests/driver/app_test.h"
@@ -29,6 +32,19 @@ TEST_F(TutorialTest, SwitchesToTheTutorialAndBackWithEachDatabasesPreferences) {
   for (const std::string_view name : {"Person", "Company", "Appointment", "To-do", "Project"}) {
     EXPECT_NE(FindClassByName(name), kNone) << name;
   }
+  const std::optional<LtrTmpl> letter = GetLtrTmpl(FindLtrTmpl("New Year Greetings"));
+  ASSERT_TRUE(letter);
+  const ClassNum people = FindClassByName("Person");
+  constexpr std::string_view kAddressed =
+      "General Manager\r\n"
+      "Alder Quay Hotel\r\n"
+      "1 Quay Parade\r\n"
+      "Port Wendlow, OR 97901\r\n"
+      "\r\n"
+      "Dear Tom Achterberg,";
+  EXPECT_THAT(MergeLtr({people, FindObjByName(people, "Achterberg, Tom")},
+                       ReadLtrTmplText(*letter).value_or(""), 4096),
+              testing::Optional(testing::HasSubstr(kAddressed)));
   EXPECT_THAT(WindowTitles(), testing::Contains(testing::StartsWith("Calendar")));
   EXPECT_TRUE(Prefs.confirmDeletes);
 
