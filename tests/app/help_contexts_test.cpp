@@ -69,7 +69,7 @@ void AddCommands(const std::vector<res::MenuEntry>& menu, std::map<int, std::str
   }
 }
 
-TEST(HelpContextsTest, EveryDialogQuestionAndCommandLeadsToATopic) {
+TEST(HelpContextsTest, EveryDialogQuestionAndCommandLeadsToOneTopic) {
   std::map<int, std::string> contexts = ContextsOfResources();
   ASSERT_GT(contexts.size(), 100);
   AddCommands(res::kMenuBar, contexts);
@@ -85,6 +85,17 @@ TEST(HelpContextsTest, EveryDialogQuestionAndCommandLeadsToATopic) {
     EXPECT_TRUE(help.topicOfContext.contains(context))
         << context << ", " << what << ", has no topic";
   }
+
+  // A context named by two topics would quietly lead to the later one.
+  std::map<int, int> named;
+  const std::regex mark("<!-- contexts:([ 0-9]*)-->");
+  for (std::sregex_iterator it(guide->begin(), guide->end(), mark), end; it != end; ++it) {
+    std::istringstream numbers((*it)[1].str());
+    for (int context = 0; numbers >> context;) {
+      EXPECT_EQ(++named[context], 1) << context << " leads to two topics";
+    }
+  }
+  EXPECT_EQ(named.size(), help.topicOfContext.size());
 }
 
 }  // namespace
