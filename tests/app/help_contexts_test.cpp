@@ -69,7 +69,7 @@ void AddCommands(const std::vector<res::MenuEntry>& menu, std::map<int, std::str
   }
 }
 
-TEST(HelpContextsTest, EveryDialogQuestionAndCommandLeadsToOneTopic) {
+TEST(HelpContextsTest, EveryDialogQuestionCommandAndLinkLeadsToOneTopic) {
   std::map<int, std::string> contexts = ContextsOfResources();
   ASSERT_GT(contexts.size(), 100);
   AddCommands(res::kMenuBar, contexts);
@@ -96,6 +96,13 @@ TEST(HelpContextsTest, EveryDialogQuestionAndCommandLeadsToOneTopic) {
     }
   }
   EXPECT_EQ(named.size(), help.topicOfContext.size());
+
+  const std::regex link("\\]\\(#([^)]*)\\)");
+  for (std::sregex_iterator it(guide->begin(), guide->end(), link), end; it != end; ++it) {
+    EXPECT_TRUE(std::ranges::any_of(
+        help.topics, [&](const ui::HelpTopic& topic) { return topic.anchor == (*it)[1].str(); }))
+        << "a link to #" << (*it)[1] << " leads nowhere";
+  }
 }
 
 }  // namespace
