@@ -53,7 +53,7 @@ std::map<int, std::string> ContextsOfResources() {
     contexts[number((*it)[2])] = "the question " + (*it)[1].str();
   }
   for (const auto& [name, value] : constants) {
-    if (name.starts_with("kHelp")) contexts[value] = "the boxes of " + name;
+    if (name.find("Help") != std::string::npos) contexts[value] = "the boxes of " + name;
   }
   return contexts;
 }
