@@ -35,7 +35,8 @@ int HelpContextOf(int command) {
   constexpr int kSystemCommandShift = 0x2000;
   if (command >= kCmdSize) return (command + kSystemCommandShift) & 0xFFFF;
   if (IsViewCommand(command)) return kCmdFirstView;
-  return IsAgentCommand(command) || IsWindowCommand(command) ? kCmdFirstWindow : command;
+  if (IsAgentCommand(command)) return kCmdFirstAgent;
+  return IsWindowCommand(command) ? kCmdFirstWindow : command;
 }
 
 bool InHelpMode() {

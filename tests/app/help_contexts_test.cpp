@@ -74,7 +74,9 @@ TEST(HelpContextsTest, EveryDialogQuestionCommandAndLinkLeadsToOneTopic) {
   ASSERT_GT(contexts.size(), 100);
   AddCommands(res::kMenuBar, contexts);
   AddCommands(res::kSystemMenu, contexts);
-  for (const CommandId id : {kCmdRun, kCmdDiagDump, kCmdFirstView, kCmdFirstWindow}) {
+  // Each view, agent and window of a menu shares the topic of its kind.
+  for (const CommandId id :
+       {kCmdRun.id, kCmdDiagDump.id, kCmdFirstView + 1, kCmdFirstAgent + 1, kCmdFirstWindow + 1}) {
     contexts[HelpContextOf(id)] = "the command " + std::to_string(id);
   }
 
@@ -96,6 +98,13 @@ TEST(HelpContextsTest, EveryDialogQuestionCommandAndLinkLeadsToOneTopic) {
     }
   }
   EXPECT_EQ(named.size(), help.topicOfContext.size());
+
+  const auto topicOf = [&](CommandId id) {
+    const auto found = help.topicOfContext.find(HelpContextOf(id));
+    return found == help.topicOfContext.end() ? "" : help.topics[found->second].title;
+  };
+  EXPECT_EQ(topicOf(kCmdFirstAgent + 1), "Agents");
+  EXPECT_EQ(topicOf(kCmdFirstWindow + 1), "Arranging windows");
 
   const std::regex link("\\]\\(#([^)]*)\\)");
   for (std::sregex_iterator it(guide->begin(), guide->end(), link), end; it != end; ++it) {
