@@ -93,7 +93,7 @@ void OpenUserDatabase(const ChosenDatabase& chosen) {
   if (OpenDatabaseShell(chosen.dataDir)) WarnLowDiskSpace();
 }
 
-bool OpenDatabaseShell(const Path& directory) {
+bool OpenDatabaseShell(Path directory) {
   CloseDatabase();
   DataDir = directory;
   NoDatabase = false;

@@ -16,8 +16,9 @@ std::optional<ChosenDatabase> ChooseUserDatabase();
 void OpenUserDatabase(const ChosenDatabase& chosen);
 
 // Opens a database whose lock is taken and shows what belongs to it. After a failure the
-// program has no database, and writes nothing, until another is opened.
-bool OpenDatabaseShell(const Path& directory);
+// program has no database, and writes nothing, until another is opened. The directory is a copy,
+// as it may be DataDir itself, which closing the old database empties.
+bool OpenDatabaseShell(Path directory);
 // Closes the child windows without asking, saves what belongs to the database and lets it go.
 void CloseDatabaseShell();
 

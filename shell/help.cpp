@@ -29,14 +29,15 @@ bool OpenViewer() {
   return true;
 }
 
-int ContextOf(CommandId command) {
+}  // namespace
+
+int HelpContextOf(int command) {
   constexpr int kSystemCommandShift = 0x2000;
   if (command >= kCmdSize) return (command + kSystemCommandShift) & 0xFFFF;
   if (IsViewCommand(command)) return kCmdFirstView;
-  return IsAgentCommand(command) || IsWindowCommand(command) ? kCmdFirstWindow : command;
+  if (IsAgentCommand(command)) return kCmdFirstAgent;
+  return IsWindowCommand(command) ? kCmdFirstWindow : command;
 }
-
-}  // namespace
 
 bool InHelpMode() {
   return helpMode;
@@ -68,7 +69,7 @@ void CloseHelp() {
 bool ExplainInstead(int command) {
   if (!helpMode) return false;
   WriteAuditMsg(kStrAuditHelp);
-  ShowHelpTopic(ContextOf(command));
+  ShowHelpTopic(HelpContextOf(command));
   return true;
 }
 

@@ -16,6 +16,8 @@ void ShowHelpTopic(int context);
 
 // In help mode, opens the topic of a command and gives true; the command must then not run.
 bool ExplainInstead(int command);
+// The context by which help mode finds a command's topic.
+int HelpContextOf(int command);
 
 // The title of the topic that is being shown, if one is.
 std::string ShownHelpTopic();

@@ -1,6 +1,7 @@
 // The Tagged Windows window.
 #include "engine/items/obj_names.h"
 #include "engine/query/filter_text.h"
+#include "engine/schema/link_table.h"
 #include "platform/os/text.h"
 #include "resources/commands.h"
 #include "resources/dialogs/tags.h"
@@ -20,9 +21,16 @@ using namespace res::tagged_windows;
 
 constexpr size_t kMaxDetail = 52;
 
+// Kinds of window that this program does not open; their tags can only come from a stored list.
+constexpr ChildKind kConnectionList{6};
+constexpr ChildKind kConnectedItems{11};
+
 std::string DetailOf(const TagSlot& tag) {
   if (tag.filter) return Left(MakeQualDesc(*tag.filter), kMaxDetail);
-  return tag.kind == ChildKind::kItemDetail ? GetObjDispName(tag.category, tag.item) : "";
+  if (tag.kind == ChildKind::kItemDetail) return GetObjDispName(tag.category, tag.item);
+  if (tag.kind == kConnectionList) return Left(GetLinkPairText(tag.item), kMaxDetail);
+  if (tag.kind == kConnectedItems) return GetObjName(tag.category, tag.item);
+  return "";
 }
 
 void FillTagList(const ui::List& list) {

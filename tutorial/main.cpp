@@ -18,6 +18,7 @@ void Build(const Path& itemsDir, const Path& workDir) {
   AddItems(itemsDir);
   AddForms();
   AddViews();
+  AddLetters();
   AddAgents();
   SetPreferences();
   CloseDatabase();

@@ -15,6 +15,7 @@ void AddCategories();
 void AddItems(const Path& itemsDir);
 void AddForms();
 void AddViews();
+void AddLetters();
 void AddAgents();
 void SetPreferences();
 

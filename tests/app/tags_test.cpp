@@ -1,6 +1,8 @@
 #include "resources/dialogs/tags.h"
 
+#include "app/database.h"
 #include "engine/files/data_file.h"
+#include "shell/tag_slots.h"
 #include "shell/tags.h"
 #include "tests/driver/app_test.h"
 
@@ -64,6 +66,25 @@ TEST_F(TagsTest, TagsFollowDeletionsWhileTheirWindowIsClosed) {
 
   for (int n = 1; n < 12; ++n) TagObjWnd({people, n});
   Expecting({InfoBox(456)}, [&] { TagObjWnd({people, 0}); });
+}
+
+// Tags of kinds of window that are not built can only come from a stored list.
+TEST_F(TagsTest, StoredTagsOfOtherKindsAreListedButNotOpened) {
+  std::string stored(kDataFileHeader);
+  for (const int kind : {6, 11}) {
+    TagSlot tag{.kind = ChildKind{static_cast<int16_t>(kind)},
+                .category = people,
+                .item = kind == 6 ? employer : 0};
+    stored += AsText(EncodeRecord(tag));
+  }
+  PutFile(DataDir / kTagFile, stored);
+  OpenDatabaseShell(DataDir);
+
+  user.Menu("Window", "Show Tagged Windows...");
+  const UserDialog list = Window();
+  EXPECT_THAT(list.Entries(kTags), ElementsAre("Connected Items\t: Ann",
+                                               "Connection List\t: People - Works for - Firms"));
+  list.DoubleClick(kTags, "Connected Items", InfoBox(547));
 }
 
 }  // namespace

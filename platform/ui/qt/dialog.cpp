@@ -28,7 +28,12 @@ class DialogWidget : public QDialog {
     if (flags != windowType()) setWindowFlags(flags);
     setWindowTitle(ToQt(layout.caption));
     auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    // A dialog that is one drawn area, as the About box is, is drawn from edge to edge.
+    if (layout.content.kind != res::Node::kArea) {
+      box->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    } else {
+      box->setContentsMargins({});
+    }
     box->addWidget(BuildControls(layout.content, this));
   }
 

@@ -1,0 +1,68 @@
+#include "engine/files/data_file.h"
+#include "engine/items/obj_names.h"
+#include "engine/schema/class_table.h"
+#include "engine/settings/prefs.h"
+#include "engine/settings/run_state.h"
+#include "engine/values/date.h"
+#include "print/letters/letter_job.h"
+#include "print/letters/template_store.h"
+#include "resources/dialogs/preferences.h"
+#include "shell/main_window.h"
+#include "tests/driver/app_test.h"
+
+namespace vantrell {
+namespace {
+
+using TutorialTest = AppTest;
+
+// The way in fills an empty tutorial directory unasked, opens the tutorial's own views and
+// preferences and fixes the day; the way out brings the user's own back.
+TEST_F(TutorialTest, SwitchesToTheTutorialAndBackWithEachDatabasesPreferences) {
+  user.Menu("Tools", "Preferences > Other...", [](UserDialog dlg) {
+    dlg.Check(res::other_prefs::kConfirmDelete, false);
+    dlg.Click("Save");
+  });
+  const Path ownData = DataDir;
+
+  user.Menu("Help", "Tutorial...");
+  EXPECT_EQ(PimMainWnd.Text(), "Vantrell - Tutorial");
+  EXPECT_TRUE(user.MenuChecked("Help", "Tutorial..."));
+  EXPECT_FALSE(user.MenuEnabled("File", "Open Database..."));
+  EXPECT_EQ(Today, MakeDayNum(1, 3, 2000));
+  for (const std::string_view name : {"Person", "Company", "Appointment", "To-do", "Project"}) {
+    EXPECT_NE(FindClassByName(name), kNone) << name;
+  }
+  const std::optional<LtrTmpl> letter = GetLtrTmpl(FindLtrTmpl("New Year Greetings"));
+  ASSERT_TRUE(letter);
+  const ClassNum people = FindClassByName("Person");
+  constexpr std::string_view kAddressed =
+      "General Manager\r\n"
+      "Alder Quay Hotel\r\n"
+      "1 Quay Parade\r\n"
+      "Port Wendlow, OR 97901\r\n"
+      "\r\n"
+      "Dear Tom Achterberg,";
+  EXPECT_THAT(MergeLtr({people, FindObjByName(people, "Achterberg, Tom")},
+                       ReadLtrTmplText(*letter).value_or(""), 4096),
+              testing::Optional(testing::HasSubstr(kAddressed)));
+  EXPECT_THAT(WindowTitles(), testing::Contains(testing::StartsWith("Calendar")));
+  EXPECT_TRUE(Prefs.confirmDeletes);
+
+  user.Menu("Help", "Tutorial...", Box("leave the Tutorial", "No"));
+  EXPECT_TRUE(TutorialMode);
+  user.Menu("Help", "Tutorial...", Box("leave the Tutorial", "Yes"));
+  EXPECT_EQ(PimMainWnd.Text(), "Vantrell");
+  EXPECT_EQ(DataDir, ownData);
+  EXPECT_FALSE(Prefs.confirmDeletes);
+  EXPECT_TRUE(user.MenuEnabled("File", "Open Database..."));
+
+  // A tutorial that was used before is kept unless the user asks twice for a fresh copy.
+  user.Menu("Help", "Tutorial...", Box("fresh copy", "Yes"), Box("about to be replaced", "No"));
+  EXPECT_TRUE(TutorialMode);
+  user.Menu("Help", "Tutorial...", Box("leave the Tutorial", "Yes"));
+  user.Menu("Help", "Tutorial...", Box("fresh copy", "Cancel"));
+  EXPECT_FALSE(TutorialMode);
+}
+
+}  // namespace
+}  // namespace vantrell
