@@ -7,6 +7,7 @@
 #include "app/run.h"
 #include "app/tutorial.h"
 #include "detail/dialing/dial_prefs.h"
+#include "detail/form/form_dialogs.h"
 #include "detail/item_commands.h"
 #include "engine/audit.h"
 #include "exchange/databases/database_dialogs.h"
@@ -89,6 +90,7 @@ const std::map<CommandId, void (*)()> kCommands{
     {kCmdCopyCategory, CopyClassCmd},
     {kCmdDeleteCategory, DeleteClassCmd},
     {kCmdConnections, ConnectionsCmd},
+    {kCmdDetailForms, DetailFormsCmd},
     {kCmdTimeConflict, EditTimeConflictLayout},
 
     // Agents

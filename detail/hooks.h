@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/records/qual_rec.h"
 #include "engine/values/cell_value.h"
 #include "platform/os/hook.h"
 #include "platform/os/path.h"
@@ -30,6 +31,8 @@ struct DetailHooks {
 
   // True when the user saved the arrangement into `form`, which the caller then writes.
   Hook<bool(ClassNum, FormNum, DetailForm& form)> runArrangeDlg;
+  // The Multiple Filters dialog; true when it changed the filter.
+  Hook<bool(QualRec& filter)> editQualifier;
   Hook<void(const std::string& title, ObjRef, FormNum)> printObjDetail;
   Hook<void(ObjRef)> createLtr;
 };
