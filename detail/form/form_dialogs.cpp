@@ -1,5 +1,6 @@
 #include "detail/form/form_dialogs.h"
 
+#include "detail/form/arrange_dlg.h"
 #include "detail/hooks.h"
 #include "detail/item_windows.h"
 #include "engine/schema/class_table.h"
@@ -133,8 +134,6 @@ void EDITFORMDLG(Dialog& dlg, FormDef& def) {
   dlg.Edit(kName).Set(keepsNames ? def.form.header.name : "", kMaxFormName);
   dlg.Edit(kDescription).Set(keepsNames ? def.form.header.description : "", kMaxFormDescription);
   FillFldLists(dlg, def);
-  // Fields are placed by the arrangement editor, which is not part of this dialog yet.
-  dlg.Enable({kArrange}, false);
   dlg.Focus(kName);
 
   const auto remove = [&] { RemoveFld(dlg, def); };
@@ -143,6 +142,11 @@ void EDITFORMDLG(Dialog& dlg, FormDef& def) {
   dlg.OnDoubleClick(kShown, remove);
   dlg.On(kAdd, add);
   dlg.OnDoubleClick(kHidden, add);
+  dlg.On(kArrange, [&] {
+    SyncShownFromLists(dlg, def);
+    RelayoutForm(def.Fields(), def.form, screenFormMetrics);
+    RunArrangeDlg(def.category, def.form);
+  });
   dlg.On(kOptions, [&] {
     DISPLAYDLGPARAM(res::form_options::kDialog, SETFORMOPTDLG, def.category, def.form.header);
   });

@@ -12,6 +12,7 @@ namespace vantrell {
 
 // A field's control has the field's number as its identifier, and so have Save and Cancel.
 inline constexpr ui::ControlId kRecurringBoxId = 2200;
+inline constexpr ui::ControlId kArrangeSurfaceId = 2201;  // Over the controls, in the arranger.
 
 FldSet PlacedFlds(const FldTable& fields, const LytBody& body);
 // The client size that shows all of a form without scrolling.
@@ -29,6 +30,9 @@ class FormView {
   void FitToParent() const;
 
   const DetailForm& form() const { return form_; }
+  const FormRects& rects() const { return rects_; }
+  // Where the field controls lie: as large as the form, it moves inside the field pane.
+  const ui::Pane& sheet() const { return sheet_; }
   const ui::Button& save() const { return save_; }
   const ui::Button& cancel() const { return cancel_; }
   const ui::Button& recurringBox() const { return recurringBox_; }  // Empty without such a date.
