@@ -23,6 +23,7 @@ constexpr int kPushGap = 4;  // Between a field and one that Rearrange pushed as
 constexpr int kKeyStep = 1;
 constexpr int kCtrlKeyStep = 20;
 constexpr int kFrameMargin = 2;
+constexpr int kRoomUnits = 80;
 
 enum class Grid { kFine, kMedium, kCoarse };
 
@@ -127,7 +128,9 @@ bool OverlayProc(const Dialog& dlg, ArrangeCtx& ctx, const ui::Event& event);
 // Shows the form as it now is, with the selection kept in view.
 void ShowArrangement(const Dialog& dlg, ArrangeCtx& ctx) {
   const bool focused = ctx.overlay.HasFocus();
-  ctx.view->SetForm(ctx.form);
+  // Room to drag a field beyond the others.
+  const FormFontMetrics fixed = screenFormMetrics.FixedFont();
+  ctx.view->SetForm(ctx.form, {fixed.Across(kRoomUnits), fixed.Down(kRoomUnits)});
   const ui::Pane& sheet = ctx.view->sheet();
   ctx.overlay = ui::Pane::CreateOverlay(sheet, sheet.ClientRect());
   ctx.overlay.SetId(kArrangeSurfaceId);

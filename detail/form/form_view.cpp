@@ -83,12 +83,13 @@ FormView::FormView(const ui::Pane& parent, ObjDraft& draft, const FldEvents& eve
   });
 }
 
-void FormView::SetForm(const DetailForm& form) {
+void FormView::SetForm(const DetailForm& form, ui::Size room) {
   sheet_.Destroy();
   controls_.clear();
   form_ = form;
   rects_ = CalcFormRects(draft_.Fields(), form_.body, screenFormMetrics);
   extent_ = SheetExtent(draft_.Fields(), form_.body, rects_);
+  extent_ = {extent_.width + room.width, extent_.height + room.height};
   if (!save_) CreateObjWndButtons();
   recurringBox_.SetColors(ui::TextColorOn(FormBackground(form_.header)), std::nullopt);
   CreateObjWndFldCtls();

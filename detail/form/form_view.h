@@ -24,8 +24,9 @@ class FormView {
   FormView(const ui::Pane& parent, ObjDraft& draft, const FldEvents& events);
   FormView(const FormView&) = delete;
 
-  // Makes all field controls anew and scrolls to the top.
-  void SetForm(const DetailForm& form);
+  // Makes all field controls anew and scrolls to the top. `room` is left right of and below
+  // the fields, in pixels.
+  void SetForm(const DetailForm& form, ui::Size room = {});
   // The parent has another size.
   void FitToParent() const;
 
