@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "detail/draft/obj_draft.h"
+#include "detail/form/attr_dlg.h"
 #include "detail/form/form_view.h"
 #include "engine/items/obj_bfr.h"
 #include "engine/schema/class_table.h"
@@ -291,6 +292,13 @@ void Rearrange(const Dialog& dlg, ArrangeCtx& ctx) {
   ShowArrangement(dlg, ctx);
 }
 
+void SetAttrs(const Dialog& dlg, ArrangeCtx& ctx, FldNum field) {
+  if (!SetFldAttrs(ctx.category, ctx.form, field)) return;
+  MarkChanged(dlg, ctx);
+  Relayout(ctx);
+  ShowArrangement(dlg, ctx);
+}
+
 void ARRANGEOBJDLG(Dialog& dlg, ArrangeCtx& ctx) {
   using namespace res::arrange;
   const std::string name =
@@ -303,8 +311,6 @@ void ARRANGEOBJDLG(Dialog& dlg, ArrangeCtx& ctx) {
   ctx.view->save().Enable(false);
   ctx.view->cancel().Enable(false);
   dlg.Control(kCancel).Show(false);
-  // Fonts, colours and sizes are set in dialogs of their own, which are still to come.
-  dlg.Enable({kMasterAttrs, kFieldAttrs}, false);
   FillFldCombo(dlg, ctx);
   const std::vector<FldNum>& order = ctx.Order();
   if (!order.empty()) Select(dlg, ctx, order.front());
@@ -320,6 +326,11 @@ void ARRANGEOBJDLG(Dialog& dlg, ArrangeCtx& ctx) {
     if (field != kNone) Select(dlg, ctx, field);
   });
   dlg.On(kRearrange, [&] { Rearrange(dlg, ctx); });
+  dlg.On(kMasterAttrs, [&] { SetAttrs(dlg, ctx, kNone); });
+  dlg.On(kFieldAttrs, [&] {
+    const ui::Combo fields = dlg.Combo(kFields);
+    if (RequireSelection(fields)) SetAttrs(dlg, ctx, fields.SelectedData());
+  });
   dlg.On(kAlignment, [&] { DISPLAYDLGPARAM(res::snap::kDialog, SETSNAPDLG, ctx.grid); });
   dlg.On(kOk, [&] { dlg.End(ctx.changed ? 1 : 0); });
 }

@@ -141,6 +141,17 @@ inline constexpr Question kAskDeleteForm{
     151, 1802, "Are you sure that you want to delete the detail form '%s'?"};
 inline constexpr Message kMsgLastForm{
     152, "The detail form cannot be deleted since it is the only one defined for this category."};
+inline constexpr Message kMsgWholeButtonsPerRow{
+    126, "Enter a whole number for 'Buttons Per Row' and try again."};
+inline constexpr Message kMsgTooManyButtonsPerRow{
+    127, "Enter %d or less for 'Buttons Per Row' and try again."};
+inline constexpr Message kMsgTooFewButtonsPerRow{
+    128, "Enter at least 1 for 'Buttons Per Row' and try again."};
+inline constexpr Message kMsgNoAttrsForType{153,
+                                            "There are no attributes to set for this field type."};
+inline constexpr Message kMsgBadVisibleSize{154, "Enter a valid decimal number greater than 0."};
+inline constexpr Message kMsgVisibleSizeTooLarge{
+    155, "Enter a number for the visible size that does not exceed 20 inches or 50.8 centimeters."};
 inline constexpr Message kMsgTooManyForms{
     328,
     "The maximum number (%d) of detail forms has been reached.  You must delete an existing detail "
