@@ -8,6 +8,7 @@
 #include "engine/items/obj_bfr.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
+#include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "resources/dialogs/arrange.h"
 #include "resources/strings/forms.h"
@@ -25,6 +26,7 @@ constexpr int kKeyStep = 1;
 constexpr int kCtrlKeyStep = 20;
 constexpr int kFrameMargin = 2;
 constexpr int kRoomUnits = 80;
+constexpr int kDragScrollPeriod = 100;
 
 enum class Grid { kFine, kMedium, kCoarse };
 
@@ -82,6 +84,7 @@ struct ArrangeCtx {
   FldNum selected = kNone;
   bool changed = false;
   Drag drag;
+  ui::Timer dragScroll;  // While a dragged field is outside the pane.
   Grid grid = Grid::kMedium;
 
   const FldTable& Fields() const { return GetClassFlds(category); }
@@ -163,13 +166,37 @@ void PickUp(const Dialog& dlg, ArrangeCtx& ctx, FldNum field, Point at, bool byK
   ctx.overlay.Invalidate();
 }
 
+// Scrolls a line towards a drag point outside the pane; false when it is inside.
+bool ScrollTowardsDrag(ArrangeCtx& ctx) {
+  const Rect shown = ctx.view->ShownPart();
+  const Point at = ctx.drag.at;
+  Point moved;
+  if (at.x < shown.left || at.x >= shown.right) {
+    moved = ctx.view->ScrollByLines(ui::Axis::kHorizontal, at.x < shown.left ? -1 : 1);
+  } else if (at.y < shown.top || at.y >= shown.bottom) {
+    moved = ctx.view->ScrollByLines(ui::Axis::kVertical, at.y < shown.top ? -1 : 1);
+  } else {
+    return false;
+  }
+  // The mouse stays where it is, over another part of the sheet.
+  ctx.drag.at = ctx.drag.at + moved;
+  ctx.overlay.Invalidate();
+  return true;
+}
+
 void MoveDrag(ArrangeCtx& ctx, Point at) {
   if (ctx.drag.at == at) return;
   ctx.drag.at = at;
   ctx.overlay.Invalidate();
+  if (!ScrollTowardsDrag(ctx)) return ctx.dragScroll.Stop();
+  if (ctx.drag.byKey) return;
+  ctx.dragScroll.Start(kDragScrollPeriod, [&ctx] {
+    if (ctx.drag.field == kNone || !ScrollTowardsDrag(ctx)) ctx.dragScroll.Stop();
+  });
 }
 
 void Drop(const Dialog& dlg, ArrangeCtx& ctx) {
+  ctx.dragScroll.Stop();
   const Drag drag = std::exchange(ctx.drag, {});
   const FldTable& fields = ctx.Fields();
   LytCtl& ctl = ctx.form.body[drag.field];
@@ -206,6 +233,10 @@ bool OverlayProc(const Dialog& dlg, ArrangeCtx& ctx, const ui::Event& event) {
         if (ctx.drag.field == kNone || ctx.drag.byKey) return;
         MoveDrag(ctx, up.at);
         Drop(dlg, ctx);
+      },
+      [&](const ui::Wheel& wheel) {
+        const Point moved = ctx.view->ScrollByLines(ui::Axis::kVertical, wheel.steps);
+        if (ctx.drag.field != kNone) ctx.drag.at = ctx.drag.at + moved;
       },
       [&](const ui::FocusIn&) { ctx.overlay.Invalidate(); },
       [&](const ui::FocusOut&) { ctx.overlay.Invalidate(); });

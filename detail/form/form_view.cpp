@@ -191,4 +191,19 @@ bool FormView::ScrollByKey(const ui::KeyDown& key) const {
   return true;
 }
 
+ui::Point FormView::ScrollByLines(ui::Axis axis, int lines) const {
+  ui::ScrollState state = fieldPane_.Scroll(axis);
+  const int from = state.position;
+  state.position = std::clamp(from + lines * state.line, 0, std::max(state.maximum, 0));
+  fieldPane_.SetScroll(axis, state);
+  ScrollObjPane();
+  const int moved = state.position - from;
+  return axis == ui::Axis::kHorizontal ? ui::Point{moved, 0} : ui::Point{0, moved};
+}
+
+Rect FormView::ShownPart() const {
+  const ui::Point origin = ScrolledOrigin(fieldPane_);
+  return Rect::At({-origin.x, -origin.y}, fieldPane_.ClientRect().Extent());
+}
+
 }  // namespace vantrell

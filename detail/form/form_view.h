@@ -48,6 +48,10 @@ class FormView {
   void ScrollFldIntoView(FldNum field) const;
   // The page keys; false for other keys and when everything is in view.
   bool ScrollByKey(const ui::KeyDown& key) const;
+  // Scrolls by lines of the fixed font, and gives how far the sheet moved under the pane.
+  ui::Point ScrollByLines(ui::Axis axis, int lines) const;
+  // The part of the sheet that is in view.
+  ui::Rect ShownPart() const;
 
  private:
   void CreateObjWndButtons();
