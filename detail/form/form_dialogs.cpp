@@ -28,6 +28,7 @@ struct FormDef {
   FormNum slot = kNone;
   FormMode mode = FormMode::kAdd;
   DetailForm form;
+  bool arranged = false;  // Fields have been placed in the arrangement editor.
 
   const FldTable& Fields() const { return GetClassFlds(category); }
 };
@@ -102,6 +103,15 @@ void SyncShownFromLists(const Dialog& dlg, FormDef& def) {
   }
 }
 
+// A new form is laid out in one column until it is arranged.
+void RelayoutDef(const Dialog& dlg, FormDef& def) {
+  SyncShownFromLists(dlg, def);
+  if (def.mode == FormMode::kAdd && !def.arranged) {
+    AutoLayoutForm(def.Fields(), def.form.body, screenFormMetrics);
+  }
+  RelayoutForm(def.Fields(), def.form, screenFormMetrics);
+}
+
 void SaveFormDef(const Dialog& dlg, FormDef& def) {
   using namespace res::form_def;
   const std::string name = dlg.Edit(kName).TrimmedText();
@@ -117,8 +127,7 @@ void SaveFormDef(const Dialog& dlg, FormDef& def) {
   LytHdr& header = def.form.header;
   header.name = name.substr(0, kMaxFormName);
   header.description = dlg.Edit(kDescription).TrimmedText().substr(0, kMaxFormDescription);
-  SyncShownFromLists(dlg, def);
-  RelayoutForm(def.Fields(), def.form, screenFormMetrics);
+  RelayoutDef(dlg, def);
   if (!WriteForm(def.category, def.slot, def.form)) return ShowPimMsg(kMsgFormsUnavailable);
   dlg.End(1);
 }
@@ -130,9 +139,8 @@ void EDITFORMDLG(Dialog& dlg, FormDef& def) {
                                                         : nullptr;
   dlg.SetText(caption ? caption->str() + GetClassEntry(def.category).name
                       : Caption(kDialog, def.category));
-  const bool keepsNames = def.mode == FormMode::kEdit;
-  dlg.Edit(kName).Set(keepsNames ? def.form.header.name : "", kMaxFormName);
-  dlg.Edit(kDescription).Set(keepsNames ? def.form.header.description : "", kMaxFormDescription);
+  dlg.Edit(kName).Set(def.form.header.name, kMaxFormName);
+  dlg.Edit(kDescription).Set(def.form.header.description, kMaxFormDescription);
   FillFldLists(dlg, def);
   dlg.Focus(kName);
 
@@ -143,9 +151,8 @@ void EDITFORMDLG(Dialog& dlg, FormDef& def) {
   dlg.On(kAdd, add);
   dlg.OnDoubleClick(kHidden, add);
   dlg.On(kArrange, [&] {
-    SyncShownFromLists(dlg, def);
-    RelayoutForm(def.Fields(), def.form, screenFormMetrics);
-    RunArrangeDlg(def.category, def.form);
+    RelayoutDef(dlg, def);
+    if (RunArrangeDlg(def.category, def.form)) def.arranged = true;
   });
   dlg.On(kOptions, [&] {
     DISPLAYDLGPARAM(res::form_options::kDialog, SETFORMOPTDLG, def.category, def.form.header);
@@ -201,7 +208,12 @@ std::optional<FormDef> BeginFormDef(ClassNum category, FormMode mode, FormNum se
     return std::nullopt;
   }
   def.form = *form;
-  if (mode == FormMode::kCopy) def.form.header.flags &= ~(kFormAddDefault | kFormDetailDefault);
+  if (mode == FormMode::kCopy) {
+    LytHdr& header = def.form.header;
+    header.flags &= ~(kFormAddDefault | kFormDetailDefault);
+    header.name.clear();
+    header.description.clear();
+  }
   return def;
 }
 

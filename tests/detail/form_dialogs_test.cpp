@@ -61,6 +61,10 @@ TEST_F(FormDialogsTest, AddsCopiesAndDeletesForms) {
       }
       form.DoubleClick(def::kShown, "Notes");
       EXPECT_THAT(form.Entries(def::kHidden), ElementsAre("Notes"));
+      form.Click("Arrange...", [](UserDialog arrange) {
+        EXPECT_EQ(arrange.Caption(), "Arrange Detail Form - Books - <New Detail Form>");
+        arrange.Click("OK");
+      });
       form.Click("Form Options...", [](UserDialog options) {
         options.Click("Expand");
         options.Click("OK");
@@ -94,6 +98,8 @@ TEST_F(FormDialogsTest, AddsCopiesAndDeletesForms) {
   EXPECT_TRUE(shortForm.Has(kFormExpandsInPrint));
   EXPECT_FALSE(Body("Short")[Fld(books, "Notes")].shown);
   EXPECT_TRUE(Body("Short")[Fld(books, "Pages")].shown);
+  // A new form is laid out again without the fields that it leaves out.
+  EXPECT_LT(shortForm.size.height, Header("Initial Form").size.height);
   const std::optional<FormHeaders> headers = ReadFormHeaders(books);
   EXPECT_EQ(std::ranges::count_if(*headers, &LytHdr::InUse), 2);  // The cancelled slot is free.
 }
