@@ -348,10 +348,23 @@ void ARRANGEOBJDLG(Dialog& dlg, ArrangeCtx& ctx) {
   dlg.Focus(kRearrange);
 
   dlg.Area(kWorkArea).OnEvent([&](const ui::Event& event) {
-    if (std::holds_alternative<ui::Resized>(event)) ctx.view->FitToParent();
+    if (!std::holds_alternative<ui::Resized>(event)) return false;
+    ctx.view->FitToParent();
+    ctx.overlay.Move(ctx.view->sheet().ClientRect());
     return false;
   });
   dlg.OnKeyInside([&](const ui::KeyDown& key) { return ArrangeKey(dlg, ctx, key); });
+  // Nearly the whole screen, so that most forms need no scrolling.
+  dlg.OnShown([&] {
+    const Rect screen = ui::ScreenRect();
+    const ui::Size size = screen.Extent();
+    // The frame lies outside the dialog's own rectangle.
+    const int frame = screenFormMetrics.frame;
+    const int caption = screenFormMetrics.captionHeight;
+    dlg.Move(Rect::At(
+        screen.left + size.width / 80 + frame, screen.top + size.height / 80 + frame + caption,
+        size.width * 39 / 40 - 2 * frame, size.height * 39 / 40 - 2 * frame - caption));
+  });
   dlg.On(kFields, [&] {
     const FldNum field = dlg.Combo(kFields).SelectedData();
     if (field != kNone) Select(dlg, ctx, field);

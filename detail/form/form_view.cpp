@@ -90,6 +90,7 @@ void FormView::SetForm(const DetailForm& form, ui::Size room) {
   rects_ = CalcFormRects(draft_.Fields(), form_.body, screenFormMetrics);
   extent_ = SheetExtent(draft_.Fields(), form_.body, rects_);
   extent_ = {extent_.width + room.width, extent_.height + room.height};
+  fillsPane_ = room != ui::Size{};
   if (!save_) CreateObjWndButtons();
   recurringBox_.SetColors(ui::TextColorOn(FormBackground(form_.header)), std::nullopt);
   CreateObjWndFldCtls();
@@ -161,7 +162,11 @@ void FormView::SetObjPaneScrollBars() const {
 }
 
 void FormView::ScrollObjPane() const {
-  sheet_.Move(Rect::At(ScrolledOrigin(fieldPane_), extent_));
+  const ui::Size pane = fieldPane_.ClientRect().Extent();
+  const ui::Size size = fillsPane_ ? ui::Size{std::max(extent_.width, pane.width),
+                                              std::max(extent_.height, pane.height)}
+                                   : extent_;
+  sheet_.Move(Rect::At(ScrolledOrigin(fieldPane_), size));
 }
 
 FldControl* FormView::Control(FldNum field) const {

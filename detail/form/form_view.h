@@ -25,7 +25,7 @@ class FormView {
   FormView(const FormView&) = delete;
 
   // Makes all field controls anew and scrolls to the top. `room` is left right of and below
-  // the fields, in pixels.
+  // the fields, in pixels; with room, the sheet also fills the pane.
   void SetForm(const DetailForm& form, ui::Size room = {});
   // The parent has another size.
   void FitToParent() const;
@@ -66,6 +66,7 @@ class FormView {
   DetailForm form_;
   FormRects rects_;
   ui::Size extent_;
+  bool fillsPane_ = false;
   std::vector<FldNum> order_;
   std::map<FldNum, std::shared_ptr<FldControl>> controls_;
   FldNum framed_ = kNone;
