@@ -157,8 +157,10 @@ FldNum FldAt(const ArrangeCtx& ctx, Point at) {
   return found != fields.end() ? *found : kNone;
 }
 
+// Even a click that moves nothing counts as a change of the arrangement.
 void PickUp(const Dialog& dlg, ArrangeCtx& ctx, FldNum field, Point at, bool byKey) {
   if (field == kNone) return;
+  MarkChanged(dlg, ctx);
   ctx.drag = {field, byKey, at, at};
   ctx.selected = field;
   SyncFldCombo(dlg, ctx);
@@ -239,7 +241,10 @@ bool OverlayProc(const Dialog& dlg, ArrangeCtx& ctx, const ui::Event& event) {
         if (ctx.drag.field != kNone) ctx.drag.at = ctx.drag.at + moved;
       },
       [&](const ui::FocusIn&) { ctx.overlay.Invalidate(); },
-      [&](const ui::FocusOut&) { ctx.overlay.Invalidate(); });
+      [&](const ui::FocusOut&) {
+        if (ctx.drag.byKey) Drop(dlg, ctx);
+        ctx.overlay.Invalidate();
+      });
 }
 
 // Tab and Shift+Tab go from field to field in tab order, and then out to the buttons.

@@ -71,6 +71,13 @@ TEST_F(ArrangeTest, MovesFieldsByMouseAndKeysOnTheGrid) {
     dlg.Click("OK");
   });
   EXPECT_EQ(Stored(), before);
+  // A click on a field counts as a change.
+  user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+    user.Click(dlg.Control(kArrangeSurfaceId), Inside(pagesBox));
+    EXPECT_EQ(dlg.Text(arrange::kFields), "Pages");
+    EXPECT_EQ(dlg.Text(kOk), "&Save Arrangement");
+    dlg.Click("Cancel");
+  });
 
   user.Menu("Options", "Layout...", [&](UserDialog dlg) {
     Screenshot(dlg.window(), "arrange");
