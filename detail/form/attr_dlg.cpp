@@ -1,5 +1,7 @@
 #include "detail/form/attr_dlg.h"
 
+#include <algorithm>
+
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
 #include "engine/settings/font_table.h"
@@ -167,8 +169,9 @@ FormFontMetrics ChosenValueMetrics(const Dialog& dlg) {
 FormSize ApproxSize(const Dialog& dlg, const AttrWork& work) {
   const FormFontMetrics font = ChosenValueMetrics(dlg);
   const FormMetrics& metrics = screenFormMetrics;
-  const int chars = ParseNumber(dlg.Edit(kWidth).Text()).value;
-  const int lines = ParseNumber(dlg.Edit(kHeight).Text()).value;
+  // Counts beyond any visible size are refused anyway; these keep the sums in range.
+  const int chars = std::clamp(ParseNumber(dlg.Edit(kWidth).Text()).value, 0, kMaxVisibleSize);
+  const int lines = std::clamp(ParseNumber(dlg.Edit(kHeight).Text()).value, 0, kMaxVisibleSize);
   int width = chars * font.charWidth + metrics.editMargin;
   int height = 0;
   if (work.Type() == FldType::kConnection) {

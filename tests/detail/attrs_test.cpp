@@ -50,6 +50,8 @@ TEST_F(AttrsTest, AFieldLeavesTheMasterOnlyForWhatIsChanged) {
     EXPECT_TRUE(dlg.Control(attrs::kUsingMasterValue).IsShown());
     dlg.Type(attrs::kWidth, "0");
     dlg.Click("OK", InfoBox(154));
+    dlg.Type(attrs::kWidth, "2000000000");
+    dlg.Click("OK", InfoBox(155));
     dlg.Type(attrs::kWidth, "30");
     dlg.Type(attrs::kHeight, "3");
     dlg.Pick(attrs::kAlignment, "Align on field end");
