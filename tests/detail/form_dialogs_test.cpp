@@ -1,6 +1,7 @@
 // Category > Detail Forms: the list of forms, one form's fields and options, and the defaults.
 #include "engine/schema/class_table.h"
 #include "resources/dialogs/detail_forms.h"
+#include "resources/dialogs/filters.h"
 #include "schema/forms/form_file.h"
 #include "tests/detail/item_test.h"
 
@@ -67,6 +68,18 @@ TEST_F(FormDialogsTest, AddsCopiesAndDeletesForms) {
       });
       form.Click("Form Options...", [](UserDialog options) {
         options.Click("Expand");
+        options.Click("Filter...", [](UserDialog filters) {
+          const Script byTitle = [](UserDialog fields) {
+            fields.DoubleClick(res::select_filter::kFields, "Title");
+          };
+          const Script equalsPoem = [](UserDialog value) {
+            value.Click("Equals");
+            value.Type(res::field_value::kValue, "Poem");
+            value.Click("OK");
+          };
+          filters.Click(res::multiple_filters::kSelect, byTitle, equalsPoem);
+          filters.Click("OK");
+        });
         options.Click("OK");
       });
       form.Click("Save");
@@ -96,6 +109,8 @@ TEST_F(FormDialogsTest, AddsCopiesAndDeletesForms) {
   const LytHdr shortForm = Header("Short");
   EXPECT_EQ(shortForm.description, "Pages only");
   EXPECT_TRUE(shortForm.Has(kFormExpandsInPrint));
+  EXPECT_TRUE(shortForm.HasFilter());
+  EXPECT_TRUE(GetClassSpec(books).Has(kSpecAutoSelect));
   EXPECT_FALSE(Body("Short")[Fld(books, "Notes")].shown);
   EXPECT_TRUE(Body("Short")[Fld(books, "Pages")].shown);
   // A new form is laid out again without the fields that it leaves out.
