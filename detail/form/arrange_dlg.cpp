@@ -350,7 +350,7 @@ void ARRANGEOBJDLG(Dialog& dlg, ArrangeCtx& ctx) {
   FillFldCombo(dlg, ctx);
   const std::vector<FldNum>& order = ctx.Order();
   if (!order.empty()) Select(dlg, ctx, order.front());
-  dlg.Focus(kRearrange);
+  dlg.Focus(kMasterAttrs);
 
   dlg.Area(kWorkArea).OnEvent([&](const ui::Event& event) {
     if (!std::holds_alternative<ui::Resized>(event)) return false;
