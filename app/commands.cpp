@@ -10,6 +10,7 @@
 #include "app/run.h"
 #include "app/tutorial.h"
 #include "detail/dialing/dial_prefs.h"
+#include "detail/form/form_dialogs.h"
 #include "detail/item_commands.h"
 #include "engine/audit.h"
 #include "exchange/databases/database_dialogs.h"
@@ -94,6 +95,7 @@ const std::map<CommandId, void (*)()> kCommands{
     {kCmdCopyCategory, CopyClassCmd},
     {kCmdDeleteCategory, DeleteClassCmd},
     {kCmdConnections, ConnectionsCmd},
+    {kCmdDetailForms, DetailFormsCmd},
     {kCmdTimeConflict, EditTimeConflictLayout},
 
     // Agents

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/records/qual_rec.h"
 #include "engine/values/cell_value.h"
 #include "platform/os/hook.h"
 #include "platform/os/path.h"
-#include "schema/forms/form_records.h"
 
 namespace vantrell {
 
@@ -28,8 +28,8 @@ struct DetailHooks {
   // message that it did not.
   Hook<bool(const Path& document)> openInWordProcessor;
 
-  // True when the user saved the arrangement into `form`, which the caller then writes.
-  Hook<bool(ClassNum, FormNum, DetailForm& form)> runArrangeDlg;
+  // The Multiple Filters dialog; true when it changed the filter.
+  Hook<bool(QualRec& filter)> editQualifier;
   Hook<void(const std::string& title, ObjRef, FormNum)> printObjDetail;
   Hook<void(ObjRef)> createLtr;
 };

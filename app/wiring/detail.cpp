@@ -1,8 +1,10 @@
 #include "app/wiring/wiring.h"
 #include "detail/dialing/dialer.h"
+#include "detail/hooks.h"
 #include "detail/item_windows.h"
 #include "shell/child_windows.h"
 #include "shell/hooks.h"
+#include "views/filter/filter_dialogs.h"
 #include "views/hooks.h"
 
 namespace vantrell {
@@ -12,6 +14,7 @@ void WireDetail() {
   RegisterChildKind(ChildKind::kItemDetail, ADDOBJECTPH2WNDPROC);
   shellHooks.openObjDetailWnd = [](ObjRef item) { OpenObjDetailWnd(item); };
   viewHooks.dialFromView = DialFromView;
+  detailHooks.editQualifier = EditQualifier;
 }
 
 }  // namespace vantrell

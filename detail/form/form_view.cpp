@@ -83,12 +83,14 @@ FormView::FormView(const ui::Pane& parent, ObjDraft& draft, const FldEvents& eve
   });
 }
 
-void FormView::SetForm(const DetailForm& form) {
+void FormView::SetForm(const DetailForm& form, ui::Size room) {
   sheet_.Destroy();
   controls_.clear();
   form_ = form;
   rects_ = CalcFormRects(draft_.Fields(), form_.body, screenFormMetrics);
   extent_ = SheetExtent(draft_.Fields(), form_.body, rects_);
+  extent_ = {extent_.width + room.width, extent_.height + room.height};
+  fillsPane_ = room != ui::Size{};
   if (!save_) CreateObjWndButtons();
   recurringBox_.SetColors(ui::TextColorOn(FormBackground(form_.header)), std::nullopt);
   CreateObjWndFldCtls();
@@ -160,7 +162,11 @@ void FormView::SetObjPaneScrollBars() const {
 }
 
 void FormView::ScrollObjPane() const {
-  sheet_.Move(Rect::At(ScrolledOrigin(fieldPane_), extent_));
+  const ui::Size pane = fieldPane_.ClientRect().Extent();
+  const ui::Size size = fillsPane_ ? ui::Size{std::max(extent_.width, pane.width),
+                                              std::max(extent_.height, pane.height)}
+                                   : extent_;
+  sheet_.Move(Rect::At(ScrolledOrigin(fieldPane_), size));
 }
 
 FldControl* FormView::Control(FldNum field) const {
@@ -188,6 +194,21 @@ bool FormView::ScrollByKey(const ui::KeyDown& key) const {
   KeyToScroll(fieldPane_, key);
   ScrollObjPane();
   return true;
+}
+
+ui::Point FormView::ScrollByLines(ui::Axis axis, int lines) const {
+  ui::ScrollState state = fieldPane_.Scroll(axis);
+  const int from = state.position;
+  state.position = std::clamp(from + lines * state.line, 0, std::max(state.maximum, 0));
+  fieldPane_.SetScroll(axis, state);
+  ScrollObjPane();
+  const int moved = state.position - from;
+  return axis == ui::Axis::kHorizontal ? ui::Point{moved, 0} : ui::Point{0, moved};
+}
+
+Rect FormView::ShownPart() const {
+  const ui::Point origin = ScrolledOrigin(fieldPane_);
+  return Rect::At({-origin.x, -origin.y}, fieldPane_.ClientRect().Extent());
 }
 
 }  // namespace vantrell

@@ -12,6 +12,7 @@ namespace vantrell {
 
 // A field's control has the field's number as its identifier, and so have Save and Cancel.
 inline constexpr ui::ControlId kRecurringBoxId = 2200;
+inline constexpr ui::ControlId kArrangeSurfaceId = 2201;  // Over the controls, in the arranger.
 
 FldSet PlacedFlds(const FldTable& fields, const LytBody& body);
 // The client size that shows all of a form without scrolling.
@@ -23,12 +24,16 @@ class FormView {
   FormView(const ui::Pane& parent, ObjDraft& draft, const FldEvents& events);
   FormView(const FormView&) = delete;
 
-  // Makes all field controls anew and scrolls to the top.
-  void SetForm(const DetailForm& form);
+  // Makes all field controls anew and scrolls to the top. `room` is left right of and below
+  // the fields, in pixels; with room, the sheet also fills the pane.
+  void SetForm(const DetailForm& form, ui::Size room = {});
   // The parent has another size.
   void FitToParent() const;
 
   const DetailForm& form() const { return form_; }
+  const FormRects& rects() const { return rects_; }
+  // Where the field controls lie: as large as the form, it moves inside the field pane.
+  const ui::Pane& sheet() const { return sheet_; }
   const ui::Button& save() const { return save_; }
   const ui::Button& cancel() const { return cancel_; }
   const ui::Button& recurringBox() const { return recurringBox_; }  // Empty without such a date.
@@ -43,6 +48,10 @@ class FormView {
   void ScrollFldIntoView(FldNum field) const;
   // The page keys; false for other keys and when everything is in view.
   bool ScrollByKey(const ui::KeyDown& key) const;
+  // Scrolls by lines of the fixed font, and gives how far the sheet moved under the pane.
+  ui::Point ScrollByLines(ui::Axis axis, int lines) const;
+  // The part of the sheet that is in view.
+  ui::Rect ShownPart() const;
 
  private:
   void CreateObjWndButtons();
@@ -57,6 +66,7 @@ class FormView {
   DetailForm form_;
   FormRects rects_;
   ui::Size extent_;
+  bool fillsPane_ = false;
   std::vector<FldNum> order_;
   std::map<FldNum, std::shared_ptr<FldControl>> controls_;
   FldNum framed_ = kNone;

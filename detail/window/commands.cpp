@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "detail/dialing/dialer.h"
+#include "detail/form/arrange_dlg.h"
 #include "detail/hooks.h"
 #include "detail/item_commands.h"
 #include "detail/item_windows.h"
@@ -73,7 +74,7 @@ void Arrange(ObjWndData& wnd) {
   const std::optional<LytHdr> header = ReadFormHeader(category, wnd.formNum);
   if (!header) return ShowPimMsg(kMsgFormsUnavailable);
   DetailForm form{*header, wnd.view->form().body};
-  if (!detailHooks.runArrangeDlg(category, wnd.formNum, form)) return;
+  if (!RunArrangeDlg(category, form)) return;
   RelayoutForm(GetClassFlds(category), form, screenFormMetrics);
   if (wnd.IsOpen()) ApplyFormToObjWnd(wnd, form);
   if (!WriteForm(category, wnd.formNum, form)) ShowPimMsg(kMsgFormsUnavailable);

@@ -98,6 +98,8 @@ class Pane : public Window {
   using Window::Window;
 
   static Pane Create(const Window& parent, const Rect& bounds = {});
+  // Lies above its siblings and takes their clicks, but paints only what the program draws.
+  static Pane CreateOverlay(const Window& parent, const Rect& bounds);
   // Floats above everything and takes all keys and clicks until destroyed or Dismissed.
   // It is moved as far as needed to lie on the screen.
   static Pane CreatePopup(const Rect& onScreen);

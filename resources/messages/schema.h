@@ -132,4 +132,32 @@ inline constexpr Message kMsgMergedTypeFixed{
     "field and then re-add it if you need to change the type."};
 inline constexpr Message kMsgMapAMember{366, "A merged field must have at least one member field."};
 
+// Detail forms.
+inline constexpr Message kMsgFldMustStayOnForm{
+    150,
+    "This field cannot be removed from the detail form because it is the name field or it is a "
+    "mandatory field without a default string."};
+inline constexpr Question kAskDeleteForm{
+    151, 1802, "Are you sure that you want to delete the detail form '%s'?"};
+inline constexpr Message kMsgLastForm{
+    152, "The detail form cannot be deleted since it is the only one defined for this category."};
+inline constexpr Message kMsgWholeButtonsPerRow{
+    126, "Enter a whole number for 'Buttons Per Row' and try again."};
+inline constexpr Message kMsgTooManyButtonsPerRow{
+    127, "Enter %d or less for 'Buttons Per Row' and try again."};
+inline constexpr Message kMsgTooFewButtonsPerRow{
+    128, "Enter at least 1 for 'Buttons Per Row' and try again."};
+inline constexpr Message kMsgNoAttrsForType{153,
+                                            "There are no attributes to set for this field type."};
+inline constexpr Message kMsgBadVisibleSize{154, "Enter a valid decimal number greater than 0."};
+inline constexpr Message kMsgVisibleSizeTooLarge{
+    155, "Enter a number for the visible size that does not exceed 20 inches or 50.8 centimeters."};
+inline constexpr Message kMsgTooManyForms{
+    328,
+    "The maximum number (%d) of detail forms has been reached.  You must delete an existing detail "
+    "form before adding a new one."};
+inline constexpr Message kMsgNameTheForm{339, "Name the detail form before saving it."};
+inline constexpr Message kMsgFormNameTaken{
+    347, "You entered a detail form name that already exists.  Try a new name."};
+
 }  // namespace vantrell

@@ -12,4 +12,10 @@ inline constexpr String kStrAuditMergedFormFile{
 inline constexpr String kStrAutoSelect{0, "Auto-Select"};
 inline constexpr String kStrRecurringItemBox{0, "&Recurring Item"};
 
+inline constexpr String kStrEditFormCaption{454, "Edit Detail Form - "};
+inline constexpr String kStrCopyFormCaption{455, "Copy Detail Form - "};
+
+inline constexpr String kStrNewFormName{467, "<New Detail Form>"};
+inline constexpr String kStrSaveArrangement{479, "&Save Arrangement"};
+
 }  // namespace vantrell

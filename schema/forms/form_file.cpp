@@ -105,6 +105,13 @@ bool WriteFormHeader(ClassNum category, FormNum form, const LytHdr& header) {
          UpdAutoSelectFlag(category);
 }
 
+bool WriteFormHeaders(ClassNum category, const FormHeaders& headers) {
+  Bytes bytes;
+  for (const LytHdr& header : headers)
+    std::ranges::copy(EncodeRecord(header), back_inserter(bytes));
+  return WriteAt(category, FormHeaderOffset(0), bytes) && UpdAutoSelectFlag(category);
+}
+
 // The body goes first, so that a new form never has a name without one.
 bool WriteForm(ClassNum category, FormNum form, const DetailForm& contents) {
   return IsFormNum(form) && WriteAt(category, FormBodyOffset(form), EncodeRecord(contents.body)) &&

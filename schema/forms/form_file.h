@@ -25,6 +25,8 @@ inline FormHooks formHooks;
 
 // Each of these also keeps the category's auto-select flag true to its forms.
 [[nodiscard]] bool WriteFormHeader(ClassNum category, FormNum form, const LytHdr& header);
+// All ten in one write.
+[[nodiscard]] bool WriteFormHeaders(ClassNum category, const FormHeaders& headers);
 [[nodiscard]] bool WriteForm(ClassNum category, FormNum form, const DetailForm& contents);
 // Makes the file anew, in one step.
 [[nodiscard]] bool ReplaceForms(ClassNum category, std::span<const DetailForm> forms);

@@ -6,8 +6,8 @@ namespace {
 constexpr int kTenthsPerInch = 254;
 
 // Pixels for each thousand tenths of a point, at 96 dots an inch.
-constexpr int kPlainWidth = 72;
-constexpr int kBoldWidth = 84;
+constexpr int kPlainWidth = 83;
+constexpr int kBoldWidth = 93;
 constexpr int kLineHeight = 170;
 
 int Scaled(int perThousand, int size) {

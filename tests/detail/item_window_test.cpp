@@ -207,18 +207,22 @@ TEST_F(ItemWindowTest, TheRecurringBoxFollowsItsDate) {
 }
 
 TEST_F(ItemWindowTest, ANewLayoutKeepsWhatWasTyped) {
-  const ScopedValue hooks(detailHooks, detailHooks);
-  detailHooks.runArrangeDlg = [](ClassNum, FormNum, DetailForm& form) {
-    form.body[kPages].x = 900;
-    return true;
-  };
   const UserDialog window = Open(books, "Emma");
   window.Type(kPages, "12");
-  user.Menu("Options", "Layout...");
+  const ui::Rect before = window.Control(kPages).Bounds();
+  user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+    const ui::Point inside = before.TopLeft() + ui::Point{2, 2};
+    user.Drag(dlg.Control(kArrangeSurfaceId), inside, inside + ui::Point{120, 0});
+    dlg.Click("Save Arrangement");
+  });
   EXPECT_EQ(window.Text(kPages), "12");
   EXPECT_EQ(Focused(), kPages);
-  EXPECT_EQ(window.Control(kPages).Bounds().left, screenFormMetrics.ToPixels(900));
-  EXPECT_EQ(ReadForm(books, 0)->body[kPages].x, 900);
+  const int left = window.Control(kPages).Bounds().left;
+  EXPECT_NEAR(left, before.left + 120, screenFormMetrics.fixedCharWidth);
+  const DetailForm stored = *ReadForm(books, 0);
+  EXPECT_EQ(left,
+            ToUiRect(CalcFldRect(GetClassFlds(books), stored.body, kPages, screenFormMetrics).value)
+                .left);
 }
 
 }  // namespace

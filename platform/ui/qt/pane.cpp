@@ -49,11 +49,14 @@ class PaneWidget : public Modest<QAbstractScrollArea> {
   QSize minimumSizeHint() const override { return {0, 0}; }
 
   std::optional<Color> background;
+  bool transparent = false;
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(viewport());
-    painter.fillRect(event->rect(), ToQt(background.value_or(SystemColor(Role::kWindow))));
+    if (!transparent) {
+      painter.fillRect(event->rect(), ToQt(background.value_or(SystemColor(Role::kWindow))));
+    }
     Canvas::Device device{.painter = [&]() -> QPainter& { return painter; },
                           .textColor = SystemColor(Role::kText)};
     Canvas canvas(device);
@@ -99,6 +102,14 @@ bool SetPaneBackground(QWidget* widget, std::optional<Color> background) {
 
 Pane Pane::Create(const Window& parent, const Rect& bounds) {
   return Pane(Place(NewPane(), parent, bounds));
+}
+
+Pane Pane::CreateOverlay(const Window& parent, const Rect& bounds) {
+  auto widget = std::make_unique<PaneWidget>();
+  widget->transparent = true;
+  const Pane pane(Place(std::move(widget), parent, bounds));
+  pane.Raise();
+  return pane;
 }
 
 Pane Pane::CreatePopup(const Rect& onScreen) {

@@ -1,0 +1,133 @@
+// Arranging a form: moving fields by mouse and keys, the grid, and Rearrange.
+#include "resources/dialogs/arrange.h"
+#include "detail/form/arrange_dlg.h"
+#include "engine/schema/class_table.h"
+#include "schema/forms/auto_layout.h"
+#include "schema/forms/form_file.h"
+#include "tests/detail/item_test.h"
+
+namespace vantrell {
+namespace {
+
+using ui::Key;
+namespace arrange = res::arrange;
+
+class ArrangeTest : public ItemTest {
+ protected:
+  void SetUp() override {
+    ItemTest::SetUp();
+    books = BuildClass("Books", {{"Pages", FldType::kNumber}, {"Notes", FldType::kText}});
+    pages = Fld(books, "Pages");
+    notes = Fld(books, "Notes");
+  }
+
+  DetailForm Stored() const { return ReadForm(books, 0).value(); }
+  FormRect BoxOf(const DetailForm& form, FldNum field) const {
+    return GetFldUnionRect(CalcFldRect(GetClassFlds(books), form.body, field, screenFormMetrics));
+  }
+  static ui::Point Inside(const FormRect& box) { return {box.x + 4, box.y + 4}; }
+
+  ClassNum books = kNone;
+  FldNum pages = kNone;
+  FldNum notes = kNone;
+};
+
+TEST_F(ArrangeTest, RearrangePushesOverlappingFieldsAside) {
+  const FldTable& fields = GetClassFlds(books);
+  DetailForm form = Stored();
+  LytBody& body = form.body;
+  body[pages].x = body[notes].x = body[kNameFld].x;
+  body[pages].y = body[notes].y = body[kNameFld].y;
+  RelayoutForm(fields, form, screenFormMetrics);
+  ASSERT_TRUE(RearrangeFlds(fields, body, screenFormMetrics));
+  const FormRect name = BoxOf(form, kNameFld);
+  for (const FldNum field : {pages, notes}) {
+    const FormRect box = BoxOf(form, field);
+    EXPECT_FALSE(box.Intersects(name)) << field;
+    EXPECT_EQ(box.x, name.x);  // Stacked ones go below, with their left edges aligned.
+  }
+  EXPECT_EQ(BoxOf(form, pages).y, name.bottom() + 4);
+  EXPECT_FALSE(RearrangeFlds(fields, body, screenFormMetrics));
+
+  // One that starts right of the middle of another goes beside it.
+  const FormRect pagesBox = BoxOf(form, pages);
+  body[notes].x = screenFormMetrics.ToTenths(pagesBox.x + pagesBox.width - 3);
+  body[notes].y = body[pages].y;
+  ASSERT_TRUE(RearrangeFlds(fields, body, screenFormMetrics));
+  EXPECT_EQ(BoxOf(form, notes).x, pagesBox.right() + 4);
+  EXPECT_EQ(BoxOf(form, notes).y, pagesBox.y);
+}
+
+TEST_F(ArrangeTest, MovesFieldsByMouseAndKeysOnTheGrid) {
+  BuildObj(books, "Emma");
+  const DetailForm before = Stored();
+  const FormRect pagesBox = BoxOf(before, pages);
+  Open(books, "Emma");
+
+  // Nothing moved: OK saves nothing.
+  user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+    EXPECT_EQ(dlg.Caption(), "Arrange Detail Form - Books - Initial Form");
+    EXPECT_FALSE(dlg.Control(kCancel).IsShown());
+    dlg.Click("OK");
+  });
+  EXPECT_EQ(Stored(), before);
+  // A click on a field counts as a change.
+  user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+    user.Click(dlg.Control(kArrangeSurfaceId), Inside(pagesBox));
+    EXPECT_EQ(dlg.Text(arrange::kFields), "Pages");
+    EXPECT_EQ(dlg.Text(kOk), "&Save Arrangement");
+    dlg.Click("Cancel");
+  });
+
+  user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+    Screenshot(dlg.window(), "arrange");
+    const ui::Window surface = dlg.Control(kArrangeSurfaceId);
+    // Dropped far above the pane, the field stays inside it.
+    user.Drag(surface, Inside(pagesBox), {Inside(pagesBox).x + 41, -300});
+    EXPECT_EQ(dlg.Text(kOk), "&Save Arrangement");
+    EXPECT_TRUE(dlg.Control(kCancel).IsShown());
+    dlg.Click("Save Arrangement");
+  });
+  const DetailForm dragged = Stored();
+  const FormRect box = BoxOf(dragged, pages);
+  EXPECT_EQ(box.y, 0);
+  // On the medium grid, a quarter of a character across.
+  const int step = screenFormMetrics.fixedCharWidth / 2;
+  EXPECT_EQ(screenFormMetrics.ToPixels(dragged.body[pages].x) % step, 0);
+  EXPECT_NEAR(box.x, pagesBox.x + 41, step);
+  EXPECT_EQ(dragged.body[pages].tabPosition, kNameFld);  // Now the first from the top.
+  EXPECT_EQ(
+      Window().Control(pages).Bounds().top,
+      ToUiRect(CalcFldRect(GetClassFlds(books), dragged.body, pages, screenFormMetrics).value).top);
+
+  // By keys on the fine grid: Tab to the field, pick it up, move it and drop it.
+  const auto moveNotes = [&](UserDialog dlg) {
+    dlg.Click("Set Alignment...", [](UserDialog snap) {
+      snap.Click("Fine");
+      snap.Click("OK");
+    });
+    user.Click(dlg.Control(kArrangeSurfaceId), {1, 1});
+    for (int n = 0; n < 4 && dlg.Text(arrange::kFields) != "Notes"; ++n) user.Press(Key::kTab);
+    user.Press(Key::kSpace);
+    user.Press(Key::kRight, ui::kCtrl);
+    user.Press(Key::kDown);
+    user.Press(Key::kSpace);
+    user.Type("x");  // Typing reaches no control.
+  };
+  user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+    moveNotes(dlg);
+    dlg.Click("Cancel");
+  });
+  EXPECT_EQ(Stored(), dragged);
+  user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+    moveNotes(dlg);
+    dlg.Click("Save Arrangement");
+  });
+  const FormRect moved = BoxOf(Stored(), notes);
+  EXPECT_EQ(moved.x, BoxOf(dragged, notes).x + 20);
+  EXPECT_EQ(moved.y, BoxOf(dragged, notes).y + 1);
+  EXPECT_EQ(Window().Text(notes), "");
+}
+
+}  // namespace
+}  // namespace vantrell
