@@ -123,6 +123,7 @@ TEST_F(PhasesTest, BuildsAFormWithEveryFieldInTheOldOrder) {
   const DetailForm form = ReadForm(kPeople, 0).value();
   EXPECT_EQ(form.header.size.width, 847);
   EXPECT_EQ(ReadForm(kFirms, 0).value().header.filter.category, kFirms);
+  EXPECT_FALSE(os::Exists(target / LytFileName(kEveryone))) << "Merged categories have none.";
 
   const std::vector<FldNum> order = BuildTabOrder(GetClassFlds(kPeople), form.body);
   ASSERT_EQ(order.size(), ListFlds(GetClassFlds(kPeople)).size());
