@@ -8,7 +8,9 @@
 #include "engine/database.h"
 #include "engine/files/record_file.h"
 #include "engine/records/view_rec.h"
+#include "engine/schema/class_table.h"
 #include "platform/os/format.h"
+#include "schema/forms/form_file.h"
 #include "tests/converter/builder/sample.h"
 
 namespace vantrell::converter {
@@ -45,6 +47,9 @@ void RequireUsable(const Path& database) {
   const auto views = RecordFile<ViewRec>::Open(kViewFile, DataMode::kRead);
   Require(views.has_value());
   for (ViewNum view = 0; view < views->Count(); ++view) Require(views->Read(view).has_value());
+  for (const ClassNum category : ListClasses()) {
+    Require(IsMergedClass(category) || ReadForm(category, 0).has_value());
+  }
   CloseDatabase();
 }
 

@@ -182,7 +182,8 @@ bool NamesOnlyStoredFonts(const DetailForm& form) {
 bool BuildDetailForms(Conversion& conv, ConvData& data) {
   if (!conv.Rewrite(kFontFile, EncodeRecord(kFirstFont))) return false;
   if (!LoadFontTable()) return conv.Fail(kStrCannotRead, kFontFile);
-  for (const ClassNum category : data.pred.LiveClasses()) {
+  // A merged category shows its items with the forms of the categories that it merges.
+  for (const ClassNum category : data.PlainClasses()) {
     const DetailForm& form = data.classes[category].form = FormBuilder(data).Build(category);
     if (!NamesOnlyStoredFonts(form)) return conv.Fail(kStrCannotWrite, kFontFile);
     if (!conv.Pump() || !WriteFormFile(conv, category, form)) return false;

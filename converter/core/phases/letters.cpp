@@ -85,11 +85,13 @@ bool ConvLetterFields(Conversion& conv, ConvData& data) {
     MidClassRec& record = data.classes[category];
     const FldNum field = FindLetterFld(record.fields);
     if (field == kNone) continue;
-    record.form.body[field].size = kDataFileBoxSize;
-    if (!conv.Pump() || !WriteFormFile(conv, category, record.form)) return false;
-    if (!data.pred.IsMerged(category) &&
-        !ConvLetterFieldData(conv, category, record, field, letters)) {
-      return false;
+    if (!conv.Pump()) return false;
+    if (!data.pred.IsMerged(category)) {
+      record.form.body[field].size = kDataFileBoxSize;
+      if (!WriteFormFile(conv, category, record.form) ||
+          !ConvLetterFieldData(conv, category, record, field, letters)) {
+        return false;
+      }
     }
     record.fields[field].type = FldType::kDataFile;
     record.fields[field].maxLength = kPathValueSize;

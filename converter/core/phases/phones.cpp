@@ -27,9 +27,21 @@ std::string FormatByMask(std::string mask, std::string_view text) {
   return mask;
 }
 
+// Vantrell shows a country or area code only where the template has a place for it, so a number
+// keeps its brackets only where the new template has them too.
+std::string FitGroupsToTemplate(std::string number, std::string_view phoneTemplate) {
+  for (const std::string_view marks : {"()", "[]"}) {
+    if (phoneTemplate.find(marks.front()) != phoneTemplate.npos) continue;
+    std::erase_if(number, [&](char c) { return marks.find(c) != marks.npos; });
+  }
+  return number;
+}
+
 class PhoneDatePass {
  public:
-  explicit PhoneDatePass(std::string mask) : mask_(std::move(mask)) {}
+  // The mask is how the old program laid numbers out, the template how Vantrell will.
+  PhoneDatePass(std::string mask, std::string phoneTemplate)
+      : mask_(std::move(mask)), template_(std::move(phoneTemplate)) {}
 
   // Whether the last category with a date or a telephone had only numbers of 7 or 10 digits.
   bool usualNumbers() const { return usualNumbers_; }
@@ -88,13 +100,15 @@ class PhoneDatePass {
     } else if (type == FldType::kTelephone) {
       const std::string_view text = TextBeforeZero(value);
       usualNumbers_ &= text.size() <= kLocalNumberLength || text.size() == kFullNumberLength;
-      writer.Text(StripPhoneNumber(FormatByMask(mask_, text)), kMaxTelephone + 1);
+      const std::string number = StripPhoneNumber(FormatByMask(mask_, text));
+      writer.Text(FitGroupsToTemplate(number, template_), kMaxTelephone + 1);
     } else {
       writer.Raw(value);
     }
   }
 
   std::string mask_;
+  std::string template_;
   bool usualNumbers_ = false;
 };
 
@@ -130,7 +144,7 @@ bool ConvPrefsAndPhones(Conversion& conv, ConvData& data) {
   const std::optional<PredBootRec> old = DecodeBootFile(*file);
   data.prefs = old ? RenewPrefs(*old) : PredBootRec{.phoneMask = kStrPlainPhoneTemplate.str()};
 
-  PhoneDatePass pass(old ? old->phoneMask : kStrUsualPhoneMask.str());
+  PhoneDatePass pass(old ? old->phoneMask : kStrUsualPhoneMask.str(), data.prefs.phoneMask);
   for (const ClassNum category : data.pred.LiveClasses()) {
     if (!conv.Pump() || !pass.ConvClassPhoneDates(conv, category, data.pred.Class(category),
                                                   data.classes[category])) {

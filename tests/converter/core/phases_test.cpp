@@ -9,6 +9,7 @@
 #include "engine/schema/link_table.h"
 #include "engine/settings/prefs.h"
 #include "engine/values/date.h"
+#include "engine/values/phone_mask.h"
 #include "platform/os/format.h"
 #include "schema/forms/form_file.h"
 #include "schema/forms/form_layout.h"
@@ -122,6 +123,7 @@ TEST_F(PhasesTest, BuildsAFormWithEveryFieldInTheOldOrder) {
   const DetailForm form = ReadForm(kPeople, 0).value();
   EXPECT_EQ(form.header.size.width, 847);
   EXPECT_EQ(ReadForm(kFirms, 0).value().header.filter.category, kFirms);
+  EXPECT_FALSE(os::Exists(target / LytFileName(kEveryone))) << "Merged categories have none.";
 
   const std::vector<FldNum> order = BuildTabOrder(GetClassFlds(kPeople), form.body);
   ASSERT_EQ(order.size(), ListFlds(GetClassFlds(kPeople)).size());
@@ -180,6 +182,23 @@ TEST_F(PhasesTest, ConvertsDirectoriesThatLackWhatIsOptional) {
   dir.Record("LINKS.PIM", 25, 1);
   ASSERT_NO_FATAL_FAILURE(ConvertAndOpen());
   EXPECT_FALSE(GetLinkDef(0).InUse());
+}
+
+TEST_F(PhasesTest, ATelephoneNumberShowsAllItsDigitsInTheNewTemplate) {
+  const std::function<void(PredDirBuilder&)> boots[]{
+      [](PredDirBuilder&) {},
+      [](PredDirBuilder& old) { old.files.erase("BOOT.MLW"); },
+      [](PredDirBuilder& old) { old.File("BOOT.MLW").Text(16, "(###) ### ####"); },
+  };
+  for (const auto& boot : boots) {
+    dir = sample::Directory();
+    boot(dir);
+    ASSERT_NO_FATAL_FAILURE(ConvertAndOpen());
+    ReadPrefs();
+    const std::string shown =
+        FitPhoneToMask(GetObjFldStr(kPeople, kZoe, kPhone).value(), PhoneFit::kEdit);
+    EXPECT_EQ(StripPhoneToAlnum(shown), "4155551234") << Prefs.phone.mask;
+  }
 }
 
 TEST_F(PhasesTest, WarnsOfViewsAndAgentsBeyondTheLimits) {
