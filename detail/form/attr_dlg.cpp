@@ -290,8 +290,8 @@ bool SaveFonts(const Dialog& dlg, AttrWork& work) {
 }
 
 // Digits and one decimal separator, with at most two decimals counted; nothing if not so.
-std::optional<int> ReadHundredthsText(std::string_view text) {
-  text = TrimSpace(text);
+std::optional<int> ReadHundredthsText(std::string_view typed) {
+  const std::string text = TrimSpace(typed);
   if (text.empty()) return std::nullopt;
   int whole = 0;
   int decimals = 0;

@@ -164,7 +164,7 @@ void SETDEFFORMDLG(Dialog& dlg, ClassNum category, FormHeaders& headers) {
   using namespace res::default_forms;
   FillFormCombo(dlg.Combo(kAddItem), headers, kFormAddDefault);
   FillFormCombo(dlg.Combo(kItemDetail), headers, kFormDetailDefault);
-  dlg.On(kOk, [&] {
+  dlg.On(kOk, [&, category] {
     FormHeaders chosen = headers;
     const FormNum add = dlg.Combo(kAddItem).SelectedData();
     const FormNum detail = dlg.Combo(kItemDetail).SelectedData();
@@ -287,7 +287,8 @@ void CUSTOMFORMDLG(Dialog& dlg, ClassNum category) {
   dlg.On(kEdit, edit);
   dlg.On(kDelete, [&] { DeleteSelectedForm(dlg, forms); });
   dlg.On(kSetDefaults, [&] {
-    if (DISPLAYDLGPARAM(res::default_forms::kDialog, SETDEFFORMDLG, category, forms.headers)) {
+    if (DISPLAYDLGPARAM(res::default_forms::kDialog, SETDEFFORMDLG, forms.category,
+                        forms.headers)) {
       LoadFormList(dlg, forms);
     }
   });
