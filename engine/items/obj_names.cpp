@@ -18,8 +18,8 @@ std::string GetObjDispName(ClassNum category, ObjNum item) {
   const ClassEntry& entry = GetClassEntry(category);
   const std::string name = GetObjName(category, item);
   if (name.empty() || entry.clarifyField == kNone) return name;
-  return name + entry.separator +
-         GetObjClarifyText(category, item, entry.clarifyField).value_or("");
+  const std::string clarify = GetObjClarifyText(category, item, entry.clarifyField).value_or("");
+  return clarify.empty() ? name : name + entry.separator + clarify;  // No "Bacon - ".
 }
 
 ObjNum FindObjByName(ClassNum category, std::string_view name) {

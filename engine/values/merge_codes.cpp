@@ -10,6 +10,7 @@
 #include "engine/values/scan.h"
 #include "engine/values/time_of_day.h"
 #include "platform/os/format.h"
+#include "platform/os/text.h"
 
 namespace vantrell {
 namespace {
@@ -121,6 +122,7 @@ class Expansion {
     const std::optional<std::string> text = GetObjFldPlainText(ref.category, ref.item, field);
     failed_ |= !text;
     if (!text) return {};
+    if (type == FldType::kTelephone) return TrimSpace(*text);  // Not the template's empty groups.
     return type == FldType::kName && options_.turnNames ? TurnName(*text) : *text;
   }
 

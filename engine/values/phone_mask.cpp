@@ -92,6 +92,38 @@ void BlankLooseLiterals(std::string& text) {
   }
 }
 
+int CountDigitPositions(std::string_view mask) {
+  return static_cast<int>(std::ranges::count(mask, kPhoneDigitPos));
+}
+
+// A number typed or imported as one run of digits ("5552223333") belongs to the groups of the
+// template from the right: what the base number cannot hold is the area code, and what that
+// cannot hold the country code. Such a number gets the marks of its groups, so that no digit is
+// dropped. Any other number is returned as it is.
+std::string GroupBareNumber(std::string_view mask, std::string_view number) {
+  const size_t areaOpen = mask.find('(');
+  const size_t areaClose = mask.find(')');
+  if (number.starts_with(kPhoneVerbatimMark) || number.find_first_of("()[]") != number.npos ||
+      areaOpen == mask.npos || areaClose == mask.npos || areaClose < areaOpen) {
+    return std::string(number);
+  }
+  std::string digits;
+  std::ranges::copy_if(number, std::back_inserter(digits), IsAlnum);
+  const int base = CountDigitPositions(mask.substr(areaClose + 1));
+  const int area = CountDigitPositions(mask.substr(areaOpen, areaClose - areaOpen));
+  const int country = CountDigitPositions(mask.substr(0, areaOpen));
+  const int surplus = static_cast<int>(digits.size()) - base;
+  if (surplus <= 0 || surplus > area + country) return std::string(number);
+
+  const int inCountry = std::max(surplus - area, 0);
+  std::string grouped = digits.substr(0, inCountry);
+  if (inCountry > 0 && mask.substr(0, areaOpen).find('[') != mask.npos) {
+    grouped = '[' + grouped + ']';
+  }
+  return grouped + '(' + digits.substr(inCountry, surplus - inCountry) + ')' +
+         digits.substr(surplus);
+}
+
 }  // namespace
 
 std::string StripPhoneNumber(std::string_view text) {
@@ -102,8 +134,10 @@ std::string StripPhoneToAlnum(std::string_view text) {
   return Keep(text, IsAlnum);
 }
 
-std::string FitPhoneToMask(std::string_view mask, std::string_view number, PhoneFit fit) {
-  if (mask.empty()) return std::string(number);
+std::string FitPhoneToMask(std::string_view mask, std::string_view given, PhoneFit fit) {
+  if (mask.empty()) return std::string(given);
+  const std::string grouped = GroupBareNumber(mask, given);
+  const std::string_view number = grouped;
   const bool compact = fit == PhoneFit::kCompact;
   NumberReader reader(mask, number);
   std::string fitted(mask.size(), ' ');

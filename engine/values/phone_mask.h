@@ -22,8 +22,9 @@ enum class PhoneFit {
 };
 
 // Fills each group of the template from its right end with a stripped number; what is too much
-// for a group is dropped. The result is as long as the template. An empty template leaves the
-// number as it is.
+// for a group is dropped. A number without group marks that is too long for the base number
+// spreads into the area code, then the country code. The result is as long as the template. An
+// empty template leaves the number as it is.
 std::string FitPhoneToMask(std::string_view mask, std::string_view number, PhoneFit fit);
 // With the template of the preferences.
 std::string FitPhoneToMask(std::string_view number, PhoneFit fit);

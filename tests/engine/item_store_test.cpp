@@ -171,6 +171,7 @@ TEST_F(ItemTest, FindsItemsByName) {
   entry.clarifyField = Fld(c, "Town");
   ASSERT_TRUE(WriteClassEntry(c, entry));
   EXPECT_EQ(GetObjDispName(c, baker), "Baker - York");
+  EXPECT_EQ(GetObjDispName(c, bacon), "Bacon");
   EXPECT_EQ(FindObjByDispName(c, "baker", "BATH"), namesake);
   EXPECT_EQ(FindObjByDispName(c, "baker", ""), kNone);
 

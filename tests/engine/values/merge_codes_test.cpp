@@ -14,9 +14,11 @@ class MergeCodesTest : public DatabaseTest {
     BuildLink(people, "Works for", firms, "Employs");
     BuildObj(firms, "Zenith", {{"City", "Oslo"}});
     BuildObj(firms, "Acme", {{"City", "Bern"}});
-    smith = BuildObj(
-        people, "Smith, John",
-        {{"Notes", "a{b}\r\nc\\\xE9"}, {"Works for Firms", "Zenith"}, {"Works for Firms", "Acme"}});
+    smith = BuildObj(people, "Smith, John",
+                     {{"Notes", "a{b}\r\nc\\\xE9"},
+                      {"Phone", "5551212"},
+                      {"Works for Firms", "Zenith"},
+                      {"Works for Firms", "Acme"}});
   }
 
   std::string Expand(std::string_view text, const MergeOptions& options = {}) const {
@@ -24,12 +26,14 @@ class MergeCodesTest : public DatabaseTest {
   }
 
   const ScopedValue<DayNum> today{Today, kTutorialDay};
-  const ClassNum people = BuildClass("People", {LongText("Notes"), {"Photo", FldType::kImage}});
+  const ClassNum people = BuildClass(
+      "People", {LongText("Notes"), {"Photo", FldType::kImage}, {"Phone", FldType::kTelephone}});
   ObjNum smith;
 };
 
 TEST_F(MergeCodesTest, ReplacesWhatItKnowsAndLeavesTheRest) {
   EXPECT_EQ(Expand("Dear (%Name%)(%Photo%),", {.turnNames = true}), "Dear John Smith,");
+  EXPECT_EQ(Expand("Call (%Phone%)."), "Call 555-1212.");
   EXPECT_EQ(Expand("(-date-) (-t-) (-Cat-)"), "January 03, 2000 10:30AM People");
   EXPECT_EQ(Expand("((%Works for%%Firms%%City%))(%Works for%%Firms%%Size%)"), "(Bern)");
   const char* unknown = "(%name%) (%Knows%%Firms%%City%) (-Day-) (%a%b (-Date (% (";

@@ -14,12 +14,16 @@ TEST(PhoneMaskTest, FillsEachGroupFromItsRightEnd) {
       {"(212)555", " (212)   - 555", "     (212)-555"},
       {"@(212)5551212", "@(212)555-1212", "@(212)555-1212"},
       {"1212", " (   )   -1212", "          1212"},
+      {"5552223333", " (555)222-3333", " (555)222-3333"},      // A bare run keeps its area code,
+      {"1 555 222 3333", "1(555)222-3333", "1(555)222-3333"},  // and its country code.
+      {"915552223333", " (   )222-3333", "      222-3333"},
       {"", " (   )   -    ", "              "}};
   for (const auto& [number, edit, compact] : cases) {
     EXPECT_EQ(FitPhoneToMask(StripPhoneNumber(number), PhoneFit::kEdit), edit);
     EXPECT_EQ(FitPhoneToMask(StripPhoneNumber(edit), PhoneFit::kCompact), compact);
   }
   EXPECT_EQ(FitPhoneToMask("?[??](?)???", "[44]123", PhoneFit::kCompact), "    [44]123");
+  EXPECT_EQ(FitPhoneToMask("?[??](?)???", "994123", PhoneFit::kCompact), " [99](4)123");
   EXPECT_EQ(StripPhoneToAlnum("@1 (80@0) CALL-me"), "@1800CALLme");
 }
 
