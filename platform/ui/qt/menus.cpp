@@ -79,7 +79,8 @@ void MainWindow::EnableItem(CommandId id, bool enabled) const {
 void MainWindow::CheckItem(CommandId id, bool checked) const {
   QAction* action = FindItem(*this, id);
   if (!action) return;
-  action->setCheckable(true);
+  // An item that is not checked shows no empty box, as menus everywhere else on the desktop.
+  action->setCheckable(checked);
   action->setChecked(checked);
 }
 
