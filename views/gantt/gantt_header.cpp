@@ -69,7 +69,7 @@ class MarkLister {
   // Clear of the long tick with which the next month begins.
   int DayLabelX(DayNum day) const {
     const int nextMonth = axis_.X(GetMonthEdgeDay(day, MonthEdge::kLast) + 1);
-    return std::max(std::min(axis_.X(day), nextMonth - Chars(kDayRoom)), axis_.left) + Chars(1) / 3;
+    return std::max(std::min(axis_.X(day), nextMonth - Chars(kDayRoom)), axis_.left) + Chars(1) / 2;
   }
 
   void ListDays() {
