@@ -33,6 +33,8 @@ ui::ListSource ItemsOf(Picker& picker) {
       .toggle = [&](int index) { picker.marked ^= ObjSet{picker.ItemAt(index)}; },
       .find =
           [&](std::string_view typed) {
+            // Names are matched by their start alone, and these would match any.
+            if (typed.ends_with('*') || typed.ends_with('?')) return -1;
             const ObjNum selected = picker.ItemAt(picker.list.Selected());
             return GetObjOrderPos(picker.category,
                                   FindObjByPrefix(picker.category, typed, selected));
