@@ -33,6 +33,8 @@ ui::ListSource ItemsOf(Picker& picker) {
       .toggle = [&](int index) { picker.marked ^= ObjSet{picker.ItemAt(index)}; },
       .find =
           [&](std::string_view typed) {
+            // Names are matched by their start alone, and these would match any.
+            if (typed.ends_with('*') || typed.ends_with('?')) return -1;
             const ObjNum selected = picker.ItemAt(picker.list.Selected());
             return GetObjOrderPos(picker.category,
                                   FindObjByPrefix(picker.category, typed, selected));
@@ -51,6 +53,15 @@ bool ClosesPicker(const ui::KeyDown& key) {
          (key.key == Key::kUp && key.Has(ui::kAlt)) || IsAddLinkKey(key);
 }
 
+// Shortens the picker so that no line is cut off at its bottom.
+void ShowWholeLines(const ui::Pane& popup, const ui::List& list) {
+  const int frame = list.Bounds().Height() - list.ClientRect().Height();
+  const int lines = std::max(list.ClientRect().Height() / list.LineHeight(), 1);
+  const ui::Rect bounds = popup.Bounds();
+  popup.Move(ui::Rect::At(bounds.TopLeft(), {bounds.Width(), lines * list.LineHeight() + frame}));
+  list.Move(popup.ClientRect());
+}
+
 }  // namespace
 
 ui::List OpenLinkBox(const ui::Rect& anchor, ClassNum category, const ObjSet& marked,
@@ -60,6 +71,7 @@ ui::List OpenLinkBox(const ui::Rect& anchor, ClassNum category, const ObjSet& ma
                       kPickerLines * font.lineHeight};
   const ui::Pane popup = ui::Pane::CreatePopup(ui::Rect::At(anchor.TopLeft(), size));
   const ui::List list = ui::List::Create(popup, popup.ClientRect());
+  ShowWholeLines(popup, list);
   const auto kept = std::make_shared<Picker>(popup, list, category, marked, std::move(done));
   popup.Keep(kept);
 

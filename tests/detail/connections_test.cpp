@@ -57,6 +57,16 @@ TEST_F(ConnectionTest, ThePickerConnectsAStoredItemAtOnce) {
   EXPECT_EQ(Shown(window), "Persuasion");
 }
 
+TEST_F(ConnectionTest, TypingAWildcardInThePickerMovesNowhere) {
+  Open(people, "Austen");
+  Tab();
+  user.Press(Key::kRight);
+  user.Press(Key::kDown);
+  user.Type("* ");
+  user.Press(Key::kEscape);
+  EXPECT_EQ(Written(), (ObjSet{0}));
+}
+
 TEST_F(ConnectionTest, ANewItemIsConnectedWhenItIsSaved) {
   Add(people);
   user.Type("Joyce\t");

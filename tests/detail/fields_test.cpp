@@ -196,5 +196,16 @@ TEST_F(FieldTest, TextGoesToAndComesFromFiles) {
   EXPECT_EQ(FileContents(file), "caf\xC3\xA9");
 }
 
+TEST_F(FieldTest, AKeyboardTripToTheMenusKeepsTheSelection) {
+  OpenWith({{"Count", kNumber}}, {{"Count", "4"}});
+  const ui::Edit count = ui::FocusedEdit();
+  count.SelectAll();
+  user.VisitMenuBar();
+  const Path file = home / "count.txt";
+  PutFile(file, "17");
+  PasteFileToEdit(count, file);
+  EXPECT_EQ(count.Text(), "17");
+}
+
 }  // namespace
 }  // namespace vantrell

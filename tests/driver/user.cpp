@@ -136,6 +136,14 @@ void User::ChooseItem(const std::string& menu, const std::string& item) {
   action->trigger();
 }
 
+void User::VisitMenuBar() {
+  KeyWindow();
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_TRUE(focused && Main());
+  Main()->menuBar()->setFocus(Qt::MenuBarFocusReason);
+  focused->setFocus(Qt::MenuBarFocusReason);
+}
+
 std::vector<std::string> User::MenuItems(const std::string& menu) {
   std::vector<std::string> texts;
   const QAction* owner = FindMenuItem(menu);

@@ -92,6 +92,8 @@ class User {
   void Menu(const std::string& menu, const std::string& item, Scripts... scripts) {
     Expecting({scripts...}, [&] { ChooseItem(menu, item); });
   }
+  // What reaching the menu bar by Alt does: the focus visits it and comes back.
+  void VisitMenuBar();
   std::vector<std::string> MenuItems(const std::string& menu);
   bool MenuEnabled(const std::string& menu, const std::string& item);
   bool MenuChecked(const std::string& menu, const std::string& item);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -64,6 +65,17 @@ class LineGuard : public QValidator {
 
  private:
   QString before_;
+};
+
+// Keeps its selection while the user goes to the menus by the keyboard, as it does for the
+// mouse, so that a menu command can still work on what was selected.
+class LineEdit : public QLineEdit {
+ protected:
+  void focusOutEvent(QFocusEvent* event) override {
+    if (event->reason() != Qt::MenuBarFocusReason) return QLineEdit::focusOutEvent(event);
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(&toMenu);
+  }
 };
 
 class TextArea : public Modest<QPlainTextEdit> {
@@ -193,7 +205,7 @@ void GuardEditLine(QWidget* widget) {
 
 std::unique_ptr<QWidget> NewEdit(Edit::Style style) {
   if (style == Edit::kManyLines) return std::make_unique<TextArea>();
-  auto line = std::make_unique<QLineEdit>();
+  auto line = std::make_unique<LineEdit>();
   GuardEditLine(line.get());
   return line;
 }
