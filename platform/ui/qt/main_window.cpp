@@ -242,6 +242,12 @@ Frame MainWindow::CreateFrame(std::span<const MenuItem> systemMenu, FrameProcs p
   for (const MenuItem& item : systemMenu) {
     main->AddItem(frame->systemMenu(), item, frame->procs.command);
   }
+  QObject::connect(frame->systemMenu(), &QMenu::aboutToShow, frame, [frame] {
+    if (!frame->procs.enabled) return;
+    for (QAction* action : frame->systemMenu()->actions()) {
+      if (!action->isSeparator()) action->setEnabled(frame->procs.enabled(action->data().toInt()));
+    }
+  });
   return Frame(Attach(frame));
 }
 
