@@ -44,6 +44,18 @@ bool EditFocusedText(const ChildSlot& child, CommandId id) {
   }
 }
 
+// The maximised window can only be restored or closed; every other can be anything but restored.
+bool IsFrameCommandEnabled(const ChildSlot& child, CommandId id) {
+  const bool maximized = IsChildMaximized() && activeChild == &child;
+  switch (id) {
+    case kCmdRestore: return maximized;
+    case kCmdMove:
+    case kCmdSize:
+    case kCmdMaximize: return !maximized;
+    default: return true;
+  }
+}
+
 // Makes a window the active one without telling it yet.
 void BringToTop(ChildSlot& child) {
   ChildSlot* const previous = std::exchange(activeChild, &child);
@@ -87,13 +99,15 @@ ChildSlot& CreateChild(const ChildReq& request, ViewRec view, int number) {
                                             .data = request.data});
   ChildSlot& child = *owned;
   child.frame = PimMainWnd.CreateFrame(
-      SystemMenuItems(), {.activateWanted = [&child] { ActivateChildWnd(child); },
-                          .maximizeWanted = [&child] { RunFrameCommand(child, kCmdMaximize); },
-                          .closeWanted = [&child] { RunFrameCommand(child, kCmdClose); },
-                          .command =
-                              [number](CommandId id) {
-                                if (slots[number]) RunFrameCommand(*slots[number], id);
-                              }});
+      SystemMenuItems(),
+      {.activateWanted = [&child] { ActivateChildWnd(child); },
+       .maximizeWanted = [&child] { RunFrameCommand(child, kCmdMaximize); },
+       .closeWanted = [&child] { RunFrameCommand(child, kCmdClose); },
+       .command =
+           [number](CommandId id) {
+             if (slots[number]) RunFrameCommand(*slots[number], id);
+           },
+       .enabled = [&child](CommandId id) { return IsFrameCommandEnabled(child, id); }});
   child.frame.Keep(owned);
   child.frame.SetIcon(FindChildKind(child.kind)->icon);
   child.client = child.frame.Client();

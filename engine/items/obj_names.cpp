@@ -51,10 +51,11 @@ ObjNum FindObjByPrefix(ClassNum category, std::string_view typed, ObjNum selecte
   return found == order->items.end() ? order->items.back() : *found;
 }
 
+// Namesakes by the index's own rule, which the check of a new name uses too.
 bool HasDupObjNames(ClassNum category) {
   const std::vector<ObjNum> items = GetObjsInOrder(category);
   return std::ranges::adjacent_find(items, [&](ObjNum a, ObjNum b) {
-           return EqualsNoCase(GetObjName(category, a), GetObjName(category, b));
+           return CompareObjNames(GetObjName(category, a), GetObjName(category, b)) == 0;
          }) != items.end();
 }
 

@@ -15,6 +15,7 @@ constexpr ParsedNumber kMalformed{ParsedNumber::kMalformed};
 constexpr ParsedNumber kOutOfRange{ParsedNumber::kOutOfRange};
 constexpr size_t kGroupSize = 3;
 constexpr int kHundredthsPlaces = 2;
+constexpr size_t kHundredthsDigits = 5;
 
 ParsedNumber Signed(int64_t magnitude, bool negative) {
   const int64_t value = negative ? -magnitude : magnitude;
@@ -139,7 +140,10 @@ ParsedNumber ParseHundredths(std::string_view text) {
   scan::SkipSpace(text);
   if (!text.empty() || (whole.empty() && fraction.empty())) return kMalformed;
   fraction.resize(kHundredthsPlaces, '0');
-  const int hundredths = LeadingInt(whole + fraction);
+  // Five digits at most, leading zeros included: "0001" is as out of range as "1000".
+  const std::string digits = whole + fraction;
+  if (digits.size() > kHundredthsDigits) return kOutOfRange;
+  const int hundredths = LeadingInt(digits);
   return hundredths > std::numeric_limits<int16_t>::max() ? kOutOfRange
                                                           : Signed(hundredths, negative);
 }

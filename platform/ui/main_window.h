@@ -48,6 +48,7 @@ struct FrameProcs {
   Action maximizeWanted;
   Action closeWanted;
   std::function<void(CommandId)> command;  // From its system menu.
+  std::function<bool(CommandId)> enabled;  // Asked for each item as the system menu opens.
 };
 
 // The frame of a child window in the work area. Nothing happens to it unless the program says.

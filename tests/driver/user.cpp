@@ -6,6 +6,7 @@
 
 #include "platform/os/clock.h"
 #include "platform/os/text.h"
+#include "platform/ui/qt/frame_widget.h"
 #include "platform/ui/qt/main_widget.h"
 #include "platform/ui/qt/seams.h"
 #include "platform/ui/qt/widgets.h"
@@ -161,6 +162,20 @@ bool User::MenuEnabled(const std::string& menu, const std::string& item) {
 bool User::MenuChecked(const std::string& menu, const std::string& item) {
   const QAction* action = FindMenuItem(menu + '>' + item);
   return action && action->isChecked();
+}
+
+std::vector<std::string> User::SystemMenuChoices(const ui::Window& frame) {
+  std::vector<std::string> texts;
+  auto* widget = ui::WidgetOf<ui::FrameWidget>(frame);
+  if (!widget) {
+    ADD_FAILURE() << "not a child window";
+    return texts;
+  }
+  emit widget->systemMenu()->aboutToShow();
+  for (const QAction* item : widget->systemMenu()->actions()) {
+    if (item->isEnabled() && !item->isSeparator()) texts.push_back(PlainText(item->text()));
+  }
+  return texts;
 }
 
 void User::ClickBarButton(int command) {

@@ -97,6 +97,8 @@ class User {
   std::vector<std::string> MenuItems(const std::string& menu);
   bool MenuEnabled(const std::string& menu, const std::string& item);
   bool MenuChecked(const std::string& menu, const std::string& item);
+  // The items of a child window's system menu that can be chosen as it drops down.
+  std::vector<std::string> SystemMenuChoices(const ui::Window& frame);
 
   // A button of the command bar.
   template <typename... Scripts>

@@ -163,6 +163,8 @@ TEST_F(ItemTest, FindsItemsByName) {
   const ObjNum baker = BuildObj(c, "Baker", {{"Town", "York"}});
   const ObjNum bacon = BuildObj(c, "Bacon");
   const ObjNum cole = BuildObj(c, "cole");
+  const ObjNum emile = BuildObj(c, "\xC9mile");
+  const ObjNum lowerEmile = BuildObj(c, "\xE9mile");  // Only A to Z are folded in names.
   EXPECT_FALSE(HasDupObjNames(c));
   const ObjNum namesake = BuildObj(c, "BAKER", {{"Town", "Bath"}});
   EXPECT_TRUE(HasDupObjNames(c));
@@ -178,7 +180,8 @@ TEST_F(ItemTest, FindsItemsByName) {
   EXPECT_EQ(FindObjByPrefix(c, "B", bacon), baker);
   EXPECT_EQ(FindObjByPrefix(c, "B", namesake), bacon);
   EXPECT_EQ(FindObjByPrefix(c, "C"), cole);
-  EXPECT_EQ(FindObjByPrefix(c, "Z"), cole);
+  EXPECT_EQ(FindObjByPrefix(c, "Z"), emile);
+  EXPECT_EQ(FindObjByPrefix(c, "\xFF"), lowerEmile);
 }
 
 TEST_F(ItemTest, TotalsLeaveOutWhatIsUnavailable) {

@@ -92,6 +92,9 @@ TEST_F(ChildWindowsTest, TheMaximizedStateMovesWithTheActivation) {
   ChildSlot* second = Open(books);
   EXPECT_EQ(PimMainWnd.Text(), "Vantrell - Item Detail (Books & Co)");
   EXPECT_EQ(first->frame.Bounds(), firstPlace);
+  EXPECT_THAT(user.SystemMenuChoices(second->frame), ElementsAre("Restore", "Close", "Next"));
+  EXPECT_THAT(user.SystemMenuChoices(first->frame),
+              ElementsAre("Move", "Size", "Maximize", "Close", "Next"));
   user.Menu("Tools", "Preferences > Status Bar");
   EXPECT_EQ(second->client.ClientRect(), PimMainWnd.WorkArea().ClientRect());
   Screenshot(PimMainWnd, "maximized");

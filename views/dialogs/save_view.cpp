@@ -180,13 +180,15 @@ void ToggleAutoStart(ChildSlot& child) {
 ViewSaveMode GetViewSaveMode(const ChildSlot& child) {
   using enum ViewSaveMode;
   const os::Profile options = DataIni(kStrSectionViewOpts);
-  if ((child.changed & options.Int(kStrKeyViewCond, kDefaultViewCond)) == 0) return kDiscard;
+  const unsigned conditions = options.Int(kStrKeyViewCond, kDefaultViewCond) & kViewCondBits;
+  if ((child.changed & conditions) == 0) return kDiscard;
   return options.Int(kStrKeyViewAction, 0) == static_cast<int>(kSave) ? kSave : kAsk;
 }
 
 bool AskSaveView(ChildSlot& child) {
   const ViewSaveMode mode = GetViewSaveMode(child);
-  if (mode == ViewSaveMode::kSave) SaveView(child);
+  // A save that fails, or whose name is not given, keeps the window open in either case.
+  if (mode == ViewSaveMode::kSave) return !SaveView(child);
   if (mode != ViewSaveMode::kAsk) return false;
 
   const std::string newName =

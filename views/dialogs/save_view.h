@@ -17,6 +17,7 @@ void ToggleAutoStart(ChildSlot& child);
 // The preferences in data.ini on what happens when a changed view is closed.
 enum class ViewSaveMode { kDiscard, kSave, kAsk };
 inline constexpr int kDefaultViewCond = 959;  // Every change but the legend and the display mode.
+inline constexpr unsigned kViewCondBits = 0x7FF;  // Bits 0 to 10 are the changes that count.
 ViewSaveMode GetViewSaveMode(const ChildSlot& child);
 
 // Saves or asks as the preferences say. True when the window must stay open.

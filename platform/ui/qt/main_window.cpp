@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -17,6 +19,17 @@ namespace {
 constexpr QSize kFirstSize(1180, 820);
 constexpr int kToolIconSize = 22;
 constexpr int kToolGap = 14;
+
+// A pane whose text ends in an ellipsis where the pane is too narrow for it.
+class StatusPane : public QLabel {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QRect box = contentsRect();
+    painter.drawText(box, static_cast<int>(alignment()),
+                     fontMetrics().elidedText(text(), Qt::ElideRight, box.width()));
+  }
+};
 
 class WorkAreaWidget : public QMdiArea {
  public:
@@ -191,7 +204,7 @@ void MainWindow::SetStatusPanes(std::span<const int> widths) const {
   auto* main = WidgetOf<MainWidget>(*this);
   if (!main) return;
   for (const int chars : widths) {
-    auto* pane = new QLabel;
+    auto* pane = new StatusPane;
     pane->setTextFormat(Qt::PlainText);
     pane->setContentsMargins(6, 0, 6, 0);
     if (main->statusPanes.empty()) {
@@ -242,6 +255,12 @@ Frame MainWindow::CreateFrame(std::span<const MenuItem> systemMenu, FrameProcs p
   for (const MenuItem& item : systemMenu) {
     main->AddItem(frame->systemMenu(), item, frame->procs.command);
   }
+  QObject::connect(frame->systemMenu(), &QMenu::aboutToShow, frame, [frame] {
+    if (!frame->procs.enabled) return;
+    for (QAction* action : frame->systemMenu()->actions()) {
+      if (!action->isSeparator()) action->setEnabled(frame->procs.enabled(action->data().toInt()));
+    }
+  });
   return Frame(Attach(frame));
 }
 

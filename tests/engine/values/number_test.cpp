@@ -59,7 +59,10 @@ TEST_F(NumberTest, ReadsWholeNumbersAndMeasures) {
   ExpectValues(ParseHundredths, {{"1.5", "150"},
                                  {".05", "5"},
                                  {"-1.239", "-123"},
+                                 {"327.67", "32767"},
                                  {"327.68", "range"},
+                                 {"0001", "range"},
+                                 {"001.5", "150"},
                                  {"1.2.3", "malformed"}});
   EXPECT_EQ(FormatHundredths(-7), "-0.07");
 }

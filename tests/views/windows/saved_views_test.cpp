@@ -1,5 +1,6 @@
 #include "engine/files/data_file.h"
 #include "engine/schema/class_table.h"
+#include "engine/settings/ini_files.h"
 #include "resources/pictures/views.h"
 #include "shell/main_window.h"
 #include "tests/support/file_faults.h"
@@ -93,6 +94,16 @@ TEST_F(SavedViewsTest, ClosingAsksAndStaysOpenUnlessTheViewWasSaved) {
   EXPECT_THAT(WindowTitles(), IsEmpty());
   OpenView(FindViewByName("All"));
   Expecting({}, close);
+
+  ASSERT_TRUE(DataIni("ViewOpts").SetInt("ViewAction", 1));
+  Open(ViewType::kReport, people);
+  {
+    const FullDisk full;
+    Expecting({SavesAs("Saved"), InfoBox(600)}, close);
+  }
+  ASSERT_THAT(WindowTitles(), SizeIs(1));
+  Expecting({SavesAs("Saved")}, close);
+  EXPECT_THAT(WindowTitles(), IsEmpty());
 }
 
 TEST_F(SavedViewsTest, DeletingTheLastViewOffersTheCategoryButNeedsItsPassword) {
