@@ -12,6 +12,7 @@ namespace {
 enum EntryField { kLeft, kTop, kRight, kBottom, kDate, kTitle, kMetric };
 
 constexpr Margins kMarginsWithoutPrinter{50, 50, 50, 50};
+constexpr int kLeastProposedMargin = 25;
 constexpr int kLargestMargin = 32767;
 
 // The numbers of the entry, as far as they are numbers.
@@ -54,7 +55,7 @@ PageSetup ReadPageSetup() {
 
   if (!setup.margins) {
     const std::optional<dev::Printer> printer = CreatePtrDC();
-    setup.margins = printer ? GetPtrMinMargins(*printer) : kMarginsWithoutPrinter;
+    setup.margins = printer ? ProposedMargins(*printer) : kMarginsWithoutPrinter;
   }
   WriteMargins(setup);
   return setup;
@@ -88,6 +89,11 @@ Margins GetPtrMinMargins(const dev::Printer& printer) {
   return Convert({printable.left, printable.top, printer.sheet().width - printable.right,
                   printer.sheet().height - printable.bottom},
                  DotsToHundredths);
+}
+
+Margins ProposedMargins(const dev::Printer& printer) {
+  return Convert(GetPtrMinMargins(printer),
+                 [](int margin) { return std::max(margin, kLeastProposedMargin); });
 }
 
 ui::Rect GetPrtArea(const dev::Printer& printer) {

@@ -45,6 +45,8 @@ constexpr int DotsToHundredths(int dots) {
 
 // What the printer cannot reach, in hundredths of an inch.
 Margins GetPtrMinMargins(const dev::Printer& printer);
+// The margins that a fresh Page Setup proposes: those, but none narrower than a quarter inch.
+Margins ProposedMargins(const dev::Printer& printer);
 
 // The part of the sheet that lies inside the margins.
 ui::Rect GetPrtArea(const dev::Printer& printer);

@@ -85,14 +85,14 @@ void MARGINDLG(Dialog& dlg, PageSetup& setup) {
 }  // namespace
 
 void PageSetupCmd() {
-  std::optional<Margins> least;
+  std::optional<Margins> proposed;
   if (!ReadMargins()) {
     const std::optional<dev::Printer> printer = RequirePrinter();
     if (!printer) return;
-    least = GetPtrMinMargins(*printer);
+    proposed = ProposedMargins(*printer);
   }
   PageSetup setup = ReadPageSetup();
-  if (least) setup.margins = setup.metric ? MarginsInchToCm(*least) : *least;
+  if (proposed) setup.margins = setup.metric ? MarginsInchToCm(*proposed) : *proposed;
   DISPLAYDLGPARAM(kDialog, MARGINDLG, setup);
 }
 
