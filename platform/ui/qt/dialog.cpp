@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ui/application.h"
 #include "platform/ui/qt/peer.h"
@@ -17,6 +19,7 @@ namespace vantrell::ui {
 namespace {
 
 constexpr int kMargin = 12;
+constexpr int kTitleBarExtras = 120;  // The icon and the buttons of a usual title bar.
 
 QPointer<QWidget> mainWidget;
 std::vector<QWidget*> modalStack;
@@ -88,6 +91,17 @@ void RunModal(QWidget& dialog, const std::function<bool()>& hasEnded) {
   if (waiting) QApplication::restoreOverrideCursor();
 }
 
+// The window manager puts the caption beside its buttons, so a narrow dialog would cut it off.
+QSize SizeShowingCaption(const QWidget& widget) {
+  QSize size = widget.sizeHint();
+  if (!widget.isWindow()) return size;
+  QFont bold = widget.font();
+  bold.setBold(true);
+  const int captionWidth = QFontMetrics(bold).horizontalAdvance(widget.windowTitle());
+  size.setWidth(std::max(size.width(), captionWidth + kTitleBarExtras));
+  return size;
+}
+
 }  // namespace
 
 QWidget* TopWindow() {
@@ -120,7 +134,7 @@ int Dialog::Run() const {
   if (!widget) return 0;
   const InProcedure running;
   if (!widget->ended) {
-    widget->resize(widget->sizeHint());
+    widget->resize(SizeShowingCaption(*widget));
     Post(*this, widget->onShown);
     RunModal(*widget, [this] { return HasEnded(); });
   }

@@ -120,6 +120,22 @@ TEST_F(ControlsTest, TabFollowsTheTemplateAndADeadHandleIsEmpty) {
   EXPECT_EQ(line.Text(), "");
 }
 
+TEST_F(ControlsTest, ADialogIsWideEnoughForItsCaption) {
+  const auto widthWith = [&](std::string_view caption) {
+    const res::DialogTemplate layout{2, caption, res::Buttons{res::Default{kOk, "OK"}}};
+    const ui::Dialog shown = ui::Dialog::Create(layout);
+    int width = 0;
+    Expecting({[&](UserDialog) {
+                width = shown.ClientRect().Width();
+                user.Press(ui::Key::kEscape);
+              }},
+              [&] { shown.Run(); });
+    return width;
+  };
+  const int plain = widthWith("A");
+  EXPECT_GT(widthWith("A caption that is far wider than the one button below it"), plain + 200);
+}
+
 TEST_F(ControlsTest, AnImageSurvivesItsDib) {
   Bytes dib(40 + 2 * 8);
   PutLong(dib, 0, 40);
