@@ -77,14 +77,23 @@ TEST_F(TagsTest, StoredTagsOfOtherKindsAreListedButNotOpened) {
                 .item = kind == 6 ? employer : 0};
     stored += AsText(EncodeRecord(tag));
   }
+  OutlineState outline{};
+  std::ranges::copy(std::string_view("C:\\PIM\\PLANS.OUT"), outline.begin() + 14);
+  stored += AsText(EncodeRecord(TagSlot{.kind = kOutlineKind, .outline = outline}));
   PutFile(DataDir / kTagFile, stored);
   OpenDatabaseShell(DataDir);
 
   user.Menu("Window", "Show Tagged Windows...");
   const UserDialog list = Window();
-  EXPECT_THAT(list.Entries(kTags), ElementsAre("Connected Items\t: Ann",
-                                               "Connection List\t: People - Works for - Firms"));
+  EXPECT_THAT(list.Entries(kTags),
+              ElementsAre("Connected Items\t: Ann", "Connection List\t: People - Works for - Firms",
+                          "Outline\t: PLANS.OUT"));
   list.DoubleClick(kTags, "Connected Items", InfoBox(547));
+  list.DoubleClick(kTags, "Outline", InfoBox(547));
+
+  SaveTaggedWnds();
+  EXPECT_EQ(FileContents(DataDir / kTagFile), stored)
+      << "the outline's state is kept as it was read";
 }
 
 }  // namespace
