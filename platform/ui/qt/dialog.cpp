@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -65,6 +66,16 @@ class DialogWidget : public QDialog {
   }
 };
 
+// Wide enough for its whole caption beside the buttons that a title bar has.
+QSize FirstSize(const QWidget& dialog) {
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  const QFontMetrics title(titleFont);
+  const int titleBarButtons = 8 * title.height();
+  const int width = title.horizontalAdvance(dialog.windowTitle()) + titleBarButtons;
+  return dialog.sizeHint().expandedTo({width, 0});
+}
+
 Dialog Adopt(DialogWidget* widget) {
   const Dialog dialog(Attach(widget));
   SetTabOrder(widget);
@@ -120,7 +131,7 @@ int Dialog::Run() const {
   if (!widget) return 0;
   const InProcedure running;
   if (!widget->ended) {
-    widget->resize(widget->sizeHint());
+    widget->resize(FirstSize(*widget));
     Post(*this, widget->onShown);
     RunModal(*widget, [this] { return HasEnded(); });
   }
