@@ -97,6 +97,7 @@ bool MARKWNDPROC(ChildSlot& child, const ChildMsg& message) {
       [&](const PIM_COMMAND& command) { return RefuseCommand(child, command.id); },
       [&](const PIM_QUERYSTATE& query) { query.state.canPrint = true; },
       [&](const PIM_TAGSCHANGED&) { refill(); }, [&](const PIM_ITEMCHANGED&) { refill(); },
+      [&](const PIM_ITEMRENAMED&) { refill(); }, [&](const PIM_ITEMSCHANGED&) { refill(); },
       [&](const PIM_FIELDCHANGED&) { refill(); }, [&](const PIM_LINKCHANGED&) { refill(); },
       [&](const PIM_CLASSDEFCHANGED&) { refill(); });
 }

@@ -10,6 +10,7 @@ namespace vantrell {
 namespace {
 
 using namespace res::tagged_windows;
+using testing::Contains;
 using testing::ElementsAre;
 
 class TagsTest : public AppTest {
@@ -45,6 +46,8 @@ TEST_F(TagsTest, TaggedWindowsAreListedAndReopenedInALaterRun) {
   EXPECT_THAT(list.Entries(kTags),
               ElementsAre("Item Detail\t: Ann", "Report View\t: Firms (All Items)"));
   Screenshot(list.window(), "Tagged Windows");
+  EditObj(people, 0, {{"Name", "Anna"}});
+  EXPECT_THAT(list.Entries(kTags), Contains("Item Detail\t: Anna")) << "a new name is shown";
   user.Press(ui::Key::kEnter);
   list.DoubleClick(kTags, "Report View");
   EXPECT_THAT(WindowTitles(),
