@@ -25,7 +25,15 @@ constexpr size_t kMaxDetail = 52;
 constexpr ChildKind kConnectionList{6};
 constexpr ChildKind kConnectedItems{11};
 
+// The file name of the outline's path; a path without a folder is shown whole.
+std::string OutlineFileName(const OutlineState& state) {
+  constexpr size_t kPathStart = 14;
+  const std::string_view path = TextBeforeZero(ByteView(state).subspan(kPathStart));
+  return std::string(path.substr(path.find_last_of("\\/") + 1));
+}
+
 std::string DetailOf(const TagSlot& tag) {
+  if (tag.outline) return OutlineFileName(*tag.outline);
   if (tag.filter) return Left(MakeQualDesc(*tag.filter), kMaxDetail);
   if (tag.kind == ChildKind::kItemDetail) return GetObjDispName(tag.category, tag.item);
   if (tag.kind == kConnectionList) return Left(GetLinkPairText(tag.item), kMaxDetail);
@@ -89,6 +97,7 @@ bool MARKWNDPROC(ChildSlot& child, const ChildMsg& message) {
       [&](const PIM_COMMAND& command) { return RefuseCommand(child, command.id); },
       [&](const PIM_QUERYSTATE& query) { query.state.canPrint = true; },
       [&](const PIM_TAGSCHANGED&) { refill(); }, [&](const PIM_ITEMCHANGED&) { refill(); },
+      [&](const PIM_ITEMRENAMED&) { refill(); }, [&](const PIM_ITEMSCHANGED&) { refill(); },
       [&](const PIM_FIELDCHANGED&) { refill(); }, [&](const PIM_LINKCHANGED&) { refill(); },
       [&](const PIM_CLASSDEFCHANGED&) { refill(); });
 }

@@ -45,9 +45,14 @@ void FillToDoFields(const Dialog& dlg, const ToDoPrefs& toDo) {
 }
 
 void FillYearWindows(const ui::Combo& list) {
+  constexpr int kLeastStored = 1905;
+  constexpr int kMostStored = 2083;
+  const int stored = Prefs.yearWindow < kLeastStored || Prefs.yearWindow > kMostStored
+                         ? kDefaultYearWindow
+                         : Prefs.yearWindow;
   for (int first = kFirstYearWindow; first <= kLastYearWindow; first += kYearWindowStep) {
     const int index = list.Add(Format("%d - %d", first, first + kYearsInWindow - 1), first);
-    if (list.Selected() < 0 && first >= Prefs.yearWindow) list.Select(index);
+    if (list.Selected() < 0 && first >= stored) list.Select(index);
   }
   if (list.Selected() < 0) list.SelectData(kDefaultYearWindow);
 }

@@ -13,7 +13,9 @@ using PreferencesTest = AppTest;
 
 TEST_F(PreferencesTest, OtherPreferencesAreCheckedAndSurviveARestart) {
   using namespace res::other_prefs;
+  Prefs.yearWindow = 1901;  // Outside any window that can be chosen.
   user.Menu("Tools", "Preferences > Other...", [&](UserDialog dlg) {
+    EXPECT_EQ(dlg.Text(kYearRange), "1930 - 2029");
     dlg.Click("Continuous Entry");
     dlg.Check(kAutoMinimize);
     dlg.Pick(kYearRange, "1950 - 2049");

@@ -10,6 +10,7 @@ namespace vantrell {
 namespace {
 
 using namespace res::tagged_windows;
+using testing::Contains;
 using testing::ElementsAre;
 
 class TagsTest : public AppTest {
@@ -45,6 +46,8 @@ TEST_F(TagsTest, TaggedWindowsAreListedAndReopenedInALaterRun) {
   EXPECT_THAT(list.Entries(kTags),
               ElementsAre("Item Detail\t: Ann", "Report View\t: Firms (All Items)"));
   Screenshot(list.window(), "Tagged Windows");
+  EditObj(people, 0, {{"Name", "Anna"}});
+  EXPECT_THAT(list.Entries(kTags), Contains("Item Detail\t: Anna")) << "a new name is shown";
   user.Press(ui::Key::kEnter);
   list.DoubleClick(kTags, "Report View");
   EXPECT_THAT(WindowTitles(),
@@ -77,14 +80,23 @@ TEST_F(TagsTest, StoredTagsOfOtherKindsAreListedButNotOpened) {
                 .item = kind == 6 ? employer : 0};
     stored += AsText(EncodeRecord(tag));
   }
+  OutlineState outline{};
+  std::ranges::copy(std::string_view("C:\\PIM\\PLANS.OUT"), outline.begin() + 14);
+  stored += AsText(EncodeRecord(TagSlot{.kind = kOutlineKind, .outline = outline}));
   PutFile(DataDir / kTagFile, stored);
   OpenDatabaseShell(DataDir);
 
   user.Menu("Window", "Show Tagged Windows...");
   const UserDialog list = Window();
-  EXPECT_THAT(list.Entries(kTags), ElementsAre("Connected Items\t: Ann",
-                                               "Connection List\t: People - Works for - Firms"));
+  EXPECT_THAT(list.Entries(kTags),
+              ElementsAre("Connected Items\t: Ann", "Connection List\t: People - Works for - Firms",
+                          "Outline\t: PLANS.OUT"));
   list.DoubleClick(kTags, "Connected Items", InfoBox(547));
+  list.DoubleClick(kTags, "Outline", InfoBox(547));
+
+  SaveTaggedWnds();
+  EXPECT_EQ(FileContents(DataDir / kTagFile), stored)
+      << "the outline's state is kept as it was read";
 }
 
 }  // namespace

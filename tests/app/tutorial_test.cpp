@@ -1,3 +1,7 @@
+#include "agents/log/agent_log.h"
+#include "agents/store/rule_store.h"
+#include "engine/broadcast.h"
+#include "engine/builder.h"
 #include "engine/files/data_file.h"
 #include "engine/items/obj_names.h"
 #include "engine/schema/class_table.h"
@@ -6,6 +10,7 @@
 #include "engine/values/date.h"
 #include "print/letters/letter_job.h"
 #include "print/letters/template_store.h"
+#include "resources/dialogs/agent_dialogs.h"
 #include "resources/dialogs/preferences.h"
 #include "shell/main_window.h"
 #include "tests/driver/app_test.h"
@@ -62,6 +67,40 @@ TEST_F(TutorialTest, SwitchesToTheTutorialAndBackWithEachDatabasesPreferences) {
   user.Menu("Help", "Tutorial...", Box("leave the Tutorial", "Yes"));
   user.Menu("Help", "Tutorial...", Box("fresh copy", "Cancel"));
   EXPECT_FALSE(TutorialMode);
+}
+
+// Each of the tutorial's agents is listed and does what its description says. The test clock
+// stands at 10:30, on the tutorial's fixed day.
+TEST_F(TutorialTest, TheAgentsAreListedAndDoWhatTheySay) {
+  user.Menu("Help", "Tutorial...");
+  user.Menu("Agents", "Define Agents...", [](UserDialog dlg) {
+    EXPECT_THAT(dlg.Entries(res::define_agents::kAgents),
+                testing::ElementsAre("Budget Watch", "Plan My Day", "Site Visit Reminder",
+                                     "Welcome New Person"));
+    dlg.Click("OK");
+  });
+
+  user.Menu("Agents", "1 Plan My Day");
+  EXPECT_THAT(WindowTitles(), testing::IsSupersetOf({"Report (Open To-dos)", "Calendar (My Day)"}));
+
+  const ClassNum people = FindClassByName("Person");
+  const ObjNum zoe = BuildObj(people, "Quill, Zoe");
+  BroadcastPimMsg(PIM_ITEMCHANGED{Change::kAdded, people, zoe});
+  user.Wait(1000);
+  const ClassNum todos = FindClassByName("To-do");
+  EXPECT_NE(FindObjByName(todos, "Welcome Quill, Zoe"), kNone);
+  EXPECT_EQ(user.StatusText(), "Added a to-do: send Quill, Zoe a welcome letter.");
+
+  const ClassNum projects = FindClassByName("Project");
+  const ObjNum pond = FindObjByName(projects, "School Pond");
+  EditObj(projects, pond, {{"Spent", "9500"}});
+  BroadcastPimMsg(PIM_ITEMCHANGED{Change::kChanged, projects, pond});
+  user.Wait(1000, Box("School Pond has spent $9,500.00 of $9,400.00."));
+
+  // The first site visit from now is the one at two.
+  user.Wait((3 * 60 + 15) * 60 * 1000);
+  EXPECT_EQ(user.StatusText(), "Time to leave: Mark out the pond at 2:00PM");
+  EXPECT_THAT(ReadAgentLog(), testing::Each(testing::Field(&AgentLogRec::text, "Fired.")));
 }
 
 }  // namespace

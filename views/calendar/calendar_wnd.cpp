@@ -76,7 +76,7 @@ class CalendarWnd : public ColorViewWnd {
         [&](const PIM_NEWDAY&) { strip_.ShowToday(); },
         [&](const PIM_INTLCHANGED&) {
           strip_.ShowToday();
-          grid_.Invalidate();
+          ShowTable();  // The week may begin on another day.
         });
     return handled;
   }

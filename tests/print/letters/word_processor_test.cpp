@@ -143,5 +143,19 @@ TEST_F(WordProcessorTest, PreferencesAreCheckedAndWritten) {
   EXPECT_EQ(SelectedWordProc().ext, "doc");
 }
 
+TEST_F(WordProcessorTest, ATwentyFirstWordProcessorIsRefused) {
+  LtrPref full{.count = kMaxWordProcs};
+  for (int number = 0; number < kMaxWordProcs; ++number) {
+    full.names[number] = "Writer " + std::to_string(number);
+  }
+  ASSERT_TRUE(WriteWordProcList(full));
+  user.Menu("Tools", "Preferences > Letter...", [](UserDialog dlg) {
+    dlg.Click("Add...", InfoBox(307));
+    dlg.Click("Copy...", InfoBox(307));
+    dlg.Click("Cancel");
+  });
+  EXPECT_EQ(ReadLtrPrefs().count, kMaxWordProcs);
+}
+
 }  // namespace
 }  // namespace vantrell

@@ -6,6 +6,7 @@
 #include "engine/values/time_of_day.h"
 #include "platform/os/scope_exit.h"
 #include "resources/commands.h"
+#include "resources/dialogs/preferences.h"
 #include "resources/strings/calendar.h"
 #include "shell/main_window.h"
 #include "tests/views/calendar/schedule_test.h"
@@ -60,6 +61,17 @@ TEST_F(CalendarTest, MovesThroughDatesAndModes) {
   Window().Click("Month");
   Window().Click(kCmdToday.id);
   EXPECT_EQ(Title(), "Wednesday, March 11, 2026");
+}
+
+TEST_F(CalendarTest, AnOpenCalendarFollowsTheWeekStartAtOnce) {
+  OpenCalendar();
+  Window().Click("Week");
+  EXPECT_EQ(Title(), "Week of March 8, 2026");
+  user.Menu("Tools", "Preferences > Calendar...", [](UserDialog dlg) {
+    dlg.Pick(res::calendar_prefs::kWeekStart, "Monday");
+    dlg.Click("Save");
+  });
+  EXPECT_EQ(Title(), "Week of March 9, 2026");
 }
 
 TEST_F(CalendarTest, KeepsTheTimeWhenTheScaleChangesAndSavesItsSettings) {
