@@ -10,9 +10,12 @@
 #include "engine/schema/fields.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/main_window.h"
 #include "resources/dialogs/arrange.h"
 #include "resources/strings/forms.h"
 #include "schema/forms/auto_layout.h"
+#include "shell/child_kinds.h"
+#include "shell/child_windows.h"
 #include "shell/dialogs.h"
 
 namespace vantrell {
@@ -79,6 +82,7 @@ struct ArrangeCtx {
   DetailForm form;
   ObjDraft draft;
   FldEvents events;
+  ui::Frame frame;  // Like an Add Item window, inside the dialog.
   std::optional<FormView> view;
   ui::Pane overlay;  // Over the field controls, which must take no input here.
   FldNum selected = kNone;
@@ -136,8 +140,13 @@ void ShowArrangement(const Dialog& dlg, ArrangeCtx& ctx) {
   const FormFontMetrics fixed = screenFormMetrics.FixedFont();
   ctx.view->SetForm(ctx.form, {fixed.Across(kRoomUnits), fixed.Down(kRoomUnits)});
   const ui::Pane& sheet = ctx.view->sheet();
+  // Tab and clicks bring the focus to the surface over the controls, never into one of them.
+  for (const FldNum field : ctx.Order()) {
+    for (const ui::Window& stop : ctx.view->Control(field)->TabStops()) stop.SetTabStop(false);
+  }
   ctx.overlay = ui::Pane::CreateOverlay(sheet, sheet.ClientRect());
   ctx.overlay.SetId(kArrangeSurfaceId);
+  ctx.overlay.SetTabStop(true);
   ctx.overlay.SetCursor(ui::Cursor::kCross);
   ctx.overlay.OnEvent([&](const ui::Event& event) { return OverlayProc(dlg, ctx, event); });
   if (focused) ctx.overlay.SetFocus();
@@ -342,17 +351,22 @@ void ARRANGEOBJDLG(Dialog& dlg, ArrangeCtx& ctx) {
   dlg.SetText(std::string(kDialog.caption) + GetClassEntry(ctx.category).name + " - " + name);
   ctx.draft = NewObjDraft(AllocFldText(ctx.category, LinkForm::kSets),
                           PlacedFlds(ctx.Fields(), ctx.form.body));
-  ctx.view.emplace(dlg.Area(kWorkArea), ctx.draft, ctx.events);
+  ctx.frame = ui::Frame::CreateFixed(dlg.Area(kWorkArea), ChildKindName(ChildKind::kAddItem));
+  ctx.frame.SetIcon(FindChildKind(ChildKind::kAddItem)->icon);
+  ctx.view.emplace(ctx.frame.Client(), ctx.draft, ctx.events);
   ShowArrangement(dlg, ctx);
-  ctx.view->save().Enable(false);
-  ctx.view->cancel().Enable(false);
+  for (const ui::Button& button :
+       {ctx.view->save(), ctx.view->cancel(), ctx.view->recurringBox()}) {
+    button.Enable(false);
+    button.SetTabStop(false);
+  }
   dlg.Control(kCancel).Show(false);
   FillFldCombo(dlg, ctx);
   const std::vector<FldNum>& order = ctx.Order();
   if (!order.empty()) Select(dlg, ctx, order.front());
   dlg.Focus(kMasterAttrs);
 
-  dlg.Area(kWorkArea).OnEvent([&](const ui::Event& event) {
+  ctx.frame.Client().OnEvent([&](const ui::Event& event) {
     if (!std::holds_alternative<ui::Resized>(event)) return false;
     ctx.view->FitToParent();
     ctx.overlay.Move(ctx.view->sheet().ClientRect());

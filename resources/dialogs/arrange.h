@@ -16,7 +16,7 @@ inline const DialogTemplate kDialog{
                Group{"&Field Attributes",
                      Row{Combo{kFields}.Sorted().Chars(26), Button{kFieldAttrs, "Se&t..."}}},
                Column{Button{kRearrange, "&Rearrange"}, Button{kAlignment, "Set &Alignment..."}},
-               Stretch{}, Column{Default{kOk, "&OK"}, Button{kCancel, "&Cancel"}}},
+               Stretch{}, Column{Default{kOk, "&OK"}.Chars(22), Button{kCancel, "&Cancel"}}},
            Area{kWorkArea}.Pixels(760, 440).Grow()}};
 }  // namespace vantrell::res::arrange
 
