@@ -337,8 +337,25 @@ void Rearrange(const Dialog& dlg, ArrangeCtx& ctx) {
   ShowArrangement(dlg, ctx);
 }
 
+// Other fonts, or a label moved to the left, can push fields out past the pane's top or left
+// edge; then all of them move back together, so that the arrangement stays as it was.
+void KeepFldsInPane(const FldTable& fields, LytBody& body) {
+  const FormRects rects = CalcFormRects(fields, body, screenFormMetrics);
+  const std::vector<FldNum> boxed = BoxedFlds(fields, body);
+  Point least;
+  for (const FldNum field : boxed) {
+    const Rect box = BoxOf(rects, field);
+    least = {std::min(least.x, box.left), std::min(least.y, box.top)};
+  }
+  if (least == Point{}) return;
+  for (const FldNum field : boxed) {
+    MoveAnchor(fields, body, field, -least.x, -least.y, screenFormMetrics);
+  }
+}
+
 void SetAttrs(const Dialog& dlg, ArrangeCtx& ctx, FldNum field) {
   if (!SetFldAttrs(ctx.category, ctx.form, field)) return;
+  KeepFldsInPane(ctx.Fields(), ctx.form.body);
   MarkChanged(dlg, ctx);
   Relayout(ctx);
   ShowArrangement(dlg, ctx);

@@ -113,6 +113,8 @@ TEST_F(AttrsTest, TheMasterSetsTheBackgroundAndIsKeptOnlyBySaving) {
     dlg.Click("Set...", [](UserDialog master) {
       EXPECT_EQ(master.Caption(), "Set Master Attributes - Initial Form");
       master.Pick(attrs::kBackground, "Yellow");
+      // The labels go left of fields that stay where they are, and so out of the pane.
+      master.Check(attrs::kLabelAbove, false);
       master.Click("OK");
     });
     EXPECT_EQ(dlg.Text(kOk), "&Save Arrangement");
@@ -126,7 +128,16 @@ TEST_F(AttrsTest, TheMasterSetsTheBackgroundAndIsKeptOnlyBySaving) {
     setBackground(dlg);
     dlg.Click("Save Arrangement");
   });
-  EXPECT_EQ(ReadForm(books, 0)->header.backgroundColor, 2);
+  const DetailForm saved = ReadForm(books, 0).value();
+  EXPECT_EQ(saved.header.backgroundColor, 2);
+  const FldTable& fields = GetClassFlds(books);
+  const FormRects rects = CalcFormRects(fields, saved.body, screenFormMetrics);
+  EXPECT_FALSE(saved.body.LabelAttrs(kNameFld).labelAbove);
+  int left = rects[kNameFld].label.x;
+  for (const FldNum field : BoxedFlds(fields, saved.body)) {
+    left = std::min(left, GetFldUnionRect(rects[field]).x);
+  }
+  EXPECT_EQ(left, 0);  // All moved right together, no further than needed.
 }
 
 }  // namespace
