@@ -338,19 +338,20 @@ void Rearrange(const Dialog& dlg, ArrangeCtx& ctx) {
 }
 
 // Other fonts, or a label moved to the left, can push fields out past the pane's top or left
-// edge; then all of them move back together, so that the arrangement stays as it was.
+// edge; then all of them move back together, as far as the automatic layout leaves room.
 void KeepFldsInPane(const FldTable& fields, LytBody& body) {
-  const FormRects rects = CalcFormRects(fields, body, screenFormMetrics);
+  const FormMetrics& metrics = screenFormMetrics;
+  const FormRects rects = CalcFormRects(fields, body, metrics);
   const std::vector<FldNum> boxed = BoxedFlds(fields, body);
-  Point least;
+  Point least{metrics.Margin(), metrics.Gap()};
   for (const FldNum field : boxed) {
     const Rect box = BoxOf(rects, field);
     least = {std::min(least.x, box.left), std::min(least.y, box.top)};
   }
-  if (least == Point{}) return;
-  for (const FldNum field : boxed) {
-    MoveAnchor(fields, body, field, -least.x, -least.y, screenFormMetrics);
-  }
+  const int dx = least.x < 0 ? metrics.Margin() - least.x : 0;
+  const int dy = least.y < 0 ? metrics.Gap() - least.y : 0;
+  if (dx == 0 && dy == 0) return;
+  for (const FldNum field : boxed) MoveAnchor(fields, body, field, dx, dy, metrics);
 }
 
 void SetAttrs(const Dialog& dlg, ArrangeCtx& ctx, FldNum field) {
@@ -400,6 +401,8 @@ void ARRANGEOBJDLG(Dialog& dlg, ArrangeCtx& ctx) {
     dlg.Move(Rect::At(
         screen.left + size.width / 80 + frame, screen.top + size.height / 80 + frame + caption,
         size.width * 39 / 40 - 2 * frame, size.height * 39 / 40 - 2 * frame - caption));
+    // The frame took the focus as it was shown.
+    dlg.Focus(kMasterAttrs);
   });
   dlg.On(kFields, [&] {
     const FldNum field = dlg.Combo(kFields).SelectedData();

@@ -137,7 +137,7 @@ TEST_F(AttrsTest, TheMasterSetsTheBackgroundAndIsKeptOnlyBySaving) {
   for (const FldNum field : BoxedFlds(fields, saved.body)) {
     left = std::min(left, GetFldUnionRect(rects[field]).x);
   }
-  EXPECT_EQ(left, 0);  // All moved right together, no further than needed.
+  EXPECT_EQ(left, screenFormMetrics.Margin());  // All moved right together, to the margin.
 }
 
 }  // namespace
