@@ -48,6 +48,8 @@ TEST_F(AttrsTest, AFieldLeavesTheMasterOnlyForWhatIsChanged) {
     dlg.Pick(attrs::kLabelColor, "Red");
     EXPECT_FALSE(dlg.Control(attrs::kUsingMasterLabel).IsShown());
     EXPECT_TRUE(dlg.Control(attrs::kUsingMasterValue).IsShown());
+    dlg.Type(attrs::kValueSize, "12");
+    EXPECT_FALSE(dlg.Control(attrs::kUsingMasterValue).IsShown());
     dlg.Type(attrs::kWidth, "0");
     dlg.Click("OK", InfoBox(154));
     dlg.Type(attrs::kWidth, "2000000000");
@@ -59,7 +61,8 @@ TEST_F(AttrsTest, AFieldLeavesTheMasterOnlyForWhatIsChanged) {
   }));
   const LytCtl& ctl = form.body[notes];
   EXPECT_FALSE(ctl.masterLabel);
-  EXPECT_TRUE(ctl.masterValue);
+  EXPECT_FALSE(ctl.masterValue);
+  EXPECT_EQ(ctl.valueFont.size, 120);
   EXPECT_EQ(ctl.labelColor, 4);
   EXPECT_EQ(ctl.labelFont, form.header.labelFont);  // The master's, now its own.
   EXPECT_EQ(ctl.size, (FormSize{30, 3}));
