@@ -107,10 +107,14 @@ void PaintArrangement(const ArrangeCtx& ctx, ui::Canvas& canvas) {
   }
   const Point offset{ctx.drag.at.x - ctx.drag.from.x, ctx.drag.at.y - ctx.drag.from.y};
   const Rect box = BoxOf(ctx.Rects(), ctx.drag.field).Moved(offset.x, offset.y);
+  // The lines cross where the field's anchor goes, which its alignment decides.
+  const LytCtl& ctl = ctx.form.body[ctx.drag.field];
+  const Point anchor =
+      Point{screenFormMetrics.ToPixels(ctl.x), screenFormMetrics.ToPixels(ctl.y)} + offset;
   const Rect all = ctx.overlay.ClientRect();
   const ui::Pen guide{highlight, 1, ui::Pen::kDotted};
-  canvas.Line({all.left, box.top}, {all.right, box.top}, guide);
-  canvas.Line({box.left, all.top}, {box.left, all.bottom}, guide);
+  canvas.Line({all.left, anchor.y}, {all.right, anchor.y}, guide);
+  canvas.Line({anchor.x, all.top}, {anchor.x, all.bottom}, guide);
   canvas.Outline(box, {highlight, 1, ui::Pen::kDashed});
 }
 
@@ -147,7 +151,6 @@ void ShowArrangement(const Dialog& dlg, ArrangeCtx& ctx) {
   ctx.overlay = ui::Pane::CreateOverlay(sheet, sheet.ClientRect());
   ctx.overlay.SetId(kArrangeSurfaceId);
   ctx.overlay.SetTabStop(true);
-  ctx.overlay.SetCursor(ui::Cursor::kCross);
   ctx.overlay.OnEvent([&](const ui::Event& event) { return OverlayProc(dlg, ctx, event); });
   if (focused) ctx.overlay.SetFocus();
   if (ctx.selected != kNone) Select(dlg, ctx, ctx.selected);
@@ -238,7 +241,12 @@ bool OverlayProc(const Dialog& dlg, ArrangeCtx& ctx, const ui::Event& event) {
         PickUp(dlg, ctx, FldAt(ctx, down.at), down.at, false);
       },
       [&](const ui::MouseMove& move) {
-        if (ctx.drag.field != kNone && !ctx.drag.byKey) MoveDrag(ctx, move.at);
+        if (ctx.drag.field == kNone) {
+          ctx.overlay.SetCursor(FldAt(ctx, move.at) != kNone ? ui::Cursor::kCross
+                                                             : ui::Cursor::kArrow);
+        } else if (!ctx.drag.byKey) {
+          MoveDrag(ctx, move.at);
+        }
       },
       [&](const ui::MouseUp& up) {
         if (ctx.drag.field == kNone || ctx.drag.byKey) return;
@@ -249,7 +257,10 @@ bool OverlayProc(const Dialog& dlg, ArrangeCtx& ctx, const ui::Event& event) {
         const Point moved = ctx.view->ScrollByLines(ui::Axis::kVertical, wheel.steps);
         if (ctx.drag.field != kNone) ctx.drag.at = ctx.drag.at + moved;
       },
-      [&](const ui::FocusIn&) { ctx.overlay.Invalidate(); },
+      [&](const ui::FocusIn& in) {
+        if (!in.byMouse && ctx.selected != kNone) ctx.view->ScrollFldIntoView(ctx.selected);
+        ctx.overlay.Invalidate();
+      },
       [&](const ui::FocusOut&) {
         if (ctx.drag.byKey) Drop(dlg, ctx);
         ctx.overlay.Invalidate();
