@@ -286,14 +286,29 @@ void ToggleKeyDrag(const Dialog& dlg, ArrangeCtx& ctx) {
   PickUp(dlg, ctx, ctx.selected, BoxOf(ctx.Rects(), ctx.selected).TopLeft(), true);
 }
 
+// Scrolls a line up or down under a field that stays where it is in the pane.
+void ScrollUnderDrag(ArrangeCtx& ctx, int lines) {
+  ctx.drag.at = ctx.drag.at + ctx.view->ScrollByLines(ui::Axis::kVertical, lines);
+  ctx.overlay.Invalidate();
+}
+
 void MoveByKey(ArrangeCtx& ctx, const ui::KeyDown& key) {
   const int step = key.Has(ui::kCtrl) ? kCtrlKeyStep : kKeyStep;
+  const Rect shown = ctx.view->ShownPart();
+  const Rect box = BoxOf(ctx.Rects(), ctx.drag.field)
+                       .Moved(ctx.drag.at.x - ctx.drag.from.x, ctx.drag.at.y - ctx.drag.from.y);
   Point at = ctx.drag.at;
   switch (key.key) {
     case ui::Key::kLeft: at.x -= step; break;
     case ui::Key::kRight: at.x += step; break;
-    case ui::Key::kUp: at.y -= step; break;
-    case ui::Key::kDown: at.y += step; break;
+    case ui::Key::kUp:
+      if (box.top - step < shown.top) return ScrollUnderDrag(ctx, -1);
+      at.y -= step;
+      break;
+    case ui::Key::kDown:
+      if (box.bottom + step > shown.bottom) return ScrollUnderDrag(ctx, 1);
+      at.y += step;
+      break;
     default: return;
   }
   MoveDrag(ctx, at);
