@@ -321,6 +321,15 @@ bool ArrangeKey(const Dialog& dlg, ArrangeCtx& ctx, const ui::KeyDown& key) {
   if (!ctx.overlay.HasFocus()) ctx.overlay.SetFocus();
   if (key.Has(ui::kAlt)) {
     if (ctx.drag.byKey) Drop(dlg, ctx);
+    // Save and Cancel answer to both their letters, whatever their buttons read now.
+    if (key.key == ui::CharKey('S') || key.key == ui::CharKey('O')) {
+      dlg.End(ctx.changed ? 1 : 0);
+      return true;
+    }
+    if (key.key == ui::CharKey('C') || key.key == ui::Key::kF4) {
+      dlg.End(0);
+      return true;
+    }
     return false;
   }
   switch (key.key) {

@@ -154,6 +154,7 @@ TEST_F(ArrangeTest, ScrollsWhileAFieldIsHeldBeyondThePane) {
 }
 
 TEST_F(ArrangeTest, TabFromTheButtonsReachesTheFormAndNoFieldControl) {
+  const DetailForm stored = Stored();
   BuildObj(books, "Emma");
   Open(books, "Emma");
   user.Menu("Options", "Layout...", [&](UserDialog dlg) {
@@ -172,6 +173,16 @@ TEST_F(ArrangeTest, TabFromTheButtonsReachesTheFormAndNoFieldControl) {
     EXPECT_EQ(dlg.Control(kOk).Bounds(), ok);
     dlg.Click("Cancel");
   });
+  EXPECT_EQ(Stored(), stored);
+  // With nothing changed the form answers to the letters of Save and Cancel, as their
+  // buttons would, though one reads OK and the other is hidden.
+  for (const char letter : {'S', 'C'}) {
+    user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+      user.Click(dlg.Control(kArrangeSurfaceId), {1, 1});
+      user.Press(ui::CharKey(letter), ui::kAlt);
+      EXPECT_FALSE(dlg.IsOpen()) << letter;
+    });
+  }
 }
 
 }  // namespace
