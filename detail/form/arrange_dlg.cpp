@@ -344,7 +344,15 @@ bool ArrangeKey(const Dialog& dlg, ArrangeCtx& ctx, const ui::KeyDown& key) {
       if (ctx.drag.byKey) MoveByKey(ctx, key);
       return true;
     case ui::Key::kPageUp:
-    case ui::Key::kPageDown: ctx.view->ScrollByKey(key); return true;
+    case ui::Key::kPageDown: {
+      // A field being dragged keeps its place in the pane while the form moves under it.
+      const Point before = ctx.view->ShownPart().TopLeft();
+      if (ctx.view->ScrollByKey(key) && ctx.drag.field != kNone) {
+        ctx.drag.at = ctx.drag.at + (ctx.view->ShownPart().TopLeft() - before);
+        ctx.overlay.Invalidate();
+      }
+      return true;
+    }
     case ui::Key::kEnter:
     case ui::Key::kEscape: return ctx.drag.byKey;
     default: return true;

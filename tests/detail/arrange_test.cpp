@@ -151,6 +151,20 @@ TEST_F(ArrangeTest, ScrollsWhileAFieldIsHeldBeyondThePane) {
     EXPECT_NEAR(moved, outside.x - Inside(pagesBox).x + lines * line, line) << hold;
     Close();
   }
+
+  // A field carried by keys goes a page further when the form moves a page under it.
+  ASSERT_TRUE(WriteForm(books, 0, wide));
+  Open(books, "Emma");
+  int page = 0;
+  user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+    page = dlg.Control(arrange::kWorkArea).Bounds().Width() / 2;
+    user.Click(dlg.Control(kArrangeSurfaceId), Inside(pagesBox));
+    user.Press(Key::kSpace);
+    user.Press(Key::kPageDown, ui::kCtrl);
+    user.Press(Key::kSpace);
+    dlg.Click("Save Arrangement");
+  });
+  EXPECT_GT(BoxOf(Stored(), pages).x - pagesBox.x, page);
 }
 
 TEST_F(ArrangeTest, TabFromTheButtonsReachesTheFormAndNoFieldControl) {
