@@ -27,7 +27,7 @@ using ui::Rect;
 constexpr int kPushGap = 4;  // Between a field and one that Rearrange pushed aside.
 constexpr int kKeyStep = 1;
 constexpr int kCtrlKeyStep = 20;
-constexpr int kFrameMargin = 2;
+constexpr ui::Size kFrameMargin{4, 2};  // Between the selection frame and what it frames.
 constexpr int kRoomUnits = 80;
 constexpr int kDragScrollPeriod = 100;
 
@@ -99,10 +99,12 @@ struct ArrangeCtx {
 void PaintArrangement(const ArrangeCtx& ctx, ui::Canvas& canvas) {
   const ui::Color highlight = ui::SystemColor(ui::Role::kHighlight);
   if (ctx.drag.field == kNone) {
-    if (ctx.selected != kNone && ctx.overlay.HasFocus()) {
-      const Rect frame = BoxOf(ctx.Rects(), ctx.selected).Inset(-kFrameMargin, -kFrameMargin);
-      canvas.Outline(frame, {highlight, 2});
-    }
+    if (ctx.selected == kNone || !ctx.overlay.HasFocus()) return;
+    // As in an item window: a field with a label of its own is framed by its label.
+    const FormRect& rect = HasSeparateLabel(ctx.Fields()[ctx.selected].type)
+                               ? ctx.Rects()[ctx.selected].label
+                               : ctx.Rects()[ctx.selected].value;
+    canvas.Outline(ToUiRect(rect).Inset(-kFrameMargin.width, -kFrameMargin.height), {highlight, 2});
     return;
   }
   const Point offset{ctx.drag.at.x - ctx.drag.from.x, ctx.drag.at.y - ctx.drag.from.y};
