@@ -10,9 +10,12 @@
 #include "engine/schema/fields.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/main_window.h"
 #include "resources/dialogs/arrange.h"
 #include "resources/strings/forms.h"
 #include "schema/forms/auto_layout.h"
+#include "shell/child_kinds.h"
+#include "shell/child_windows.h"
 #include "shell/dialogs.h"
 
 namespace vantrell {
@@ -24,7 +27,7 @@ using ui::Rect;
 constexpr int kPushGap = 4;  // Between a field and one that Rearrange pushed aside.
 constexpr int kKeyStep = 1;
 constexpr int kCtrlKeyStep = 20;
-constexpr int kFrameMargin = 2;
+constexpr ui::Size kFrameMargin{4, 2};  // Between the selection frame and what it frames.
 constexpr int kRoomUnits = 80;
 constexpr int kDragScrollPeriod = 100;
 
@@ -79,6 +82,7 @@ struct ArrangeCtx {
   DetailForm form;
   ObjDraft draft;
   FldEvents events;
+  ui::Frame frame;  // Like an Add Item window, inside the dialog.
   std::optional<FormView> view;
   ui::Pane overlay;  // Over the field controls, which must take no input here.
   FldNum selected = kNone;
@@ -95,18 +99,24 @@ struct ArrangeCtx {
 void PaintArrangement(const ArrangeCtx& ctx, ui::Canvas& canvas) {
   const ui::Color highlight = ui::SystemColor(ui::Role::kHighlight);
   if (ctx.drag.field == kNone) {
-    if (ctx.selected != kNone && ctx.overlay.HasFocus()) {
-      const Rect frame = BoxOf(ctx.Rects(), ctx.selected).Inset(-kFrameMargin, -kFrameMargin);
-      canvas.Outline(frame, {highlight, 2});
-    }
+    if (ctx.selected == kNone || !ctx.overlay.HasFocus()) return;
+    // As in an item window: a field with a label of its own is framed by its label.
+    const FormRect& rect = HasSeparateLabel(ctx.Fields()[ctx.selected].type)
+                               ? ctx.Rects()[ctx.selected].label
+                               : ctx.Rects()[ctx.selected].value;
+    canvas.Outline(ToUiRect(rect).Inset(-kFrameMargin.width, -kFrameMargin.height), {highlight, 2});
     return;
   }
   const Point offset{ctx.drag.at.x - ctx.drag.from.x, ctx.drag.at.y - ctx.drag.from.y};
   const Rect box = BoxOf(ctx.Rects(), ctx.drag.field).Moved(offset.x, offset.y);
+  // The lines cross where the field's anchor goes, which its alignment decides.
+  const LytCtl& ctl = ctx.form.body[ctx.drag.field];
+  const Point anchor =
+      Point{screenFormMetrics.ToPixels(ctl.x), screenFormMetrics.ToPixels(ctl.y)} + offset;
   const Rect all = ctx.overlay.ClientRect();
   const ui::Pen guide{highlight, 1, ui::Pen::kDotted};
-  canvas.Line({all.left, box.top}, {all.right, box.top}, guide);
-  canvas.Line({box.left, all.top}, {box.left, all.bottom}, guide);
+  canvas.Line({all.left, anchor.y}, {all.right, anchor.y}, guide);
+  canvas.Line({anchor.x, all.top}, {anchor.x, all.bottom}, guide);
   canvas.Outline(box, {highlight, 1, ui::Pen::kDashed});
 }
 
@@ -136,9 +146,13 @@ void ShowArrangement(const Dialog& dlg, ArrangeCtx& ctx) {
   const FormFontMetrics fixed = screenFormMetrics.FixedFont();
   ctx.view->SetForm(ctx.form, {fixed.Across(kRoomUnits), fixed.Down(kRoomUnits)});
   const ui::Pane& sheet = ctx.view->sheet();
+  // Tab and clicks bring the focus to the surface over the controls, never into one of them.
+  for (const FldNum field : ctx.Order()) {
+    for (const ui::Window& stop : ctx.view->Control(field)->TabStops()) stop.SetTabStop(false);
+  }
   ctx.overlay = ui::Pane::CreateOverlay(sheet, sheet.ClientRect());
   ctx.overlay.SetId(kArrangeSurfaceId);
-  ctx.overlay.SetCursor(ui::Cursor::kCross);
+  ctx.overlay.SetTabStop(true);
   ctx.overlay.OnEvent([&](const ui::Event& event) { return OverlayProc(dlg, ctx, event); });
   if (focused) ctx.overlay.SetFocus();
   if (ctx.selected != kNone) Select(dlg, ctx, ctx.selected);
@@ -229,7 +243,12 @@ bool OverlayProc(const Dialog& dlg, ArrangeCtx& ctx, const ui::Event& event) {
         PickUp(dlg, ctx, FldAt(ctx, down.at), down.at, false);
       },
       [&](const ui::MouseMove& move) {
-        if (ctx.drag.field != kNone && !ctx.drag.byKey) MoveDrag(ctx, move.at);
+        if (ctx.drag.field == kNone) {
+          ctx.overlay.SetCursor(FldAt(ctx, move.at) != kNone ? ui::Cursor::kCross
+                                                             : ui::Cursor::kArrow);
+        } else if (!ctx.drag.byKey) {
+          MoveDrag(ctx, move.at);
+        }
       },
       [&](const ui::MouseUp& up) {
         if (ctx.drag.field == kNone || ctx.drag.byKey) return;
@@ -240,7 +259,10 @@ bool OverlayProc(const Dialog& dlg, ArrangeCtx& ctx, const ui::Event& event) {
         const Point moved = ctx.view->ScrollByLines(ui::Axis::kVertical, wheel.steps);
         if (ctx.drag.field != kNone) ctx.drag.at = ctx.drag.at + moved;
       },
-      [&](const ui::FocusIn&) { ctx.overlay.Invalidate(); },
+      [&](const ui::FocusIn& in) {
+        if (!in.byMouse && ctx.selected != kNone) ctx.view->ScrollFldIntoView(ctx.selected);
+        ctx.overlay.Invalidate();
+      },
       [&](const ui::FocusOut&) {
         if (ctx.drag.byKey) Drop(dlg, ctx);
         ctx.overlay.Invalidate();
@@ -266,14 +288,29 @@ void ToggleKeyDrag(const Dialog& dlg, ArrangeCtx& ctx) {
   PickUp(dlg, ctx, ctx.selected, BoxOf(ctx.Rects(), ctx.selected).TopLeft(), true);
 }
 
+// Scrolls a line up or down under a field that stays where it is in the pane.
+void ScrollUnderDrag(ArrangeCtx& ctx, int lines) {
+  ctx.drag.at = ctx.drag.at + ctx.view->ScrollByLines(ui::Axis::kVertical, lines);
+  ctx.overlay.Invalidate();
+}
+
 void MoveByKey(ArrangeCtx& ctx, const ui::KeyDown& key) {
   const int step = key.Has(ui::kCtrl) ? kCtrlKeyStep : kKeyStep;
+  const Rect shown = ctx.view->ShownPart();
+  const Rect box = BoxOf(ctx.Rects(), ctx.drag.field)
+                       .Moved(ctx.drag.at.x - ctx.drag.from.x, ctx.drag.at.y - ctx.drag.from.y);
   Point at = ctx.drag.at;
   switch (key.key) {
     case ui::Key::kLeft: at.x -= step; break;
     case ui::Key::kRight: at.x += step; break;
-    case ui::Key::kUp: at.y -= step; break;
-    case ui::Key::kDown: at.y += step; break;
+    case ui::Key::kUp:
+      if (box.top - step < shown.top) return ScrollUnderDrag(ctx, -1);
+      at.y -= step;
+      break;
+    case ui::Key::kDown:
+      if (box.bottom + step > shown.bottom) return ScrollUnderDrag(ctx, 1);
+      at.y += step;
+      break;
     default: return;
   }
   MoveDrag(ctx, at);
@@ -286,6 +323,15 @@ bool ArrangeKey(const Dialog& dlg, ArrangeCtx& ctx, const ui::KeyDown& key) {
   if (!ctx.overlay.HasFocus()) ctx.overlay.SetFocus();
   if (key.Has(ui::kAlt)) {
     if (ctx.drag.byKey) Drop(dlg, ctx);
+    // Save and Cancel answer to both their letters, whatever their buttons read now.
+    if (key.key == ui::CharKey('S') || key.key == ui::CharKey('O')) {
+      dlg.End(ctx.changed ? 1 : 0);
+      return true;
+    }
+    if (key.key == ui::CharKey('C') || key.key == ui::Key::kF4) {
+      dlg.End(0);
+      return true;
+    }
     return false;
   }
   switch (key.key) {
@@ -300,7 +346,15 @@ bool ArrangeKey(const Dialog& dlg, ArrangeCtx& ctx, const ui::KeyDown& key) {
       if (ctx.drag.byKey) MoveByKey(ctx, key);
       return true;
     case ui::Key::kPageUp:
-    case ui::Key::kPageDown: ctx.view->ScrollByKey(key); return true;
+    case ui::Key::kPageDown: {
+      // A field being dragged keeps its place in the pane while the form moves under it.
+      const Point before = ctx.view->ShownPart().TopLeft();
+      if (ctx.view->ScrollByKey(key) && ctx.drag.field != kNone) {
+        ctx.drag.at = ctx.drag.at + (ctx.view->ShownPart().TopLeft() - before);
+        ctx.overlay.Invalidate();
+      }
+      return true;
+    }
     case ui::Key::kEnter:
     case ui::Key::kEscape: return ctx.drag.byKey;
     default: return true;
@@ -328,8 +382,26 @@ void Rearrange(const Dialog& dlg, ArrangeCtx& ctx) {
   ShowArrangement(dlg, ctx);
 }
 
+// Other fonts, or a label moved to the left, can push fields out past the pane's top or left
+// edge; then all of them move back together, as far as the automatic layout leaves room.
+void KeepFldsInPane(const FldTable& fields, LytBody& body) {
+  const FormMetrics& metrics = screenFormMetrics;
+  const FormRects rects = CalcFormRects(fields, body, metrics);
+  const std::vector<FldNum> boxed = BoxedFlds(fields, body);
+  Point least{metrics.Margin(), metrics.Gap()};
+  for (const FldNum field : boxed) {
+    const Rect box = BoxOf(rects, field);
+    least = {std::min(least.x, box.left), std::min(least.y, box.top)};
+  }
+  const int dx = least.x < 0 ? metrics.Margin() - least.x : 0;
+  const int dy = least.y < 0 ? metrics.Gap() - least.y : 0;
+  if (dx == 0 && dy == 0) return;
+  for (const FldNum field : boxed) MoveAnchor(fields, body, field, dx, dy, metrics);
+}
+
 void SetAttrs(const Dialog& dlg, ArrangeCtx& ctx, FldNum field) {
   if (!SetFldAttrs(ctx.category, ctx.form, field)) return;
+  KeepFldsInPane(ctx.Fields(), ctx.form.body);
   MarkChanged(dlg, ctx);
   Relayout(ctx);
   ShowArrangement(dlg, ctx);
@@ -342,17 +414,22 @@ void ARRANGEOBJDLG(Dialog& dlg, ArrangeCtx& ctx) {
   dlg.SetText(std::string(kDialog.caption) + GetClassEntry(ctx.category).name + " - " + name);
   ctx.draft = NewObjDraft(AllocFldText(ctx.category, LinkForm::kSets),
                           PlacedFlds(ctx.Fields(), ctx.form.body));
-  ctx.view.emplace(dlg.Area(kWorkArea), ctx.draft, ctx.events);
+  ctx.frame = ui::Frame::CreateFixed(dlg.Area(kWorkArea), ChildKindName(ChildKind::kAddItem));
+  ctx.frame.SetIcon(FindChildKind(ChildKind::kAddItem)->icon);
+  ctx.view.emplace(ctx.frame.Client(), ctx.draft, ctx.events);
   ShowArrangement(dlg, ctx);
-  ctx.view->save().Enable(false);
-  ctx.view->cancel().Enable(false);
+  for (const ui::Button& button :
+       {ctx.view->save(), ctx.view->cancel(), ctx.view->recurringBox()}) {
+    button.Enable(false);
+    button.SetTabStop(false);
+  }
   dlg.Control(kCancel).Show(false);
   FillFldCombo(dlg, ctx);
   const std::vector<FldNum>& order = ctx.Order();
   if (!order.empty()) Select(dlg, ctx, order.front());
   dlg.Focus(kMasterAttrs);
 
-  dlg.Area(kWorkArea).OnEvent([&](const ui::Event& event) {
+  ctx.frame.Client().OnEvent([&](const ui::Event& event) {
     if (!std::holds_alternative<ui::Resized>(event)) return false;
     ctx.view->FitToParent();
     ctx.overlay.Move(ctx.view->sheet().ClientRect());
@@ -369,6 +446,8 @@ void ARRANGEOBJDLG(Dialog& dlg, ArrangeCtx& ctx) {
     dlg.Move(Rect::At(
         screen.left + size.width / 80 + frame, screen.top + size.height / 80 + frame + caption,
         size.width * 39 / 40 - 2 * frame, size.height * 39 / 40 - 2 * frame - caption));
+    // The frame took the focus as it was shown.
+    dlg.Focus(kMasterAttrs);
   });
   dlg.On(kFields, [&] {
     const FldNum field = dlg.Combo(kFields).SelectedData();

@@ -420,7 +420,8 @@ void SETATTRIBDLG(Dialog& dlg, AttrWork& work, DetailForm& form) {
     });
     if (work.Has(kHasValueFont)) {
       dlg.On({kValueColor, kValueUnderline}, detachValue);
-      dlg.On({kValueFace, kValueSize, kValueBold, kValueItalic}, [&] {
+      // The handlers outlive this procedure, and so must what they call.
+      dlg.On({kValueFace, kValueSize, kValueBold, kValueItalic}, [&dlg, &work, detachValue] {
         detachValue();
         ShowApproxSize(dlg, work);
       });

@@ -40,7 +40,8 @@ struct Node {
   Node& operator=(const Node&);
   ~Node();
 
-  // The width in characters. A short edit stays so narrow; all else may grow. A label wraps.
+  // The width in characters. A short edit stays so narrow; all else may grow. A label wraps; a
+  // button is at least so wide.
   Node Chars(int count) const;
   // The height of a list or a label; it gives an edit many lines.
   Node Lines(int count) const;

@@ -56,6 +56,11 @@ class Frame : public Window {
  public:
   using Window::Window;
 
+  // A frame alone in `parent`, which it fills until the user makes it smaller by its sides or
+  // its bottom. It cannot be moved, its buttons do nothing, and it looks active while it holds
+  // the focus. Shown.
+  static Frame CreateFixed(const Window& parent, std::string_view caption);
+
   Pane Client() const;
   void SetIcon(Icon icon) const;
   void Activate() const;

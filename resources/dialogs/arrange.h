@@ -16,7 +16,7 @@ inline const DialogTemplate kDialog{
                Group{"&Field Attributes",
                      Row{Combo{kFields}.Sorted().Chars(26), Button{kFieldAttrs, "Se&t..."}}},
                Column{Button{kRearrange, "&Rearrange"}, Button{kAlignment, "Set &Alignment..."}},
-               Stretch{}, Column{Default{kOk, "&OK"}, Button{kCancel, "&Cancel"}}},
+               Stretch{}, Column{Default{kOk, "&OK"}.Chars(22), Button{kCancel, "&Cancel"}}},
            Area{kWorkArea}.Pixels(760, 440).Grow()}};
 }  // namespace vantrell::res::arrange
 
@@ -96,16 +96,19 @@ inline DialogTemplate AttrDialog(int id, std::string_view caption, unsigned opti
   if ((options & (kHasVisibleSize | kHasButtonsPerRow)) != 0) {
     parts.children.push_back(SizeGroup(options));
   }
+  // The choices below the groups share one column of labels.
+  Node choices(Node::kForm);
+  const auto choice = [&](std::string_view label, const Node& control) {
+    choices.children.insert(choices.children.end(), {Label{label}, Row{control, Stretch{}}});
+  };
   if ((options & kHasAlignment) != 0) {
-    parts.children.push_back(Form{{"Align&ment:", Combo{kAlignment}.Chars(24)}});
-    if ((options & kIsMaster) == 0) parts.children.push_back(Label{kMasterAlignment, ""});
+    choice("Align&ment:", (options & kIsMaster) != 0
+                              ? Node(Combo{kAlignment}.Chars(24))
+                              : Column{Combo{kAlignment}.Chars(24), Label{kMasterAlignment, ""}});
   }
-  if ((options & kHasImageStyle) != 0) {
-    parts.children.push_back(Form{{"Image St&yle:", Combo{kImageStyle}.Chars(28)}});
-  }
-  if ((options & kIsMaster) != 0) {
-    parts.children.push_back(Form{{"Back&ground Color:", Combo{kBackground}.Chars(14)}});
-  }
+  if ((options & kHasImageStyle) != 0) choice("Image St&yle:", Combo{kImageStyle}.Chars(28));
+  if ((options & kIsMaster) != 0) choice("Back&ground Color:", Combo{kBackground}.Chars(14));
+  if (!choices.children.empty()) parts.children.push_back(choices);
   parts.children.push_back(Buttons{Default{kOk, "OK"}, Button{kCancel, "Cancel"}});
   return {id, caption, parts};
 }

@@ -129,5 +129,75 @@ TEST_F(ArrangeTest, MovesFieldsByMouseAndKeysOnTheGrid) {
   EXPECT_EQ(Window().Text(notes), "");
 }
 
+TEST_F(ArrangeTest, ScrollsWhileAFieldIsHeldBeyondThePane) {
+  // Wider than any screen, so that the form can scroll to the right.
+  DetailForm wide = Stored();
+  wide.body[notes].size.width = 400;
+  RelayoutForm(GetClassFlds(books), wide, screenFormMetrics);
+  BuildObj(books, "Emma");
+  const FormRect pagesBox = BoxOf(wide, pages);
+  const int line = screenFormMetrics.fixedCharWidth;
+  // Once as the point leaves the pane, then every 100 ms until the field is dropped.
+  for (const auto& [hold, lines] : {std::pair(0, 1), {1000, 11}}) {
+    ASSERT_TRUE(WriteForm(books, 0, wide));
+    Open(books, "Emma");
+    ui::Point outside;
+    user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+      outside = {dlg.Control(arrange::kWorkArea).Bounds().Width() + 5, Inside(pagesBox).y};
+      user.Drag(dlg.Control(kArrangeSurfaceId), Inside(pagesBox), outside, hold);
+      dlg.Click("Save Arrangement");
+    });
+    const int moved = BoxOf(Stored(), pages).x - pagesBox.x;
+    EXPECT_NEAR(moved, outside.x - Inside(pagesBox).x + lines * line, line) << hold;
+    Close();
+  }
+
+  // A field carried by keys goes a page further when the form moves a page under it.
+  ASSERT_TRUE(WriteForm(books, 0, wide));
+  Open(books, "Emma");
+  int page = 0;
+  user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+    page = dlg.Control(arrange::kWorkArea).Bounds().Width() / 2;
+    user.Click(dlg.Control(kArrangeSurfaceId), Inside(pagesBox));
+    user.Press(Key::kSpace);
+    user.Press(Key::kPageDown, ui::kCtrl);
+    user.Press(Key::kSpace);
+    dlg.Click("Save Arrangement");
+  });
+  EXPECT_GT(BoxOf(Stored(), pages).x - pagesBox.x, page);
+}
+
+TEST_F(ArrangeTest, TabFromTheButtonsReachesTheFormAndNoFieldControl) {
+  const DetailForm stored = Stored();
+  BuildObj(books, "Emma");
+  Open(books, "Emma");
+  user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+    dlg.Control(kOk).SetFocus();
+    user.Press(Key::kTab);
+    EXPECT_TRUE(dlg.Control(kArrangeSurfaceId).HasFocus());
+    user.Press(Key::kTab);
+    EXPECT_EQ(dlg.Text(arrange::kFields), "Pages");
+    EXPECT_TRUE(dlg.Control(kArrangeSurfaceId).HasFocus());
+    // The OK button keeps its place when it becomes Save Arrangement.
+    const ui::Rect ok = dlg.Control(kOk).Bounds();
+    user.Press(Key::kSpace);
+    user.Press(Key::kDown, ui::kCtrl);
+    user.Press(Key::kSpace);
+    EXPECT_EQ(dlg.Text(kOk), "&Save Arrangement");
+    EXPECT_EQ(dlg.Control(kOk).Bounds(), ok);
+    dlg.Click("Cancel");
+  });
+  EXPECT_EQ(Stored(), stored);
+  // With nothing changed the form answers to the letters of Save and Cancel, as their
+  // buttons would, though one reads OK and the other is hidden.
+  for (const char letter : {'S', 'C'}) {
+    user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+      user.Click(dlg.Control(kArrangeSurfaceId), {1, 1});
+      user.Press(ui::CharKey(letter), ui::kAlt);
+      EXPECT_FALSE(dlg.IsOpen()) << letter;
+    });
+  }
+}
+
 }  // namespace
 }  // namespace vantrell

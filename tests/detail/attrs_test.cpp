@@ -48,6 +48,8 @@ TEST_F(AttrsTest, AFieldLeavesTheMasterOnlyForWhatIsChanged) {
     dlg.Pick(attrs::kLabelColor, "Red");
     EXPECT_FALSE(dlg.Control(attrs::kUsingMasterLabel).IsShown());
     EXPECT_TRUE(dlg.Control(attrs::kUsingMasterValue).IsShown());
+    dlg.Type(attrs::kValueSize, "12");
+    EXPECT_FALSE(dlg.Control(attrs::kUsingMasterValue).IsShown());
     dlg.Type(attrs::kWidth, "0");
     dlg.Click("OK", InfoBox(154));
     dlg.Type(attrs::kWidth, "2000000000");
@@ -59,7 +61,8 @@ TEST_F(AttrsTest, AFieldLeavesTheMasterOnlyForWhatIsChanged) {
   }));
   const LytCtl& ctl = form.body[notes];
   EXPECT_FALSE(ctl.masterLabel);
-  EXPECT_TRUE(ctl.masterValue);
+  EXPECT_FALSE(ctl.masterValue);
+  EXPECT_EQ(ctl.valueFont.size, 120);
   EXPECT_EQ(ctl.labelColor, 4);
   EXPECT_EQ(ctl.labelFont, form.header.labelFont);  // The master's, now its own.
   EXPECT_EQ(ctl.size, (FormSize{30, 3}));
@@ -113,6 +116,8 @@ TEST_F(AttrsTest, TheMasterSetsTheBackgroundAndIsKeptOnlyBySaving) {
     dlg.Click("Set...", [](UserDialog master) {
       EXPECT_EQ(master.Caption(), "Set Master Attributes - Initial Form");
       master.Pick(attrs::kBackground, "Yellow");
+      // The labels go left of fields that stay where they are, and so out of the pane.
+      master.Check(attrs::kLabelAbove, false);
       master.Click("OK");
     });
     EXPECT_EQ(dlg.Text(kOk), "&Save Arrangement");
@@ -126,7 +131,16 @@ TEST_F(AttrsTest, TheMasterSetsTheBackgroundAndIsKeptOnlyBySaving) {
     setBackground(dlg);
     dlg.Click("Save Arrangement");
   });
-  EXPECT_EQ(ReadForm(books, 0)->header.backgroundColor, 2);
+  const DetailForm saved = ReadForm(books, 0).value();
+  EXPECT_EQ(saved.header.backgroundColor, 2);
+  const FldTable& fields = GetClassFlds(books);
+  const FormRects rects = CalcFormRects(fields, saved.body, screenFormMetrics);
+  EXPECT_FALSE(saved.body.LabelAttrs(kNameFld).labelAbove);
+  int left = rects[kNameFld].label.x;
+  for (const FldNum field : BoxedFlds(fields, saved.body)) {
+    left = std::min(left, GetFldUnionRect(rects[field]).x);
+  }
+  EXPECT_EQ(left, screenFormMetrics.Margin());  // All moved right together, to the margin.
 }
 
 }  // namespace

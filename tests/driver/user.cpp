@@ -214,7 +214,7 @@ void User::DoubleClick(const ui::Window& window, ui::Point at) {
   Settle();
 }
 
-void User::Drag(const ui::Window& window, ui::Point from, ui::Point to) {
+void User::Drag(const ui::Window& window, ui::Point from, ui::Point to, int holdMilliseconds) {
   KeyWindow();
   QWidget* top = Client(window)->window();
   const QPoint start = Client(window)->mapTo(top, ui::ToQt(from));
@@ -222,6 +222,9 @@ void User::Drag(const ui::Window& window, ui::Point from, ui::Point to) {
   SendMouse(top, QTest::MousePress, start);
   SendMouse(top, QTest::MouseMove, (start + end) / 2);
   SendMouse(top, QTest::MouseMove, end);
+  // In steps short enough for every tick of a repeating timer.
+  constexpr int kHoldStep = 10;
+  for (int held = 0; held < holdMilliseconds; held += kHoldStep) LetTimePass(kHoldStep);
   SendMouse(top, QTest::MouseRelease, end);
   Settle();
 }

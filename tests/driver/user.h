@@ -117,7 +117,8 @@ class User {
   void Click(const ui::Window& window, ui::Point at, unsigned modifiers = 0,
              ui::MouseButton button = ui::MouseButton::kLeft);
   void DoubleClick(const ui::Window& window, ui::Point at);
-  void Drag(const ui::Window& window, ui::Point from, ui::Point to);
+  // Holds the button down at `to` for so long before letting it go.
+  void Drag(const ui::Window& window, ui::Point from, ui::Point to, int holdMilliseconds = 0);
 
   // Moves the clock on, with every timer that is due on the way.
   template <typename... Scripts>

@@ -105,7 +105,10 @@ class Builder {
       case Node::kRule:
         return static_cast<QFrame*>(widget)->setFrameStyle(QFrame::HLine | QFrame::Sunken);
       case Node::kLabel: return ConfigureLabel(node, static_cast<QLabel*>(widget));
-      case Node::kButton: return Button(PeerOf(widget)).SetDefault(node.Has(Node::kDefault));
+      case Node::kButton:
+        // Room for a longer text that the program may give it, so that nothing moves then.
+        if (node.width > 0) widget->setMinimumWidth(CharsWide(node.width));
+        return Button(PeerOf(widget)).SetDefault(node.Has(Node::kDefault));
       case Node::kRadio: return radios_->addButton(static_cast<QAbstractButton*>(widget));
       case Node::kEdit:
       case Node::kSpin:

@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTitleBar>
 
@@ -10,6 +12,24 @@
 #include "platform/ui/qt/widgets.h"
 
 namespace vantrell::ui {
+namespace {
+
+// The room of one fixed frame, which it fills again whenever the room changes size.
+class FixedFrameArea : public QMdiArea {
+ public:
+  FixedFrameArea() { setFocusPolicy(Qt::NoFocus); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter(viewport()).fillRect(event->rect(), ToQt(SystemColor(Role::kFace)));
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QMdiArea::resizeEvent(event);
+    for (QMdiSubWindow* frame : subWindowList()) frame->setGeometry(viewport()->rect());
+  }
+};
+
+}  // namespace
 
 FrameWidget::FrameWidget(FrameProcs frameProcs)
     : QMdiSubWindow(nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -36,6 +56,28 @@ void FrameWidget::Activate() {
   mdiArea()->viewport()->update();
 }
 
+bool FrameWidget::IsActive() const {
+  if (fixed) return isAncestorOf(QApplication::focusWidget());
+  return mdiArea()->property("chosen").value<QObject*>() == this;
+}
+
+bool FrameWidget::InFixedTop(const QMouseEvent& event) const {
+  return fixed && event.position().y() < contentsMargins().top();
+}
+
+void FrameWidget::mousePressEvent(QMouseEvent* event) {
+  if (!InFixedTop(*event)) QMdiSubWindow::mousePressEvent(event);
+}
+
+void FrameWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!InFixedTop(*event)) QMdiSubWindow::mouseDoubleClickEvent(event);
+}
+
+void FrameWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton && InFixedTop(*event)) return setCursor(Qt::ArrowCursor);
+  QMdiSubWindow::mouseMoveEvent(event);
+}
+
 void FrameWidget::changeEvent(QEvent* event) {
   if (event->type() != QEvent::WindowStateChange || !isMaximized()) {
     return QMdiSubWindow::changeEvent(event);
@@ -51,7 +93,7 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 
 // Flat and in the theme's colours, with the buttons where the style has them.
 void FrameWidget::paintEvent(QPaintEvent*) {
-  const bool active = mdiArea()->property("chosen").value<QObject*>() == this;
+  const bool active = IsActive();
   const Color face = active ? SystemColor(Role::kHighlight)
                             : Mix(SystemColor(Role::kFace), SystemColor(Role::kFaceText), 10);
   const QColor ink = ToQt(SystemColor(active ? Role::kHighlightText : Role::kFaceText));
@@ -90,6 +132,23 @@ void FrameWidget::paintEvent(QPaintEvent*) {
   const QRectF cross = glyph(QStyle::SC_TitleBarCloseButton);
   painter.drawLine(cross.topLeft(), cross.bottomRight());
   painter.drawLine(cross.topRight(), cross.bottomLeft());
+}
+
+Frame Frame::CreateFixed(const Window& parent, std::string_view caption) {
+  QWidget* room = parent ? ClientOf(WidgetOf(parent)) : nullptr;
+  if (!room) return {};
+  auto* area = new FixedFrameArea;
+  auto* layout = new QVBoxLayout(room);
+  layout->setContentsMargins({});
+  layout->addWidget(area);
+  auto* frame = new FrameWidget({});
+  frame->fixed = true;
+  frame->setWindowTitle(ToQt(caption));
+  area->addSubWindow(frame);
+  frame->setGeometry(area->viewport()->rect());
+  frame->show();
+  QObject::connect(qApp, &QApplication::focusChanged, frame, [frame] { frame->update(); });
+  return Frame(Attach(frame));
 }
 
 Pane Frame::Client() const {

@@ -13,8 +13,10 @@ class FrameWidget : public QMdiSubWindow {
   explicit FrameWidget(FrameProcs frameProcs);
 
   void Activate();
+  bool IsActive() const;
 
   const FrameProcs procs;
+  bool fixed = false;  // Neither moved nor sized at the top; it looks active with the focus.
   QAction* moveAction;
   QAction* sizeAction;
 
@@ -22,6 +24,12 @@ class FrameWidget : public QMdiSubWindow {
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  bool InFixedTop(const QMouseEvent& event) const;
 };
 
 }  // namespace vantrell::ui
