@@ -1,12 +1,15 @@
 #include "app/wiring/wiring.h"
+#include "engine/files/data_file.h"
 
 #include "engine/hooks.h"
 #include "exchange/dde/conversations/server.h"
 #include "exchange/impexp/template_upkeep.h"
 #include "platform/ui/application.h"
 #include "print/letters/letter_commands.h"
+#include "resources/messages/common.h"
 #include "shell/child_windows.h"
 #include "shell/main_window.h"
+#include "shell/messages.h"
 #include "shell/status_bar.h"
 #include "shell/tags.h"
 #include "views/store/view_directory.h"
@@ -48,7 +51,7 @@ void StopServices() {
 void BeforeSchemaLoads() {}
 
 void AfterDatabaseOpened() {
-  LoadViewDirectory();
+  if (!LoadViewDirectory()) ShowPimMsg(kMsgCannotReadFile, os::PathText(DataFilePath(kViewFile)));
   ui::Post(PimMainWnd, OpenAutoStartViews);
 }
 
