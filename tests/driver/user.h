@@ -29,6 +29,15 @@ Script Clicks(std::string button);
 // Queues the scripts, does something, lets the program settle and checks that all were used.
 void Expecting(std::vector<Script> scripts, const std::function<void()>& action);
 
+// While it lives, a dialog that no script expects runs this script in place of failing the test.
+// A dialog that it leaves open is closed by force.
+class UnexpectedDialogs {
+ public:
+  explicit UnexpectedDialogs(Script script);
+  UnexpectedDialogs(const UnexpectedDialogs&) = delete;
+  ~UnexpectedDialogs();
+};
+
 // A dialog, a box or a child window, with the controls anywhere inside it.
 class UserDialog {
  public:
