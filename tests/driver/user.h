@@ -102,6 +102,8 @@ class User {
     Expecting({scripts...}, [&] { ChooseItem(menu, item); });
   }
   std::vector<std::string> MenuItems(const std::string& menu);
+  // Every item that can be chosen now, as Menu() takes it: {"File", "Export > By View..."}.
+  std::vector<std::pair<std::string, std::string>> EnabledMenuItems();
   bool MenuEnabled(const std::string& menu, const std::string& item);
   bool MenuChecked(const std::string& menu, const std::string& item);
 
