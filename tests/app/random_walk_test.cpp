@@ -1,10 +1,17 @@
 // A user who does anything at all on the tutorial database: chooses menu commands, presses keys,
 // clicks into windows and closes them, and tries a few keys in every dialog that comes before
-// cancelling it. The steps follow fixed seeds, so that a fault found is found again.
+// cancelling it. Meanwhile another program adds, edits and deletes items by DDE. The steps follow
+// fixed seeds, so that a fault found is found again.
 #include <random>
 
+#include "engine/items/obj_names.h"
+#include "engine/items/obj_order.h"
+#include "engine/schema/class_table.h"
+#include "platform/os/format.h"
 #include "shell/child_windows.h"
 #include "shell/main_window.h"
+#include "tests/dde_peers/dde_caller.h"
+#include "tests/dde_peers/private_bus.h"
 #include "tests/driver/app_test.h"
 
 namespace vantrell {
@@ -28,6 +35,34 @@ class RandomWalkTest : public AppTest, public testing::WithParamInterface<unsign
     ASSERT_TRUE(os::MakeDirectories(data) && UnpackTutorial(data));
     Start();
     ASSERT_TRUE(PimMainWnd);
+    peer.emplace("GetData");
+    ASSERT_TRUE(peer->connected());
+  }
+
+  // Adds an item, or edits or deletes one, as a program that shares the data would.
+  void ChangeByDde() {
+    const std::vector<ClassNum> categories = ListClasses();
+    const ClassNum category = categories[Pick(categories.size())];
+    const std::string name = GetClassEntry(category).name;
+    const std::vector<ObjNum> items = GetObjsInOrder(category);
+    if (items.empty() || Pick(3) == 0) {
+      trail.push_back("DDE adds to " + name);
+      peer->Execute(Format("[AddItem(\"%s\", \"Walker %d\")]", name, int(trail.size())));
+      return;
+    }
+    const std::string item = GetObjName(category, items[Pick(items.size())]);
+    if (Pick(3) == 0) {
+      trail.push_back("DDE deletes from " + name);
+      peer->Execute(Format("[DeleteItem(\"%s\", \"%s\")]", name, item));
+      return;
+    }
+    const FldDesc& field =
+        GetFldDesc(category, FldNum(kFirstUserFld + Pick(kFldSlots - kFirstUserFld)));
+    if (!field.InUse()) return;
+    static constexpr const char* kValues[] = {"7", "", "Jan 5, 2000", "10:30 AM", "Yes", "x"};
+    trail.push_back("DDE edits in " + name);
+    peer->Execute(Format("[EditItem(\"%s\", \"%s\", \"%s\", \"%s\")]", name, item, field.name,
+                         kValues[Pick(std::size(kValues))]));
   }
 
   void Step() {
@@ -37,6 +72,7 @@ class RandomWalkTest : public AppTest, public testing::WithParamInterface<unsign
         ui::Key::kTab,  ui::Key::kEnter,  ui::Key::kEscape, ui::Key::kDelete,
         ui::Key::kF2,   ui::CharKey('A'), ui::CharKey('7'), ui::CharKey(' ')};
     ChildSlot* child = ActiveChild();
+    if (Pick(8) == 0) return ChangeByDde();
     switch (Pick(child ? 6 : 2)) {
       case 0:
       case 1: {
@@ -66,6 +102,8 @@ class RandomWalkTest : public AppTest, public testing::WithParamInterface<unsign
 
   size_t Pick(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); }
 
+  PrivateBus bus;
+  std::optional<DdeCaller> peer;
   std::mt19937 random{GetParam()};
   std::vector<std::string> trail;  // What was done, for the message of a failure.
   // A dialog is tried with a few keys before it is cancelled.
