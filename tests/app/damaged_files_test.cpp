@@ -1,6 +1,5 @@
 // Every file of the tutorial database is damaged in turn; the program must open what is left,
-// show its saved views, the first items of each category and every form, and end, with a message
-// for what it cannot read.
+// show its saved views, items and forms, and end, with a message for what it cannot read.
 #include <map>
 
 #include "detail/item_windows.h"
@@ -90,16 +89,15 @@ class DamagedFilesTest : public AppTest, public testing::WithParamInterface<Dama
     ASSERT_TRUE(os::MakeDirectories(sound) && UnpackTutorial(sound));
   }
 
-  // Opens every saved view, every item of every category and every form, and closes them.
+  // Opens every saved view, the first and the last item of every category and every form.
   void Browse() {
     for (ViewNum view = 0; view < kMaxViews; ++view) {
       if (FindViewDirEntry(view)) Show(OpenView(view));
     }
     for (ClassNum category : ListClasses()) {
       const std::vector<ObjNum> items = GetObjsInOrder(category);
-      for (size_t at = 0; at < std::min<size_t>(items.size(), 3); ++at) {
-        Show(OpenObjDetailWnd({category, items[at]}));
-      }
+      if (!items.empty()) Show(OpenObjDetailWnd({category, items.front()}));
+      if (items.size() > 1) Show(OpenObjDetailWnd({category, items.back()}));
       const std::optional<FormHeaders> forms = ReadFormHeaders(category);
       for (FormNum form = 0; forms && form < kMaxForms; ++form) {
         if ((*forms)[form].IsDefined()) Show(OpenAddObjWnd(category, form));
