@@ -4,12 +4,18 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <random>
+#include <thread>
 
 #include "app/run.h"
+#include "engine/items/obj_names.h"
+#include "engine/schema/class_table.h"
 #include "exchange/dde/conversations/conv_slot.h"
+#include "platform/os/format.h"
 #include "tests/dde_peers/dde_caller.h"
 #include "tests/dde_peers/dde_partner.h"
 #include "tests/driver/app_test.h"
+#include "tests/support/database.h"
 
 namespace vantrell {
 namespace {
@@ -24,6 +30,10 @@ class DdeRealProgramTest : public AppTest {
     Start();
     BuildClass("Books", {{"Pages", FldType::kNumber}});
     ShutdownShell();
+    Spawn();
+  }
+
+  void Spawn() {
     std::string program = os::ProgramFile().replace_filename("vantrell");
     char* const arguments[] = {program.data(), nullptr};
     ASSERT_EQ(::posix_spawn(&process, program.c_str(), nullptr, nullptr, arguments, environ), 0);
@@ -69,6 +79,43 @@ TEST_F(DdeRealProgramTest, ServesAShell) {
   // Each of these clients leaves without ending its conversation.
   for (int n = 0; n <= kMaxDdeConvs; ++n) {
     EXPECT_EQ(Call("Request GetData '[GetItemNames(Books)]'"), "('Emma',)");
+  }
+}
+
+// The program is killed at a moment of its busiest writing, three times over.
+TEST_F(DdeRealProgramTest, WhatWasAcknowledgedOutlivesAKill) {
+  std::mt19937 random(7);
+  std::vector<std::pair<std::string, int>> acknowledged;
+  for (int round = 0; round < 3; ++round) {
+    if (round > 0) {
+      ASSERT_NO_FATAL_FAILURE(Spawn());
+    }
+    DdeCaller client("GetData");
+    ASSERT_TRUE(client.connected());
+    const auto delay = std::chrono::microseconds(10'000 + random() % 200'000);
+    std::thread killer([delay, killed = process] {
+      std::this_thread::sleep_for(delay);
+      ::kill(killed, SIGKILL);
+    });
+    for (int n = 0;; ++n) {
+      const std::string name = Format("Round %d, %d", round, n);
+      const int pages = n % 900;  // Shown without a thousands separator.
+      const std::string call =
+          Format("[AddItem(Books, \"%s\")][EditItem(Books, \"%s\", Pages, %d)]", name, name, pages);
+      if (!client.Execute(call).empty()) break;
+      acknowledged.emplace_back(name, pages);
+    }
+    killer.join();
+    ::waitpid(process, nullptr, 0);
+    process = 0;
+  }
+
+  Start();
+  const ClassNum books = FindClassByName("Books");
+  for (const auto& [name, pages] : acknowledged) {
+    const ObjNum item = FindObjByName(books, name);
+    ASSERT_NE(item, kNone) << name;
+    EXPECT_EQ(TextOf(books, item, "Pages"), std::to_string(pages)) << name;
   }
 }
 
