@@ -1,4 +1,5 @@
 #include "app/wiring/wiring.h"
+#include "engine/files/data_file.h"
 
 #include "agents/engine/rule_engine.h"
 #include "agents/store/rule_store.h"
@@ -8,8 +9,10 @@
 #include "exchange/impexp/template_upkeep.h"
 #include "platform/ui/application.h"
 #include "print/letters/letter_commands.h"
+#include "resources/messages/common.h"
 #include "shell/child_windows.h"
 #include "shell/main_window.h"
+#include "shell/messages.h"
 #include "shell/status_bar.h"
 #include "shell/tags.h"
 #include "views/store/view_directory.h"
@@ -53,7 +56,7 @@ void StopServices() {
 void BeforeSchemaLoads() {}
 
 void AfterDatabaseOpened() {
-  LoadViewDirectory();
+  if (!LoadViewDirectory()) ShowPimMsg(kMsgCannotReadFile, os::PathText(DataFilePath(kViewFile)));
   ui::Post(PimMainWnd, OpenAutoStartViews);
 }
 

@@ -28,6 +28,12 @@ class RecordFile {
     return static_cast<int>((size - kDataHeaderSize) / Record::kStoredSize);
   }
 
+  // False when the file ends inside a record, as only a damaged one can: records are written whole.
+  bool EndsWhole() const {
+    const uint64_t size = file_.Size().value_or(0);
+    return size >= kDataHeaderSize && (size - kDataHeaderSize) % Record::kStoredSize == 0;
+  }
+
   // Nothing when the record lies beyond the file, cannot be read or is damaged.
   [[nodiscard]] std::optional<Record> Read(int n) const {
     const std::optional<Bytes> bytes = ReadBytes(n);

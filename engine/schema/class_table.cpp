@@ -37,6 +37,7 @@ bool ReportUnreadable(std::string_view name) {
 }
 
 bool ReadClassRecs(const RecordFile<ClassRec>& file) {
+  if (!file.EndsWhole()) return false;
   for (ClassNum category = 0; category < std::min(file.Count(), kMaxClasses); ++category) {
     const std::optional<Bytes> bytes = file.ReadBytes(category);
     if (!bytes) return false;
@@ -51,7 +52,7 @@ bool ReadClassRecs(const RecordFile<ClassRec>& file) {
 // Gives each of the first `count` categories a record, if it has none yet.
 bool LoadClassSpecs(int count) {
   auto file = RecordFile<ClassSpec>::Open(kClassSpecFile, DataMode::kCreate);
-  if (!file) return false;
+  if (!file || !file->EndsWhole()) return false;
   const int stored = file->Count();
   for (ClassNum category = 0; category < count; ++category) {
     if (category >= stored) {

@@ -36,7 +36,7 @@ bool IsDeleted(ByteView pair) {
 
 bool ReadLinkPairs() {
   const auto file = RecordFile<LinkPair>::Open(kLinkFile, DataMode::kRead);
-  if (!file) return false;
+  if (!file || !file->EndsWhole()) return false;
   for (int n = 0; n < std::min(file->Count(), kMaxLinkEnds / 2); ++n) {
     const std::optional<Bytes> bytes = file->ReadBytes(n);
     if (!bytes) return false;

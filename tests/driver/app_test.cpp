@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "app/run.h"
+#include "exchange/pack/transfer_file.h"
 #include "resources/pictures/shell.h"
 #include "resources/strings/common.h"
 #include "shell/main_window.h"
+#include "shell/programs.h"
 
 namespace vantrell {
 namespace {
@@ -25,6 +27,11 @@ std::string_view WithoutDisplay(std::string_view programName) {
 }  // namespace
 
 ToolkitTest::ToolkitTest() : application_(WithoutDisplay(kStrProductName), kIconProgram) {}
+
+bool UnpackTutorial(const Path& dir) {
+  const std::optional<Path> packed = FindProgramFile("tutorial.cmp");
+  return packed && RestoreFromXfr(*packed, dir);
+}
 
 void AppTest::Start(std::vector<std::string> arguments, std::vector<Script> scripts) {
   Expecting(std::move(scripts), [&] {

@@ -21,6 +21,9 @@ class ToolkitTest : public SandboxTest {
   User user;
 };
 
+// Fills an existing directory with the tutorial database as the program ships it.
+[[nodiscard]] bool UnpackTutorial(const Path& dir);
+
 class AppTest : public ToolkitTest {
  protected:
   void SetUp() override { Start(); }

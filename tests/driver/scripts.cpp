@@ -13,6 +13,7 @@ namespace vantrell {
 namespace {
 
 std::deque<Script> expected;
+Script unexpected;
 
 std::string Describe(const UserDialog& dlg) {
   return Format("\"%s\": %s", dlg.Caption(), dlg.Message());
@@ -29,7 +30,10 @@ void RunScript(QWidget& dialog, const std::function<bool()>& hasEnded) {
   dialog.activateWindow();
   Settle();
   if (!hasEnded()) {
-    if (expected.empty()) {
+    if (expected.empty() && unexpected) {
+      unexpected(dlg);
+      Settle();
+    } else if (expected.empty()) {
       ADD_FAILURE() << "unexpected dialog " << Describe(dlg);
     } else {
       Screenshot(dlg.window(), dlg.Caption());
@@ -62,6 +66,14 @@ void Expecting(std::vector<Script> scripts, const std::function<void()>& action)
   Settle();
   EXPECT_TRUE(expected.empty()) << expected.size() << " expected dialog(s) never came";
   expected = std::move(outer);
+}
+
+UnexpectedDialogs::UnexpectedDialogs(Script script) {
+  unexpected = std::move(script);
+}
+
+UnexpectedDialogs::~UnexpectedDialogs() {
+  unexpected = nullptr;
 }
 
 Script Box(std::string part, std::string button) {

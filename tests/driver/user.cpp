@@ -154,6 +154,31 @@ std::vector<std::string> User::MenuItems(const std::string& menu) {
   return texts;
 }
 
+std::vector<std::pair<std::string, std::string>> User::EnabledMenuItems() {
+  std::vector<std::pair<std::string, std::string>> items;
+  // Gives the shown and enabled items of a menu after letting it prepare itself.
+  const auto shown = [](QMenu* menu) {
+    emit menu->aboutToShow();
+    QList<QAction*> actions = menu->actions();
+    actions.removeIf(
+        [](const QAction* a) { return !a->isVisible() || !a->isEnabled() || a->isSeparator(); });
+    return actions;
+  };
+  for (const QAction* top : Main() ? Main()->menuBar()->actions() : QList<QAction*>()) {
+    QMenu* menu = QMenu::menuInAction(top);
+    if (!menu || !top->isVisible() || !top->isEnabled()) continue;
+    for (const QAction* item : shown(menu)) {
+      QMenu* inner = QMenu::menuInAction(item);
+      if (!inner) items.emplace_back(PlainText(top->text()), PlainText(item->text()));
+      for (const QAction* entry : inner ? shown(inner) : QList<QAction*>()) {
+        items.emplace_back(PlainText(top->text()),
+                           PlainText(item->text()) + " > " + PlainText(entry->text()));
+      }
+    }
+  }
+  return items;
+}
+
 bool User::MenuEnabled(const std::string& menu, const std::string& item) {
   const QAction* action = FindMenuItem(menu + '>' + item);
   return action && action->isEnabled();

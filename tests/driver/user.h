@@ -29,6 +29,15 @@ Script Clicks(std::string button);
 // Queues the scripts, does something, lets the program settle and checks that all were used.
 void Expecting(std::vector<Script> scripts, const std::function<void()>& action);
 
+// While it lives, a dialog that no script expects runs this script in place of failing the test.
+// A dialog that it leaves open is closed by force.
+class UnexpectedDialogs {
+ public:
+  explicit UnexpectedDialogs(Script script);
+  UnexpectedDialogs(const UnexpectedDialogs&) = delete;
+  ~UnexpectedDialogs();
+};
+
 // A dialog, a box or a child window, with the controls anywhere inside it.
 class UserDialog {
  public:
@@ -95,6 +104,8 @@ class User {
   // What reaching the menu bar by Alt does: the focus visits it and comes back.
   void VisitMenuBar();
   std::vector<std::string> MenuItems(const std::string& menu);
+  // Every item that can be chosen now, as Menu() takes it: {"File", "Export > By View..."}.
+  std::vector<std::pair<std::string, std::string>> EnabledMenuItems();
   bool MenuEnabled(const std::string& menu, const std::string& item);
   bool MenuChecked(const std::string& menu, const std::string& item);
   // The items of a child window's system menu that can be chosen as it drops down.

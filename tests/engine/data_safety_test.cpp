@@ -177,6 +177,18 @@ TEST_F(DataSafetyTest, ReportsAnItemFileThatLostItsEnd) {
   ExpectDirectionsAgree();
 }
 
+// Losing whole records would lose categories or connections without a word.
+TEST_F(DataSafetyTest, ASchemaFileThatEndsInsideARecordIsNotOpened) {
+  for (const std::string_view name : {kClassFile, kClassSpecFile, kLinkFile}) {
+    OpenCopy();
+    const Path path = DataDir / name;
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1);
+    messages.clear();
+    EXPECT_FALSE(OpenDatabase(path.parent_path())) << name;
+    EXPECT_THAT(messages, testing::ElementsAre(614));
+  }
+}
+
 TEST_F(DataSafetyTest, DamagedFilesFailWithoutHarm) {
   BuildFld(books, Calculation("Twice", "[Pages]*2"));
   BuildFld(books, RadioGroup("Kind", {"Soft", "Hard"}));

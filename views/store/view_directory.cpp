@@ -54,15 +54,19 @@ ViewDirEntry MakeViewDirEntry(const ViewRec& view) {
   return {view.name, view.iconLabel, view.flags, view.type, view.icon, view.iconFile, view.filter};
 }
 
-void LoadViewDirectory() {
+bool LoadViewDirectory() {
   for (ViewNum slot = 0; slot < kMaxViews; ++slot) Remove(slot);
-  if (const auto file = RecordFile<ViewRec>::Open(kViewFile, DataMode::kRead)) {
-    const int count = std::min(file->Count(), kMaxViews);
-    for (ViewNum slot = 0; slot < count; ++slot) {
-      if (const std::optional<ViewRec> view = file->ReadLive(slot)) Enter(slot, *view);
-    }
+  const auto file = RecordFile<ViewRec>::Open(kViewFile, DataMode::kRead);
+  bool whole = file ? file->EndsWhole() : !os::Exists(DataFilePath(kViewFile));
+  for (ViewNum slot = 0; file && slot < std::min(file->Count(), kMaxViews); ++slot) {
+    const std::optional<Bytes> bytes = file->ReadBytes(slot);
+    if (bytes && bytes->front() <= kDeletedMark) continue;
+    const std::optional<ViewRec> view = bytes ? DecodeRecord<ViewRec>(*bytes) : std::nullopt;
+    if (view) Enter(slot, *view);
+    whole &= view.has_value();
   }
   viewStoreHooks.listsChanged();
+  return whole;
 }
 
 const ViewDirEntry* FindViewDirEntry(ViewNum slot) {

@@ -31,7 +31,8 @@ struct ViewDirEntry {
 ViewDirEntry MakeViewDirEntry(const ViewRec& view);
 
 // Rebuilds everything from the views.pim of the open database; call it whenever one is opened.
-void LoadViewDirectory();
+// False when the file is damaged: the views that could be read are entered all the same.
+bool LoadViewDirectory();
 
 // Null for a free slot and for a number that is no slot. Valid until the view next changes.
 const ViewDirEntry* FindViewDirEntry(ViewNum slot);

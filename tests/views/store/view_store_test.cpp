@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/builder.h"
+#include "engine/files/data_file.h"
 #include "engine/schema/class_table.h"
 #include "tests/support/database.h"
 #include "tests/support/file_faults.h"
@@ -90,6 +91,25 @@ TEST_F(ViewStoreTest, KeepsSlotsAndListsInOrder) {
   EXPECT_FALSE(ReadSavedView(1));
   EXPECT_EQ(AddViewRec(Make("Yak", 0, ViewType::kBook)), 1);
   EXPECT_THAT(Names(SortedViews(ViewOrder::kByType)), ElementsAre("Yak", "gamma", "Omega", "Zeta"));
+}
+
+TEST_F(ViewStoreTest, ADamagedFileIsReportedWithTheViewsThatCanBeRead) {
+  for (const char* name : {"A", "B", "C"}) ASSERT_NE(AddViewRec(Make(name, kViewOnMenu)), kNone);
+  const Path path = dataDir / kViewFile;
+  const std::string sound = FileContents(path);
+  const struct {
+    std::string contents;
+    std::vector<std::string> left;
+  } cases[] = {{sound.substr(0, sound.size() - 1), {"A", "B"}}, {"QZ0", {}}};
+  for (const auto& [contents, left] : cases) {
+    PutFile(path, contents);
+    EXPECT_FALSE(LoadViewDirectory());
+    EXPECT_THAT(Names(ViewMenuList()), ElementsAreArray(left));
+  }
+  PutFile(path, sound);
+  EXPECT_TRUE(LoadViewDirectory());
+  std::filesystem::remove(path);
+  EXPECT_TRUE(LoadViewDirectory());
 }
 
 TEST_F(ViewStoreTest, HoldsToTheLimits) {

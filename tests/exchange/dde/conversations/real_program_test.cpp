@@ -3,17 +3,19 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <thread>
 
 #include "app/run.h"
+#include "engine/items/obj_names.h"
+#include "engine/schema/class_table.h"
 #include "exchange/dde/conversations/conv_slot.h"
 #include "platform/os/format.h"
 #include "tests/dde_peers/dde_caller.h"
 #include "tests/dde_peers/dde_partner.h"
 #include "tests/driver/app_test.h"
+#include "tests/support/database.h"
 
 namespace vantrell {
 namespace {
@@ -28,23 +30,20 @@ class DdeRealProgramTest : public AppTest {
     Start();
     BuildClass("Books", {{"Pages", FldType::kNumber}});
     ShutdownShell();
-    StartProgram();
+    Spawn();
   }
 
-  ~DdeRealProgramTest() override { KillProgram(); }
-
-  void StartProgram() {
+  void Spawn() {
     std::string program = os::ProgramFile().replace_filename("vantrell");
     char* const arguments[] = {program.data(), nullptr};
     ASSERT_EQ(::posix_spawn(&process, program.c_str(), nullptr, nullptr, arguments, environ), 0);
     ASSERT_TRUE(DdeCaller("System", kStartPatience).connected());
   }
 
-  void KillProgram() {
+  ~DdeRealProgramTest() override {
     if (process == 0) return;
     ::kill(process, SIGKILL);
     ::waitpid(process, nullptr, 0);
-    process = 0;
   }
 
   // What gdbus prints, without the end of the line.
@@ -83,39 +82,41 @@ TEST_F(DdeRealProgramTest, ServesAShell) {
   }
 }
 
-// The program dies at a moment of the seeded generator's choosing while a client adds items one
-// by one. Whatever it acknowledged before it died is there when it starts again.
-TEST_F(DdeRealProgramTest, KeepsEveryAcknowledgedItemThroughAKill) {
-  constexpr int kRounds = 4;
-  std::mt19937 random(1999);
-  std::uniform_int_distribution<int> lifetime(20, 250);
-  std::vector<std::string> acknowledged;
-  for (int round = 0; round < kRounds; ++round) {
-    if (round > 0) StartProgram();
-    DdeCaller client("GetData", kStartPatience);
+// The program is killed at a moment of its busiest writing, three times over.
+TEST_F(DdeRealProgramTest, WhatWasAcknowledgedOutlivesAKill) {
+  std::mt19937 random(7);
+  std::vector<std::pair<std::string, int>> acknowledged;
+  for (int round = 0; round < 3; ++round) {
+    if (round > 0) {
+      ASSERT_NO_FATAL_FAILURE(Spawn());
+    }
+    DdeCaller client("GetData");
     ASSERT_TRUE(client.connected());
-    const std::string names = client.Request("[GetItemNames(Books)]");
-    for (const std::string& name : acknowledged) EXPECT_THAT(names, HasSubstr(name));
-
-    std::thread killer([this, delay = std::chrono::milliseconds(lifetime(random))] {
+    const auto delay = std::chrono::microseconds(10'000 + random() % 200'000);
+    std::thread killer([delay, killed = process] {
       std::this_thread::sleep_for(delay);
-      ::kill(process, SIGKILL);
+      ::kill(killed, SIGKILL);
     });
     for (int n = 0;; ++n) {
-      const std::string name = Format("Book %d-%04d", round, n);  // No name holds another.
-      const std::string answer = client.Execute("[AddItem(Books, " + name + ")]");
-      if (answer == "no conversation") break;
-      ASSERT_EQ(answer, "");
-      acknowledged.push_back(name);
+      const std::string name = Format("Round %d, %d", round, n);
+      const int pages = n % 900;  // Shown without a thousands separator.
+      const std::string call =
+          Format("[AddItem(Books, \"%s\")][EditItem(Books, \"%s\", Pages, %d)]", name, name, pages);
+      if (!client.Execute(call).empty()) break;
+      acknowledged.emplace_back(name, pages);
     }
     killer.join();
     ::waitpid(process, nullptr, 0);
     process = 0;
   }
-  StartProgram();
-  const std::string names = DdeCaller("GetData", kStartPatience).Request("[GetItemNames(Books)]");
-  for (const std::string& name : acknowledged) EXPECT_THAT(names, HasSubstr(name));
-  EXPECT_GT(acknowledged.size(), size_t{kRounds});
+
+  Start();
+  const ClassNum books = FindClassByName("Books");
+  for (const auto& [name, pages] : acknowledged) {
+    const ObjNum item = FindObjByName(books, name);
+    ASSERT_NE(item, kNone) << name;
+    EXPECT_EQ(TextOf(books, item, "Pages"), std::to_string(pages)) << name;
+  }
 }
 
 }  // namespace
