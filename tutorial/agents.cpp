@@ -58,15 +58,15 @@ Rule BudgetWatch() {
   trigger.filter.conds[0] = {
       .field = FieldNamed(trigger.category, "Remaining"), .op = QualOp::kLessThan, .value = "0"};
   Rule rule = NewRule("Budget Watch", trigger);
+  // The box has its own OK; a captioned button would need an action of its own.
   MessageBoxAct box{.message = Text(rule, "(%Name%) has spent (%Spent%) of (%Budget%).")};
-  box.captions[0] = Text(rule, "OK");
   rule.record.actions[0] = {.source = ActSource::kTrigger, .data = box};
   return rule;
 }
 
 Rule PlanMyDay() {
   Rule rule = NewRule("Plan My Day",
-                      {.data = MenuPickTrig{"&Plan My Day", "Open the to-do list and the day."}});
+                      {.data = MenuPickTrig{"Plan My Day", "Open the to-do list and the day."}});
   rule.record.actions[0] = {.view = ViewNamed("Open To-dos"), .data = OpenViewAct()};
   rule.record.actions[1] = {.view = ViewNamed("My Day"), .data = OpenViewAct()};
   return rule;
