@@ -155,6 +155,15 @@ bool User::MenuChecked(const std::string& menu, const std::string& item) {
   return action && action->isChecked();
 }
 
+bool User::HasBarButton(int command) const {
+  for (const QToolBar* bar : {Main()->toolBar, Main()->cornerBar}) {
+    for (QAction* action : bar->actions()) {
+      if (action->data() == command) return true;
+    }
+  }
+  return false;
+}
+
 void User::ClickBarButton(int command) {
   for (const QToolBar* bar : {Main()->toolBar, Main()->cornerBar}) {
     for (QAction* action : bar->actions()) {
