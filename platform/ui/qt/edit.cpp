@@ -147,8 +147,9 @@ class TextArea : public Modest<QPlainTextEdit> {
   }
 
  private:
-  // Puts a tab before every line that the width began, so that it lines up under the text after
-  // the tab of its paragraph. Each tab may push words on, so the lines are looked at afresh.
+  // Breaks every line that the width began, and puts a tab after the break, so that the line
+  // lines up under the text after the tab of its paragraph. A tab alone could stay behind at the
+  // end of the line before. Each tab may push words on, so the lines are looked at afresh.
   void IndentBrokenLines() {
     const ScopedValue quiet(rewrapping_, true);
     wrappedAt_ = viewport()->width();
@@ -164,7 +165,7 @@ class TextArea : public Modest<QPlainTextEdit> {
         if (block.text().at(start) == '\t') continue;
         QTextCursor cursor(block);
         cursor.setPosition(block.position() + start);
-        cursor.insertText("\t");
+        cursor.insertText(QString(QChar::LineSeparator) + '\t');
         ++tabs;
       }
     }
