@@ -58,6 +58,7 @@ Rule BudgetWatch() {
   trigger.filter.conds[0] = {
       .field = FieldNamed(trigger.category, "Remaining"), .op = QualOp::kLessThan, .value = "0"};
   Rule rule = NewRule("Budget Watch", trigger);
+  // The box has its own OK; a captioned button would need an action of its own.
   MessageBoxAct box{.message = Text(rule, "(%Name%) has spent (%Spent%) of (%Budget%).")};
   rule.record.actions[0] = {.source = ActSource::kTrigger, .data = box};
   return rule;

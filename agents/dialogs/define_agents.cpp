@@ -222,6 +222,8 @@ void SetActive(const Dialog& dlg, bool active) {
 void RULETEMPLATESDLG(Dialog& dlg) {
   using namespace res::define_agents;
   const ui::List list = dlg.List(kAgents);
+  // The descriptions line up after the widest of their headings.
+  dlg.Edit(kText).HangAtTab(kStrDescConditions);
   for (int agent = 0; agent < kMaxRules; ++agent) {
     if (const std::optional<RuleRec> rule = ReadRuleRec(agent)) AddToList(list, rule->name, agent);
   }

@@ -73,15 +73,16 @@ void ArmRule(int agent, ArmReason reason) {
 void DisarmRule(int agent, bool repaint) {
   if (!IsRuleNum(agent)) return;
   RuleSlot& slot = RuleSlots()[agent];
-  if (slot.trigger) {
-    if (slot.trigger->Type() == TrigType::kMenuPick) RemoveRuleMenuItem(agent);
-    if (const auto* pick = std::get_if<CommandBarPickTrig>(&slot.trigger->data)) {
-      FreeBarPosition(pick->position);
-      if (repaint) BuildCmdBar();
-    }
-  }
+  // The bar is built from the armed slots, so the slot is off before it is rebuilt.
+  const std::optional<TrigRec> trigger = std::move(slot.trigger);
   slot.trigger.reset();
   slot.armed = false;
+  if (!trigger) return;
+  if (trigger->Type() == TrigType::kMenuPick) RemoveRuleMenuItem(agent);
+  if (const auto* pick = std::get_if<CommandBarPickTrig>(&trigger->data)) {
+    FreeBarPosition(pick->position);
+    if (repaint) BuildCmdBar();
+  }
 }
 
 bool SetRuleActive(int agent, bool active) {

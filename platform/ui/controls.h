@@ -71,6 +71,9 @@ class Edit : public Window {
   bool IsReadOnly() const;
   void SetBorder(bool border) const;
   bool HasManyLines() const;
+  // Of many lines and read-only: one tab stop just past the head, and a line that the width
+  // breaks goes on at that stop. The text stays as set.
+  void HangAtTab(std::string_view head) const;
 
   std::string TrimmedText() const;  // Without trailing white space.
 

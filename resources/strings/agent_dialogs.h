@@ -107,7 +107,7 @@ inline constexpr String kStrDescMenuPick{0, "Menu Pick: %s (%s)"};
 inline constexpr String kStrDescSaveItem{0, "Item Saved in %s"};
 inline constexpr String kStrDescFieldSummary{0, "Field Summary (%s)"};
 inline constexpr String kStrDescDateRange{0, "%s to %s,"};
-inline constexpr String kStrDescOneDay{0, "%s,"};
+inline constexpr String kStrDescOneDay{0, "%s"};
 inline constexpr String kStrDescAllDays{0, "All Days,"};
 inline constexpr String kStrDescWeekLetters{0, "SMTWTFS"};
 inline constexpr String kStrDescAllTimes{0, "All Times"};

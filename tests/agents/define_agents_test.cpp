@@ -453,6 +453,16 @@ TEST_F(DefineAgentsTest, AButtonAgentTakesItsPlaceOnTheCommandBar) {
   EXPECT_EQ(RuleAtBarPosition(2), 0);
   user.BarButton(kCmdFirstAgent.id);
   EXPECT_EQ(user.StatusText(), "Hello there");
+
+  // Switched off, or deleted, it leaves the bar at once.
+  InDefineAgents([this](UserDialog dlg) {
+    dlg.Click("Inactive");
+    EXPECT_FALSE(user.HasBarButton(kCmdFirstAgent.id));
+    dlg.Click("Active");
+    EXPECT_TRUE(user.HasBarButton(kCmdFirstAgent.id));
+    dlg.Click("Delete", Box("'Hello'", "Yes"));
+    EXPECT_FALSE(user.HasBarButton(kCmdFirstAgent.id));
+  });
 }
 
 // An agent whose trigger is a timer has no items for its actions to work on.

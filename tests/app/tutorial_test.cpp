@@ -103,5 +103,34 @@ TEST_F(TutorialTest, TheAgentsAreListedAndDoWhatTheySay) {
   EXPECT_THAT(ReadAgentLog(), testing::Each(testing::Field(&AgentLogRec::text, "Fired.")));
 }
 
+// Each of the tutorial's agents passes its own dialogs as it stands.
+TEST_F(TutorialTest, TheAgentsPassTheirOwnDialogs) {
+  user.Menu("Help", "Tutorial...");
+  EXPECT_THAT(user.MenuItems("Agents"), testing::Contains("1 Plan My Day"));
+  const std::pair<std::string, std::vector<std::string>> agents[]{
+      {"Site Visit Reminder", {"T", "A"}},
+      {"Welcome New Person", {"T", "A", "B"}},
+      {"Budget Watch", {"T", "A"}},
+      {"Plan My Day", {"T", "A", "B"}}};
+  const Script accept = [](UserDialog entry) {
+    if (entry.Text(res::agent_entry::kTypes) == "Message Box") {
+      entry.Click(res::agent_entry::kActionButtons, [](UserDialog box) { box.Click("OK"); });
+    }
+    entry.Click("OK");
+  };
+  user.Menu("Agents", "Define Agents...", [&](UserDialog dlg) {
+    for (const auto& [name, entries] : agents) {
+      dlg.Pick(res::define_agents::kAgents, name);
+      dlg.Click("Edit...", [&](UserDialog edit) {
+        for (const std::string& entry : entries) edit.Click(entry, accept);
+        edit.Click("Save");
+        EXPECT_FALSE(edit.IsOpen()) << name;
+      });
+    }
+    dlg.Click("OK");
+  });
+  user.Menu("Help", "Tutorial...", Box("leave the Tutorial", "Yes"));
+}
+
 }  // namespace
 }  // namespace vantrell

@@ -203,6 +203,15 @@ std::vector<std::string> User::SystemMenuChoices(const ui::Window& frame) {
   return texts;
 }
 
+bool User::HasBarButton(int command) const {
+  for (const QToolBar* bar : {Main()->toolBar, Main()->cornerBar}) {
+    for (QAction* action : bar->actions()) {
+      if (action->data() == command) return true;
+    }
+  }
+  return false;
+}
+
 void User::ClickBarButton(int command) {
   for (const QToolBar* bar : {Main()->toolBar, Main()->cornerBar}) {
     for (QAction* action : bar->actions()) {

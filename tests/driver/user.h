@@ -116,6 +116,7 @@ class User {
   void BarButton(int command, Scripts... scripts) {
     Expecting({scripts...}, [&] { ClickBarButton(command); });
   }
+  bool HasBarButton(int command) const;
 
   // These go to whatever has the focus.
   void Type(const std::string& text);

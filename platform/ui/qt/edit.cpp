@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QValidator>
 #include <climits>
 
@@ -83,13 +86,29 @@ class TextArea : public Modest<QPlainTextEdit> {
   TextArea() {
     setTabChangesFocus(true);
     document()->setDocumentMargin(2);
-    connect(document(), &QTextDocument::contentsChange, this,
-            [this] { Notify(this, Notice::kCommand); });
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+      if (!rewrapping_) Notify(this, Notice::kCommand);
+    });
   }
 
   // Unlike toPlainText(), this leaves no-break spaces as they are.
   QString Contents() const {
+    if (hangs_) return set_;
     return document()->toRawText().replace(QChar::ParagraphSeparator, '\n');
+  }
+
+  void SetContents(const QString& text) {
+    set_ = text;
+    setPlainText(text);
+    if (hangs_) IndentBrokenLines();
+  }
+
+  // One tab stop just past the head; a line that the width breaks goes on at the stop.
+  void HangAt(const QString& head) {
+    setTabStopDistance(fontMetrics().horizontalAdvance(head) + fontMetrics().averageCharWidth());
+    if (!hangs_) set_ = Contents();
+    hangs_ = true;
+    SetContents(set_);
   }
 
   void Insert(QString text) {
@@ -130,6 +149,44 @@ class TextArea : public Modest<QPlainTextEdit> {
   }
 
   void insertFromMimeData(const QMimeData* source) override { Insert(source->text()); }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QPlainTextEdit::resizeEvent(event);
+    if (!hangs_ || rewrapping_ || viewport()->width() == wrappedAt_) return;
+    const ScopedValue quiet(rewrapping_, true);
+    setPlainText(set_);
+    IndentBrokenLines();
+  }
+
+ private:
+  // Breaks every line that the width began, and puts a tab after the break, so that the line
+  // lines up under the text after the tab of its paragraph. A tab alone could stay behind at the
+  // end of the line before. Each tab may push words on, so the lines are looked at afresh.
+  void IndentBrokenLines() {
+    const ScopedValue quiet(rewrapping_, true);
+    wrappedAt_ = viewport()->width();
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+    if (!layout) return;
+    constexpr int kMostTabs = 500;
+    int tabs = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+      for (int line = 1; tabs < kMostTabs; ++line) {
+        layout->ensureBlockLayout(block);
+        if (line >= block.layout()->lineCount()) break;
+        const int start = block.layout()->lineAt(line).textStart();
+        if (block.text().at(start) == '\t') continue;
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + start);
+        cursor.insertText(QString(QChar::LineSeparator) + '\t');
+        ++tabs;
+      }
+    }
+  }
+
+  QString set_;  // While it hangs: the text as set, without the tabs of broken lines.
+  bool hangs_ = false;
+  bool rewrapping_ = false;
+  int wrappedAt_ = -1;
 };
 
 class SpinBox : public QAbstractSpinBox {
@@ -225,7 +282,7 @@ std::optional<QString> EditText(QWidget* widget) {
 
 bool SetEditText(QWidget* widget, const QString& text) {
   if (auto* area = dynamic_cast<TextArea*>(widget)) {
-    area->setPlainText(text);
+    area->SetContents(text);
     return true;
   }
   QLineEdit* line = LineOf(widget);
@@ -269,6 +326,13 @@ void Edit::SetBorder(bool border) const {
   WithEdit(
       *this, [&](QLineEdit& line) { line.setFrame(border); },
       [&](TextArea& area) { area.setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame); });
+}
+
+void Edit::HangAtTab(std::string_view head) const {
+  auto* area = WidgetOf<TextArea>(*this);
+  if (!area) return;
+  const auto muted = Mute(*this);
+  area->HangAt(ToQt(head));
 }
 
 bool Edit::HasManyLines() const {

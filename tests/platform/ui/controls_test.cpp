@@ -105,6 +105,24 @@ TEST_F(ControlsTest, OnlyWhatTheUserDoesIsToldOf) {
   });
 }
 
+// The tabs that line up broken lines are the edit's own: the text stays as set, whatever the width.
+TEST_F(ControlsTest, AHangingEditKeepsItsTextAsSet) {
+  int told = 0;
+  dlg.On(kNotes, [&] { ++told; });
+  const std::string text =
+      "Heading:\tmany words that cannot all stand on one line of so narrow an edit \r\n"
+      "\tand a second line";
+  dlg.Edit(kNotes).HangAtTab("Heading:");
+  dlg.Edit(kNotes).SetText(text);
+  Run([&](UserDialog shown) {
+    EXPECT_EQ(shown.Text(kNotes), text);
+    Screenshot(dlg, "Sample hanging");
+    dlg.Edit(kNotes).SetText("Heading:\tshort");
+    EXPECT_EQ(shown.Text(kNotes), "Heading:\tshort");
+  });
+  EXPECT_EQ(told, 0);
+}
+
 TEST_F(ControlsTest, TabFollowsTheTemplateAndADeadHandleIsEmpty) {
   const ui::Edit line = dlg.Edit(kLine);
   Run([&](UserDialog) {
