@@ -42,9 +42,10 @@ void Injure(std::string& bytes, Damage damage) {
 }
 
 // The files that the program writes on every start and every exit.
+// The agents also write rule.pim when they arm an item alarm, and their log when one fires.
 bool IsWrittenByEveryRun(const std::string& name) {
   return os::MatchesPattern(name, "*.ini") || os::MatchesPattern(name, "*.lck") ||
-         os::MatchesPattern(name, "*.dmp");
+         os::MatchesPattern(name, "*.dmp") || name == kRuleFile || name == kAgentLogFile;
 }
 
 // What these hold cannot be worked out again, so damage that can be seen must be reported.
