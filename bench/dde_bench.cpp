@@ -1,12 +1,9 @@
 // DDE calls to the whole program, through a real bus daemon.
-#include <cstdlib>
+#include <optional>
 
 #include "app/database.h"
-#include "app/run.h"
+#include "bench/running_program.h"
 #include "bench/sample_class.h"
-#include "bench/toolkit.h"
-#include "engine/hooks.h"
-#include "engine/query/sort.h"
 #include "platform/os/format.h"
 #include "shell/child_windows.h"
 #include "tests/dde_peers/dde_caller.h"
@@ -22,27 +19,17 @@ constexpr int kStartPatience = 10'000;
 class RunningProgram {
  public:
   RunningProgram() {
-    ::setenv("XDG_CONFIG_HOME", home_.path().c_str(), 1);
-    ::setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
-    Require(StartVantrell({}), "starting the program");
     CloseDatabaseShell();
     sample_.emplace(kMaxObjs - kAdditions);
     Require(OpenDatabaseShell(sample_->database.path()), "opening the database");
     Require(DISPLAYCHILDWINDOW({.filter = {sample_->category}, .allFields = true}),
             "opening a Report");
   }
-  // Other benchmarks run the engine without the program around it.
-  ~RunningProgram() {
-    ShutdownShell();
-    engineHooks = {};
-    sortHooks = {};
-  }
 
  private:
-  ScratchDir home_;
-  PrivateBus bus_;
-  ui::Application toolkit_ = StartToolkit();
-  std::optional<SampleClass> sample_;
+  const PrivateBus bus_;
+  std::optional<SampleClass> sample_;  // Outlives the program.
+  const StartedProgram program_{SessionBus::kInherited};
 };
 
 void DdeRequest(benchmark::State& state) {

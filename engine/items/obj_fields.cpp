@@ -137,12 +137,6 @@ std::optional<std::string> GetObjClarifyText(ClassNum category, ObjNum item, Fld
   return Left(*text, fld.desc.IsLongText() ? kMaxClarifyText - 1 : kMaxClarifyText);
 }
 
-std::string GetObjPhoneText(ClassNum category, ObjNum item, FldNum field) {
-  const OwnFld fld = Locate(category, item, field);
-  if (!fld.Holds(FldType::kTelephone)) return {};
-  return FitPhoneToMask(StripPhoneNumber(GetFldStr(fld.value)), PhoneFit::kEdit);
-}
-
 std::optional<std::string_view> GetObjFldStr(ClassNum category, ObjNum item, FldNum field) {
   using enum FldType;
   const OwnFld fld = Locate(category, item, field);

@@ -20,8 +20,6 @@ std::optional<std::string> GetObjFldText(ClassNum category, ObjNum item, FldNum 
 std::optional<std::string> GetObjFldPlainText(ClassNum category, ObjNum item, FldNum field);
 // What follows an item's name when this is the clarify field.
 std::optional<std::string> GetObjClarifyText(ClassNum category, ObjNum item, FldNum field);
-// A telephone number as it is edited; empty for other fields.
-std::string GetObjPhoneText(ClassNum category, ObjNum item, FldNum field);
 
 // The stored characters of a name, short text, telephone, data file or image field. The view
 // lasts until the database is next changed.

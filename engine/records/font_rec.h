@@ -27,7 +27,6 @@ struct FontRec {
   int pitchAndFamily = 0;
   uint16_t flags = 0;
 
-  bool HasFixedPitch() const { return (pitchAndFamily & 0x03) == 1; }
   bool operator==(const FontRec&) const = default;
 };
 

@@ -134,12 +134,11 @@ std::string StripPhoneToAlnum(std::string_view text) {
   return Keep(text, IsAlnum);
 }
 
-std::string FitPhoneToMask(std::string_view mask, std::string_view given, PhoneFit fit) {
-  if (mask.empty()) return std::string(given);
-  const std::string grouped = GroupBareNumber(mask, given);
-  const std::string_view number = grouped;
+std::string FitPhoneToMask(std::string_view mask, std::string_view number, PhoneFit fit) {
+  if (mask.empty()) return std::string(number);
+  const std::string grouped = GroupBareNumber(mask, number);
   const bool compact = fit == PhoneFit::kCompact;
-  NumberReader reader(mask, number);
+  NumberReader reader(mask, grouped);
   std::string fitted(mask.size(), ' ');
   int out = static_cast<int>(mask.size()) - 1;
   for (int position = out; position >= 0; --position) {

@@ -25,7 +25,7 @@ struct ParsedTime {
 
 // Also takes "noon", "midnight" and "now" with their synonyms. Without a suffix, hours 1 to 6 of
 // a 12-hour clock are in the afternoon. An empty or invalid text gives kNoTime.
-ParsedTime ParseTimeText(std::string_view text);
+ParsedTime ParseTimeText(std::string_view typed);
 MinOfDay TimeTextToMinutes(std::string_view text);
 
 // Empty for kNoTime.

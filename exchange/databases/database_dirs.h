@@ -16,6 +16,6 @@ bool HoldsAnyFile(const Path& dir);
 // Deletes the directory, its files, and its subdirectories with theirs; nothing deeper, and nothing
 // behind a link. Touches nothing where that could reach the open database, one that someone else
 // is using, or the user's home or settings. True when the directory is gone.
-[[nodiscard]] bool DeleteDbDir(const Path& dir);
+[[nodiscard]] bool DeleteDbDir(const Path& registered);
 
 }  // namespace vantrell

@@ -105,15 +105,6 @@ bool Profile::Remove(std::string_view key) const {
   return Write(key, std::nullopt);
 }
 
-bool Profile::RemoveSection() const {
-  std::optional<Lines> lines = ReadLines(file_);
-  if (!lines) return false;
-  const auto section = FindSection(*lines, section_);
-  if (section.empty()) return true;
-  lines->erase(section.begin(), section.end());
-  return WriteLines(file_, *lines);
-}
-
 std::optional<std::string> Profile::Read(std::string_view key) const {
   Lines lines = ReadLines(file_).value_or(Lines());
   const auto section = FindSection(lines, section_);

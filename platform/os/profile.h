@@ -26,7 +26,6 @@ class Profile {
   bool SetInt(std::string_view key, int value) const;
   bool SetPath(std::string_view key, const Path& value) const;
   bool Remove(std::string_view key) const;
-  bool RemoveSection() const;
 
  private:
   std::optional<std::string> Read(std::string_view key) const;

@@ -5,22 +5,17 @@
 
 namespace vantrell {
 
-// Runs a function when the scope is left, unless dismissed.
+// Runs a function when the scope is left.
 template <typename Function>
 class [[nodiscard]] ScopeExit {
  public:
   explicit ScopeExit(Function function) : function_(std::move(function)) {}
   ScopeExit(const ScopeExit&) = delete;
   ScopeExit& operator=(const ScopeExit&) = delete;
-  ~ScopeExit() {
-    if (armed_) function_();
-  }
-
-  void Dismiss() { armed_ = false; }
+  ~ScopeExit() { function_(); }
 
  private:
   Function function_;
-  bool armed_ = true;
 };
 
 // Gives a variable a value until the scope is left.

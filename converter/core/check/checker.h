@@ -21,7 +21,6 @@ class Checker {
   // Logs a faulty file, and asks for the repair unless that has been agreed to already.
   [[nodiscard]] bool MayRepair(std::string_view name);
   [[nodiscard]] bool Repair(std::string_view name, ByteView afterHeader);
-  bool repairMode() const { return repairMode_; }
 
   // Checks a file of records, which may be missing, with mend(record, number).
   template <typename Record>
