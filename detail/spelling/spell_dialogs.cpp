@@ -1,5 +1,7 @@
 #include "detail/spelling/spell_dialogs.h"
 
+#include <utility>
+
 #include "detail/spelling/spell_state.h"
 #include "detail/spelling/user_words.h"
 #include "detail/spelling/word_context.h"
@@ -11,6 +13,7 @@
 #include "resources/messages/common.h"
 #include "resources/messages/spelling.h"
 #include "shell/dialogs.h"
+#include "shell/help.h"
 #include "shell/messages.h"
 
 namespace vantrell {
@@ -20,6 +23,17 @@ using Reach = SpellState::Reach;
 
 constexpr int kMaxSuggestions = 20;
 constexpr int kContextMargin = 10;
+
+// F1 opens no help while a check runs.
+class HelpWithheld {
+ public:
+  HelpWithheld() : was_(std::exchange(HelpAvailable, false)) {}
+  HelpWithheld(const HelpWithheld&) = delete;
+  ~HelpWithheld() { HelpAvailable = was_; }
+
+ private:
+  bool was_;
+};
 
 template <typename Work>
 auto WithHourglass(Work work) {
@@ -143,6 +157,7 @@ void SPELLCHECKDLG(Dialog& dlg, SpellState& state, const dev::Speller& speller) 
 }  // namespace
 
 bool SpellCheckEditCtl(const ui::Edit& edit) {
+  const HelpWithheld noHelp;
   const std::unique_ptr<dev::Speller> speller = StartSpellEngine();
   if (!speller) return false;
   SpellState state(edit.Text(), [&](std::string_view word) { return speller->Knows(word); });

@@ -5,6 +5,8 @@
 #include "detail/spelling/user_words.h"
 #include "detail/spelling/word_context.h"
 #include "resources/dialogs/spelling.h"
+#include "shell/help.h"
+#include "shell/programs.h"
 #include "tests/detail/item_test.h"
 
 namespace vantrell {
@@ -62,13 +64,16 @@ class SpellingTest : public ItemTest {
   void Check(auto... scripts) { user.Menu("Tools", "Spell Check...", scripts...); }
 };
 
-TEST_F(SpellingTest, CorrectsBySuggestionAndLearnsWords) {
+TEST_F(SpellingTest, CorrectsBySuggestionAndLearnsWordsWithoutHelp) {
+  PutFile(ProgramDir() / "vantrell.hlp", "# Start\n## Spelling\n<!-- contexts: 1667 1668 -->\n");
   PutFile(UserWordsPath(), "Ostrevane\r\n\x1Astale");
   const UserDialog window =
       OpenWith("Dear all,\r\nwe recieve Ostrevane from Vantrell.\r\nRecieve it from Vantrell!");
   Check([&](UserDialog dlg) {
     const ui::Window context = dlg.Control(res::spell_check::kContext);
     EXPECT_THAT(user.PaintedTexts(context), testing::Contains("recieve"));
+    user.Press(ui::Key::kF1);
+    EXPECT_EQ(ShownHelpTopic(), "");
     dlg.Click("Suggestions", [](UserDialog correct) {
       correct.Pick(res::correct_spelling::kSuggestions, "receive");
       correct.Click("Everywhere");
@@ -82,6 +87,8 @@ TEST_F(SpellingTest, CorrectsBySuggestionAndLearnsWords) {
   EXPECT_TRUE(AddUserWord("Vantrell"));
   EXPECT_EQ(FileContents(UserWordsPath()), "Ostrevane\r\nVantrell\r\n");
   Check(InfoBox(690));
+  user.Menu("Help", "Index");
+  EXPECT_EQ(ShownHelpTopic(), "Start");
 }
 
 TEST_F(SpellingTest, TellsOfADictionaryThatIsMissingOrIncomplete) {
