@@ -22,7 +22,7 @@ constexpr int kOnLength = 4;
 Tone ToTone(int note, int length, int dots) {
   const double dotted = 2 - std::pow(0.5, dots);
   const double frequency = note > 0 ? 440 * std::pow(2, (note - kTunedNote) / 12.0) : 0;
-  return {frequency, static_cast<int>(kWholeNoteMillis / length * dotted)};
+  return {frequency, static_cast<int>(kWholeNoteMillis * dotted / length)};
 }
 
 }  // namespace

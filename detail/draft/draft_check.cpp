@@ -1,6 +1,7 @@
 #include "detail/draft/draft_check.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/items/obj_fields.h"
 #include "engine/items/obj_names.h"
