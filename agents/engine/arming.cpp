@@ -11,10 +11,6 @@
 namespace vantrell {
 namespace {
 
-bool IsRuleNum(int agent) {
-  return agent >= 0 && agent < kMaxRules;
-}
-
 // Where a timer that missed its moments while the program was closed counts from.
 RuleMoment TimerBase(const TimerTrig& timer, ArmReason reason) {
   if (reason == ArmReason::kDatabaseOpened && timer.ifMissed) {

@@ -14,10 +14,6 @@ int RuleRecOf(int n) {
   return n * kRecsPerRule;
 }
 
-bool IsRuleNum(int n) {
-  return n >= 0 && n < kMaxRules;
-}
-
 bool IsCmdBarPick(const RuleRec& record) {
   return record.trigger.Type() == TrigType::kCommandBarPick;
 }

@@ -24,6 +24,10 @@ struct RuleSlot {
   std::optional<TrigRec> trigger;
 };
 
+inline bool IsRuleNum(int n) {
+  return n >= 0 && n < kMaxRules;
+}
+
 // Every slot is off until LoadRules().
 std::array<RuleSlot, kMaxRules>& RuleSlots();
 
