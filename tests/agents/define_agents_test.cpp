@@ -100,8 +100,15 @@ TEST_F(DefineAgentsTest, AddsAnAgentThatThenFires) {
 
 TEST_F(DefineAgentsTest, EditsCopiesAndDeletesAnAgent) {
   Add(StatusRule("Tea", DailyAt(600), "Time for tea"));
-  InDefineAgents([](UserDialog dlg) {
+  InDefineAgents([this](UserDialog dlg) {
     EXPECT_THAT(dlg.Text(res::define_agents::kText), HasSubstr("Trigger:\tDaily at 10:00AM"));
+    // The description is only read: neither a click nor the tab key gets into it.
+    const ui::Window description = dlg.Control(res::define_agents::kText);
+    user.Drag(description, {4, 4}, {120, 20});
+    for (int stop = 0; stop < 10; ++stop) {
+      EXPECT_FALSE(description.HasFocus());
+      user.Press(ui::Key::kTab);
+    }
     dlg.Click("Edit...", [](UserDialog edit) {
       EXPECT_EQ(edit.Caption(), "Edit Agent");
       EXPECT_EQ(edit.Text(kOk), "OK");
