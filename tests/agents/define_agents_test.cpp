@@ -158,6 +158,22 @@ TEST_F(DefineAgentsTest, RefusesAnIncompleteAgent) {
   EXPECT_FALSE(ReadRuleRec(0));
 }
 
+// A condition slot that holds a trigger's type is emptied as soon as its dialog opens.
+TEST_F(DefineAgentsTest, AnEntryOfATypeNotOfferedOpensCleared) {
+  Rule rule = StatusRule("Tea", DailyAt(600), "Time for tea");
+  rule.record.conditions[0] = DailyAt(720);
+  Add(rule);
+  InEditAgent("Edit...", [](UserDialog edit) {
+    EXPECT_NE(edit.Text(kFirstText + 1), "(none)");
+    edit.Click("1", [](UserDialog entry) {
+      EXPECT_EQ(entry.Caption(), "Add Condition");
+      entry.Click("Cancel");
+    });
+    EXPECT_EQ(edit.Text(kFirstText + 1), "(none)");
+    edit.Click("Cancel");
+  });
+}
+
 TEST_F(DefineAgentsTest, SavesNothingWhenTheDiskFails) {
   InEditAgent("Add...", [](UserDialog edit) {
     edit.Type(kName, "Tea");
