@@ -222,7 +222,8 @@ void SetActive(const Dialog& dlg, bool active) {
 void RULETEMPLATESDLG(Dialog& dlg) {
   using namespace res::define_agents;
   const ui::List list = dlg.List(kAgents);
-  // The descriptions line up after the widest of their headings.
+  // The description is only to be read, and lines up after the widest of its headings.
+  dlg.Edit(kText).SetShowOnly();
   dlg.Edit(kText).HangAtTab(kStrDescConditions);
   for (int agent = 0; agent < kMaxRules; ++agent) {
     if (const std::optional<RuleRec> rule = ReadRuleRec(agent)) AddToList(list, rule->name, agent);

@@ -111,7 +111,11 @@ void ADDTRIGACTDLG(Dialog& dlg, EntryTarget& target) {
   }
   const RulePanel* shown = FindPanel(target.kind, TypeOfEntry(target));
   dlg.SetText(shown ? texts.editTitle : texts.addTitle);
-  if (!shown) shown = FindPanel(target.kind, types.DataAt(0));
+  if (!shown) {
+    // What the kind does not offer is no entry of it, and no panel begins from it.
+    ClearEntry(target);
+    shown = FindPanel(target.kind, types.DataAt(0));
+  }
   types.SelectData(shown->type);
   ShowPanel(state, shown);
   types.SetFocus();

@@ -69,6 +69,8 @@ class Edit : public Window {
   void SetFilter(std::function<bool(char)> accepts) const;
   void SetReadOnly(bool readOnly) const;
   bool IsReadOnly() const;
+  // Read-only, and beyond that neither focused nor selected by the user; it still scrolls.
+  void SetShowOnly() const;
   void SetBorder(bool border) const;
   bool HasManyLines() const;
   // Of many lines and read-only: one tab stop just past the head, and a line that the width

@@ -98,13 +98,13 @@ inline Node Comparison() {
 
 inline const DialogTemplate kTimerPanel{
     1681, "",
-    Column{Form{{"Timer &Frequency:", Row{Combo{kFrequency}.Chars(18), Stretch{}}},
+    Column{Form{{"Timer &Frequency:", Row{Combo{kFrequency}.Chars(12), Stretch{}}},
                 {"T&ime:",
                  Row{Spin{kHour}.Chars(3), Label{kTimeColon, ":"}, Spin{kMinute}.Chars(3),
                      Combo{kHalf}.Chars(5), Label{kMinuteLabel, "minute(s)"}.Hidden(), Stretch{}}},
                 {"&Date:", Row{Spin{kDayOfMonth}.Chars(3), Stretch{}}},
-                {"D&ay:", Row{Combo{kWeekday}.Chars(14), Stretch{}}},
-                {"&Month:", Row{Combo{kMonth}.Chars(14), Stretch{}}},
+                {"D&ay:", Row{Combo{kWeekday}.Chars(10), Stretch{}}},
+                {"&Month:", Row{Combo{kMonth}.Chars(10), Stretch{}}},
                 {"Y&ear:", Row{Spin{kYear}.Chars(5), Stretch{}}}},
            Check{kIfMissed, "Tri&gger If Missed"}, Stretch{}}};
 
@@ -215,7 +215,7 @@ inline const DialogTemplate kNewViewPanel{
                   Row{Radio{kCategoryChoice, "&Category:"}, Combo{kCategories}.Sorted().Chars(30)},
                   Row{Label{""}, Row{Label{"Filtered:"}, Label{kFiltered, "No"}.Chars(4),
                                      Button{kSelectFilter, "Select &Filter..."}, Stretch{}}}}}},
-        Form{{"&View As:", Combo{kViewAs}.Chars(14)}},
+        Form{{"&View As:", Combo{kViewAs}.Chars(10)}},
         Group{"Report &Style", Choice{Row{Radio{kAllFields, "All Fields"},
                                           Radio{kNameOnly, "Name Only"}, Stretch{}}}}
             .Id(kReportStyle),

@@ -100,8 +100,15 @@ TEST_F(DefineAgentsTest, AddsAnAgentThatThenFires) {
 
 TEST_F(DefineAgentsTest, EditsCopiesAndDeletesAnAgent) {
   Add(StatusRule("Tea", DailyAt(600), "Time for tea"));
-  InDefineAgents([](UserDialog dlg) {
+  InDefineAgents([this](UserDialog dlg) {
     EXPECT_THAT(dlg.Text(res::define_agents::kText), HasSubstr("Trigger:\tDaily at 10:00AM"));
+    // The description is only read: neither a click nor the tab key gets into it.
+    const ui::Window description = dlg.Control(res::define_agents::kText);
+    user.Drag(description, {4, 4}, {120, 20});
+    for (int stop = 0; stop < 10; ++stop) {
+      EXPECT_FALSE(description.HasFocus());
+      user.Press(ui::Key::kTab);
+    }
     dlg.Click("Edit...", [](UserDialog edit) {
       EXPECT_EQ(edit.Caption(), "Edit Agent");
       EXPECT_EQ(edit.Text(kOk), "OK");
@@ -149,6 +156,22 @@ TEST_F(DefineAgentsTest, RefusesAnIncompleteAgent) {
     edit.Click("Cancel");
   });
   EXPECT_FALSE(ReadRuleRec(0));
+}
+
+// A condition slot that holds a trigger's type is emptied as soon as its dialog opens.
+TEST_F(DefineAgentsTest, AnEntryOfATypeNotOfferedOpensCleared) {
+  Rule rule = StatusRule("Tea", DailyAt(600), "Time for tea");
+  rule.record.conditions[0] = DailyAt(720);
+  Add(rule);
+  InEditAgent("Edit...", [](UserDialog edit) {
+    EXPECT_NE(edit.Text(kFirstText + 1), "(none)");
+    edit.Click("1", [](UserDialog entry) {
+      EXPECT_EQ(entry.Caption(), "Add Condition");
+      entry.Click("Cancel");
+    });
+    EXPECT_EQ(edit.Text(kFirstText + 1), "(none)");
+    edit.Click("Cancel");
+  });
 }
 
 TEST_F(DefineAgentsTest, SavesNothingWhenTheDiskFails) {

@@ -196,7 +196,10 @@ void Choices::SetEntry(int index, std::string_view text, int data) const {
 }
 
 void Choices::SetEntryIcon(int index, Icon icon) const {
-  ChangeEntry(*this, index, [&](auto& entry) { entry.picture = ToQt(icon); });
+  const auto* view = WidgetOf<QAbstractItemView>(*this);
+  const QIcon picture =
+      view && view->iconSize().isValid() ? ToQt(icon, view->iconSize().width()) : ToQt(icon);
+  ChangeEntry(*this, index, [&](auto& entry) { entry.picture = picture; });
 }
 
 void Choices::SetEntryImage(int index, const Image& image) const {

@@ -49,6 +49,9 @@ inline QColor ToQt(Color c) {
 Color FromQt(const QColor& color);
 Image FromQt(const QImage& image);
 QIcon ToQt(Icon icon);
+// The same, filled out to `size` at the screen's scale: a theme may hold some pictures only
+// smaller, which Qt does not enlarge, so that a row of them would come out uneven.
+QIcon ToQt(Icon icon, int size);
 QFont ToQt(const Font& font, int dpi = kScreenDpi);
 Qt::Alignment AlignmentOf(unsigned textFlags);
 

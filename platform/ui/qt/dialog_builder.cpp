@@ -229,7 +229,9 @@ class Builder {
   void ConfigureList(const Node& node, QWidget* list) const {
     const int lines = (node.height > 0 ? node.height : kDefaultListLines) + !node.text.empty();
     list->setMinimumWidth(CharsWide(node.width > 0 ? node.width : kDefaultChars) + 24);
-    list->setMinimumHeight(lines * List(PeerOf(list)).LineHeight() + 6);
+    // A list of text rows shows whole ones only, with no part of another below them.
+    const int frame = node.Has(Node::kTiles) ? 6 : 2 * static_cast<QFrame*>(list)->frameWidth();
+    list->setMinimumHeight(lines * List(PeerOf(list)).LineHeight() + frame);
   }
 
   void TakeLabel(QWidget* control, Peer* peer) {

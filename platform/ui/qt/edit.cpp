@@ -322,6 +322,17 @@ bool Edit::IsReadOnly() const {
   return WithEdit(*this, [](auto& edit) { return edit.isReadOnly(); });
 }
 
+void Edit::SetShowOnly() const {
+  SetReadOnly(true);
+  SetTabStop(false);
+  WithEdit(
+      *this, [](QLineEdit& line) { line.setContextMenuPolicy(Qt::NoContextMenu); },
+      [](TextArea& area) {
+        area.setTextInteractionFlags(Qt::NoTextInteraction);
+        area.setContextMenuPolicy(Qt::NoContextMenu);
+      });
+}
+
 void Edit::SetBorder(bool border) const {
   WithEdit(
       *this, [&](QLineEdit& line) { line.setFrame(border); },

@@ -133,7 +133,7 @@ void MainWidget::FillBar(QToolBar* bar, std::span<const ToolButton> buttons) {
       continue;
     }
     QAction* action = AddItem(bar, {button.command, button.caption}, procs.command);
-    action->setIcon(ToQt(button.icon));
+    action->setIcon(ToQt(button.icon, kToolIconSize));
     action->setText(ToQt(button.caption).replace('&', "&&"));
     action->setIconText(action->text());
     action->setToolTip("<nobr>" + ToQt(button.caption).toHtmlEscaped() + "</nobr>");

@@ -1,5 +1,6 @@
 #include "platform/ui/picture.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
@@ -23,6 +24,19 @@ QIcon ToQt(Icon icon) {
     return QIcon::fromTheme(ToQt(icon.name));
   }
   return QIcon(PathToQt(os::ShareDir() / "icons" / icon.name) + ".svg");
+}
+
+QIcon ToQt(Icon icon, int size) {
+  const QIcon source = ToQt(icon);
+  const qreal scale = qApp->devicePixelRatio();
+  QPixmap pixmap = source.pixmap(QSize(size, size), scale);
+  if (pixmap.isNull()) return source;
+  const int pixels = qRound(size * scale);
+  if (pixmap.width() < pixels && pixmap.height() < pixels) {
+    pixmap = pixmap.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  pixmap.setDevicePixelRatio(scale);
+  return QIcon(pixmap);
 }
 
 bool HasIcon(Icon icon) {
