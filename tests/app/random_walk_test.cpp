@@ -186,11 +186,13 @@ class RandomWalkTest : public AppTest, public testing::WithParamInterface<unsign
   std::mt19937 random{GetParam()};
   std::vector<std::string> trail;  // What was done, for the message of a failure.
   // A dialog is tried with a few keys before it is cancelled, or now and then accepted as it
-  // stands, so that deletions and other changes are made by dialogs too.
+  // stands, so that deletions and other changes are made by dialogs too. The other program may
+  // call while it is open.
   const UnexpectedDialogs answer{[this](UserDialog dlg) {
     static constexpr ui::Key kKeys[] = {ui::Key::kTab, ui::Key::kDown, ui::Key::kUp,
                                         ui::Key::kSpace, ui::CharKey('B')};
     for (size_t n = Pick(4); n > 0 && dlg.IsOpen(); --n) user.Press(kKeys[Pick(std::size(kKeys))]);
+    if (dlg.IsOpen() && Pick(6) == 0) ChangeByDde();
     if (dlg.IsOpen() && Pick(4) == 0) user.Press(ui::Key::kEnter);
     if (dlg.IsOpen()) user.Press(ui::Key::kEscape);
   }};
