@@ -98,6 +98,8 @@ class RandomWalkTest : public AppTest, public testing::WithParamInterface<unsign
     static constexpr const char* kWatched[] = {"Appointment", "Project", "Person", "To-do"};
     std::vector<ClassNum> categories = ListClasses();
     if (Pick(2) == 0) categories = {FindClassByName(kWatched[Pick(std::size(kWatched))])};
+    std::erase(categories, ClassNum(kNone));  // The walk may have deleted it.
+    if (categories.empty()) return;
     const ClassNum category = categories[Pick(categories.size())];
     const std::string name = GetClassEntry(category).name;
     const std::vector<ObjNum> items = GetObjsInOrder(category);
@@ -106,7 +108,10 @@ class RandomWalkTest : public AppTest, public testing::WithParamInterface<unsign
       peer->Execute(Format("[AddItem(\"%s\", \"Walker %d\")]", name, int(trail.size())));
       return;
     }
-    const std::string item = GetObjName(category, items[Pick(items.size())]);
+    // The person that the DDE agent added may still be open in its form.
+    const std::string item = name == "Person" && Pick(3) == 0
+                                 ? "Caller"
+                                 : GetObjName(category, items[Pick(items.size())]);
     if (Pick(3) == 0) {
       Note("DDE deletes from " + name);
       peer->Execute(Format("[DeleteItem(\"%s\", \"%s\")]", name, item));
