@@ -144,8 +144,11 @@ class RandomWalkTest : public AppTest, public testing::WithParamInterface<unsign
       case 0:
       case 1: {
         auto commands = user.EnabledMenuItems();
-        std::erase_if(commands,
-                      [](const auto& command) { return IsLeftOut(command.first, command.second); });
+        // The agents' own menu gets a larger share than its size would give it.
+        const bool agents = Pick(4) == 0;
+        std::erase_if(commands, [&](const auto& command) {
+          return IsLeftOut(command.first, command.second) || (agents && command.first != "Agents");
+        });
         if (commands.empty()) return;
         const auto& [menu, item] = commands[Pick(commands.size())];
         Note(menu + " > " + item);
