@@ -13,6 +13,7 @@
 #include "engine/schema/class_table.h"
 #include "platform/os/clock.h"
 #include "platform/os/format.h"
+#include "resources/dialogs/agent_dialogs.h"
 #include "shell/child_windows.h"
 #include "shell/main_window.h"
 #include "tests/dde_peers/dde_caller.h"
@@ -180,6 +181,22 @@ class RandomWalkTest : public AppTest, public testing::WithParamInterface<unsign
     user.Wait(2500);
   }
 
+  // In the agents' dialogs, which keys alone seldom get far into: picks an agent and presses one
+  // of the buttons, or opens one of an agent's entries.
+  void TryAgentButton(const UserDialog& dlg) {
+    using namespace res::define_agents;
+    if (dlg.Caption() == "Define Agents") {
+      const std::vector<std::string> agents = dlg.Entries(kAgents);
+      if (!agents.empty()) dlg.Pick(kAgents, agents[Pick(agents.size())]);
+      static constexpr ui::ControlId kButtons[] = {kActive, kInactive, kAdd, kEdit, kCopy, kDelete};
+      const ui::ControlId button = kButtons[Pick(std::size(kButtons))];
+      if (dlg.Enabled(button)) dlg.Click(button);
+    } else if (dlg.Caption() == "Edit Agent") {
+      const ui::ControlId entry = res::edit_agent::kFirstEntry + Pick(7);
+      if (dlg.Enabled(entry)) dlg.Click(entry);
+    }
+  }
+
   // Keeps what is about to be done; VANTRELL_WALK_TRAIL prints it first, for a walk that crashes.
   void Note(std::string step) {
     static const bool print = std::getenv("VANTRELL_WALK_TRAIL");
@@ -199,6 +216,8 @@ class RandomWalkTest : public AppTest, public testing::WithParamInterface<unsign
   const UnexpectedDialogs answer{[this](UserDialog dlg) {
     static constexpr ui::Key kKeys[] = {ui::Key::kTab, ui::Key::kDown, ui::Key::kUp,
                                         ui::Key::kSpace, ui::CharKey('B')};
+    Note("  in \"" + dlg.Caption() + "\"");
+    if (Pick(2) == 0) TryAgentButton(dlg);
     for (size_t n = Pick(4); n > 0 && dlg.IsOpen(); --n) user.Press(kKeys[Pick(std::size(kKeys))]);
     if (dlg.IsOpen() && Pick(6) == 0) ChangeByDde();
     if (dlg.IsOpen() && Pick(4) == 0) user.Press(ui::Key::kEnter);
