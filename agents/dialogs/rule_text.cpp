@@ -3,6 +3,7 @@
 #include "engine/files/rule_file.h"
 #include "engine/schema/class_table.h"
 #include "engine/values/date.h"
+#include "engine/values/date_scanner.h"
 #include "engine/values/date_text.h"
 #include "engine/values/time_of_day.h"
 #include "platform/os/format.h"
@@ -40,13 +41,6 @@ std::string_view CompareText(TrigCompare compare) {
     case TrigCompare::kExactly: return kStrDescEqualTo;
   }
   return {};
-}
-
-std::string_view OrdinalSuffix(int day) {
-  if (day == 1 || day == 21 || day == 31) return "st";
-  if (day == 2 || day == 22) return "nd";
-  if (day == 3 || day == 23) return "rd";
-  return "th";
 }
 
 std::string Describe(const TimerTrig& timer) {
