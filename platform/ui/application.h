@@ -68,7 +68,6 @@ void OnKeyInDialogs(KeyProc procedure);
 void OnUserActivity(Action action);
 
 Rect ScreenRect();  // The part of the screen that windows may use.
-Point MousePosition();
 std::string DisplayDescription();
 
 bool ClipboardHasText();

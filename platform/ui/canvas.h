@@ -31,8 +31,6 @@ struct Pen {
   Style style = kSolid;
 };
 
-enum class Hatch { kHorizontal, kVertical, kCross, kRising, kFalling, kDiagonalCross };
-
 class Canvas {
  public:
   struct Device;
@@ -46,14 +44,12 @@ class Canvas {
   void SetTextColor(Color color);
   FontMetrics Metrics() const;
   int TextWidth(std::string_view text) const;
-  int WrappedHeight(std::string_view text, int width) const;
   void Text(Point topLeft, std::string_view text);
   void Text(const Rect& box, std::string_view text, unsigned flags = kAlignLeft);  // Clipped.
 
   void Fill(const Rect& rect, Color color);
   void FillRounded(const Rect& rect, int radius, Color color);
   void FillGradient(const Rect& rect, Color from, Color to, bool sideways = false);
-  void FillHatched(const Rect& rect, Hatch hatch, Color color);
   void FillPolygon(std::span<const Point> corners, Color color);
   void FillEllipse(const Rect& rect, Color color);
   void Outline(const Rect& rect, const Pen& pen, int radius = 0);  // Drawn inside the rectangle.

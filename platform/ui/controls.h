@@ -44,7 +44,6 @@ class Button : public Window {
   void Click() const;                     // As if the user had.
   void SetDefault(bool isDefault) const;
   void SetIcon(Icon icon, int size = 16) const;
-  void SetAutoRepeat(bool repeats) const;
 };
 
 // Positions count the bytes of Text(), in which a line break is CR LF.
@@ -87,7 +86,6 @@ class Edit : public Window {
   int Caret() const;
   void Select(TextRange range) const;
   void SelectAll() const;
-  int PositionAt(Point client) const;
 
   // These act as if the user had: they keep to the limit and to read-only, and are told of.
   void ReplaceSelection(std::string_view text) const;
@@ -127,7 +125,6 @@ class Choices : public Window {
   int AddPath(const Path& path, int data = 0) const;
   int Insert(int index, std::string_view text, int data = 0) const;
   void Remove(int index) const;
-  void SetEntry(int index, std::string_view text, int data) const;
   void SetEntryIcon(int index, Icon icon) const;
   void SetEntryImage(int index, const Image& image) const;
   void SetEntrySwatch(int index, Color color) const;
@@ -175,10 +172,6 @@ class List : public Choices {
   using Choices::Choices;
 
   static List Create(const Window& parent, const Rect& bounds);
-
-  // For a list that allows several.
-  std::vector<int> SelectedIndexes() const;
-  void SetSelected(int index, bool selected) const;
 
   void SetSource(ListSource source) const;
   void Reload() const;  // The source has changed. Keeps the position as far as it can.

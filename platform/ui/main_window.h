@@ -67,7 +67,6 @@ class Frame : public Window {
   void Lower() const;
   // The bounds that give a client area of this place and size.
   Rect BoundsAround(const Rect& client) const;
-  Size MinimumSize() const;
 
   void ShowSystemMenu() const;
   // Lets the arrow keys or the mouse move or size the frame until Enter or a click.

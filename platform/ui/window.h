@@ -62,7 +62,6 @@ class Window {
   Rect ClientRect() const;
   Size NaturalSize() const;  // What the control needs to show its contents.
   Point ToScreen(Point client) const;
-  Point FromScreen(Point screen) const;
   void Invalidate() const;
   void Invalidate(const Rect& area) const;
 

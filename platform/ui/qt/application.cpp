@@ -189,10 +189,6 @@ Rect ScreenRect() {
   return FromQt(Screen().availableGeometry());
 }
 
-Point MousePosition() {
-  return FromQt(QCursor::pos());
-}
-
 std::string DisplayDescription() {
   const QSize pixels = Screen().size() * Screen().devicePixelRatio();
   return Format("%d x %d, %d bits (%s)", pixels.width(), pixels.height(), Screen().depth(),

@@ -109,10 +109,6 @@ void Button::SetIcon(Icon icon, int size) const {
   button->setIconSize({size, size});
 }
 
-void Button::SetAutoRepeat(bool repeats) const {
-  if (auto* button = WidgetOf<QAbstractButton>(*this)) button->setAutoRepeat(repeats);
-}
-
 void ProgressBar::SetPercent(int percent) const {
   if (auto* bar = WidgetOf<QProgressBar>(*this)) bar->setValue(std::clamp(percent, 0, 100));
 }

@@ -65,10 +65,6 @@ int Canvas::TextWidth(std::string_view text) const {
   return FontOf(device_).measures.horizontalAdvance(OneLine(text));
 }
 
-int Canvas::WrappedHeight(std::string_view text, int width) const {
-  return FontOf(device_).measures.boundingRect(0, 0, width, 0, kWrapFlags, ToQt(text)).height();
-}
-
 void Canvas::Text(Point topLeft, std::string_view text) {
   Text(Rect::At(topLeft, {TextWidth(text), FontOf(device_).measures.height()}), text);
 }
@@ -120,13 +116,6 @@ void Canvas::FillGradient(const Rect& rect, Color from, Color to, bool sideways)
                            sideways ? rect.top : rect.bottom);
   gradient.setStops({{0, ToQt(from)}, {1, ToQt(to)}});
   device_.painter().fillRect(ToQt(rect), gradient);
-}
-
-void Canvas::FillHatched(const Rect& rect, Hatch hatch, Color color) {
-  constexpr std::array kPatterns{Qt::HorPattern,   Qt::VerPattern,   Qt::CrossPattern,
-                                 Qt::BDiagPattern, Qt::FDiagPattern, Qt::DiagCrossPattern};
-  if (rect.Empty()) return;
-  device_.painter().fillRect(ToQt(rect), {ToQt(color), kPatterns[static_cast<size_t>(hatch)]});
 }
 
 void Canvas::FillPolygon(std::span<const Point> corners, Color color) {

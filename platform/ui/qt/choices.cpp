@@ -191,10 +191,6 @@ void Choices::Remove(int index) const {
   if (wasSelected) Select(-1);
 }
 
-void Choices::SetEntry(int index, std::string_view text, int data) const {
-  ChangeEntry(*this, index, [&](auto& entry) { entry = {ToQt(text), data, entry.picture}; });
-}
-
 void Choices::SetEntryIcon(int index, Icon icon) const {
   const auto* view = WidgetOf<QAbstractItemView>(*this);
   const QIcon picture =
@@ -281,26 +277,6 @@ Combo Combo::Create(const Window& parent, const Rect& bounds) {
 
 List List::Create(const Window& parent, const Rect& bounds) {
   return List(Place(NewList(Node(Node::kList)), parent, bounds));
-}
-
-std::vector<int> List::SelectedIndexes() const {
-  std::vector<int> rows;
-  const auto* view = WidgetOf<QAbstractItemView>(*this);
-  if (!view) return rows;
-  for (const QModelIndex& index : view->selectionModel()->selectedRows()) {
-    rows.push_back(index.row());
-  }
-  std::ranges::sort(rows);
-  return rows;
-}
-
-void List::SetSelected(int index, bool selected) const {
-  auto* view = WidgetOf<QAbstractItemView>(*this);
-  if (!view) return;
-  const auto muted = Mute(*this);
-  const auto change = selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
-  view->selectionModel()->select(view->model()->index(index, 0),
-                                 change | QItemSelectionModel::Rows);
 }
 
 void List::SetSource(ListSource source) const {

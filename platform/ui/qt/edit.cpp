@@ -409,14 +409,6 @@ void Edit::SelectAll() const {
   WithEdit(*this, [](auto& edit) { edit.selectAll(); });
 }
 
-int Edit::PositionAt(Point client) const {
-  return WithEdit(
-      *this, [&](QLineEdit& line) { return line.cursorPositionAt(ToQt(client)); },
-      [&](TextArea& area) {
-        return ToStored(area, area.cursorForPosition(ToQt(client)).position());
-      });
-}
-
 void Edit::ReplaceSelection(std::string_view text) const {
   if (IsReadOnly()) return;
   WithEdit(

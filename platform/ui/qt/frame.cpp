@@ -172,10 +172,6 @@ Rect Frame::BoundsAround(const Rect& client) const {
   return *this ? FromQt(ToQt(client) + WidgetOf(*this)->contentsMargins()) : client;
 }
 
-Size Frame::MinimumSize() const {
-  return *this ? FromQt(WidgetOf(*this)->minimumSizeHint()) : Size();
-}
-
 void Frame::ShowSystemMenu() const {
   if (auto* frame = WidgetOf<FrameWidget>(*this)) frame->showSystemMenu();
 }

@@ -116,10 +116,6 @@ Point Window::ToScreen(Point client) const {
   return *this ? FromQt(ClientOf(peer_->widget)->mapToGlobal(ToQt(client))) : client;
 }
 
-Point Window::FromScreen(Point screen) const {
-  return *this ? FromQt(ClientOf(peer_->widget)->mapFromGlobal(ToQt(screen))) : screen;
-}
-
 void Window::Invalidate() const {
   if (*this) ClientOf(peer_->widget)->update();
 }
