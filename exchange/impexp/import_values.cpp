@@ -120,8 +120,16 @@ std::optional<RefusedValue> RowConverter::Convert(const RawRow& row, ObjBfr& rec
   for (int column = 0; column < std::ssize(map_); ++column) {
     const FldNum field = map_[column];
     if (field == kNone) continue;
-    std::optional<RefusedValue> refused =
-        CheckImpValue(ProgramText(row[column], fields_[field]), field, record);
+    os::Converted converted = os::Utf8ToAnsi(row[column].text);
+    std::optional<RefusedValue> refused;
+    if (converted.exact) {
+      std::string text =
+          ProgramText(std::move(converted.text), row[column].isNumber, fields_[field]);
+      refused = CheckImpValue(std::move(text), field, record);
+    } else {
+      // Storing a stand-in would lose the character without a word.
+      refused = Refuse(kStrReasonForeignChar, converted.text);
+    }
     if (refused) {
       refused->column = column;
       return refused;
@@ -142,12 +150,10 @@ ObjNum RowConverter::FindExisting(const ObjBfr& record) const {
   return FindObjByDispName(category_, name, ClarifyText(desc, given));
 }
 
-std::string RowConverter::ProgramText(const RawValue& value, const FldDesc& desc) {
-  os::Converted converted = os::Utf8ToAnsi(value.text);
-  std::string& text = converted.text;
-  cutSomeValue |= std::erase(text, '\0') != 0 || !converted.exact;
+std::string RowConverter::ProgramText(std::string text, bool isNumber, const FldDesc& desc) {
+  cutSomeValue |= std::erase(text, '\0') != 0;
   if (text.find('\n') != text.npos) text = os::ToCrLf(text);
-  return value.isNumber ? LocalNumber(TrimSpace(text), desc.type) : TrimTrailingSpace(text);
+  return isNumber ? LocalNumber(TrimSpace(text), desc.type) : TrimTrailingSpace(text);
 }
 
 std::optional<RefusedValue> RowConverter::CheckImpValue(std::string text, FldNum field,

@@ -30,11 +30,11 @@ class RowConverter {
   ObjNum FindExisting(const ObjBfr& record) const;
 
   // These stay set from the first value of which they were true.
-  bool cutSomeValue = false;  // It was too long, or held a character outside our set.
+  bool cutSomeValue = false;  // It was too long, or held a NUL.
   bool metUnknownItem = false;
 
  private:
-  std::string ProgramText(const RawValue& value, const FldDesc& desc);
+  std::string ProgramText(std::string text, bool isNumber, const FldDesc& desc);
   std::optional<RefusedValue> CheckImpValue(std::string text, FldNum field, ObjBfr& record);
   std::string Cut(std::string text, size_t length);
   ObjSet FindConnected(std::string_view names, LinkNum end);

@@ -24,5 +24,7 @@ inline constexpr String kStrReasonRecurInDetail{
     "Add Item function."};
 inline constexpr String kStrReasonTelephoneStart{
     1044, "does not have a valid telephone number.  The first digit can only be a space or an @."};
+// An imported value with a character outside Windows-1252.
+inline constexpr String kStrReasonForeignChar{0, "holds a character that Vantrell cannot store."};
 
 }  // namespace vantrell

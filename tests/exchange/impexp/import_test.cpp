@@ -47,14 +47,25 @@ TEST_F(ImportTest, ReadsDelimitedTextAsOtherProgramsWriteIt) {
 
 TEST_F(ImportTest, AsksBeforeAnythingIsCutOrLost) {
   const ImpTmpl tmpl = Template(FileFormat::kTab, {"Name", "Shelf", ""});
-  for (const char* contents : {"A\tok\nB\ttoo long\n", "A\tok\nB\t\xCE\xB1\n"}) {
-    user.replies = {Reply::kNo};
-    EXPECT_FALSE(Import(tmpl, contents).completed);
-    EXPECT_THAT(user.shown, ElementsAre(919));
-    EXPECT_THAT(NamesOf(books), IsEmpty());
-  }
+  user.replies = {Reply::kNo};
+  EXPECT_FALSE(Import(tmpl, "A\tok\nB\ttoo long\n").completed);
+  EXPECT_THAT(user.shown, ElementsAre(919));
+  EXPECT_THAT(NamesOf(books), IsEmpty());
   Import(tmpl, "B\ttoo long");
   EXPECT_EQ(Text("B", "Shelf"), "too l");
+}
+
+TEST_F(ImportTest, RefusesACharacterThatCannotBeStored) {
+  const ImpTmpl tmpl = Template(FileFormat::kComma, {"Name", "", "Notes"});
+  const std::string snowman = "\xE2\x98\x83";
+  const std::string contents = "Ann," + snowman + ",fine\nBob,x,let it " + snowman + "\n";
+  EXPECT_FALSE(Import(tmpl, contents).completed);
+  EXPECT_THAT(user.shown, ElementsAre(289)) << "no question about cutting";
+  EXPECT_THAT(user.lastText,
+              AllOf(HasSubstr("Record 2, Field 3"),
+                    HasSubstr("character that Vantrell cannot store"), HasSubstr("'let it ?'")))
+      << "a skipped column may hold anything";
+  EXPECT_THAT(NamesOf(books), IsEmpty());
 }
 
 TEST_F(ImportTest, ARefusedValueStopsItBeforeAnyChange) {
