@@ -1,5 +1,7 @@
 #include "shell/choosers.h"
 
+#include <map>
+
 #include "platform/os/text.h"
 #include "resources/dialogs/choosers.h"
 #include "resources/messages/common.h"
@@ -18,9 +20,17 @@ struct Chooser {
   Path directory;
 };
 
-Path StartDirectory(const Path& given) {
+// Where the last file of each use was chosen in this run.
+std::map<ChooserUse, Path> lastFolders;
+
+Path StartDirectory(const FileDlgReq& request) {
+  const Path& given = request.path;
   for (const Path& candidate : {given, given.parent_path()}) {
     if (os::IsDirectory(candidate)) return os::AbsolutePath(candidate);
+  }
+  const auto last = lastFolders.find(request.use);
+  if (request.wantsFile && last != lastFolders.end() && os::IsDirectory(last->second)) {
+    return last->second;
   }
   return os::AbsolutePath(".");
 }
@@ -72,7 +82,9 @@ void Finish(Chooser& chooser, const Path& choice) {
   for (int n = 0; FileDlgReq::Extra & extra : request.extras) {
     extra.checked = chooser.dlg.Checked(kExtraCheck + n++);
   }
-  if (!request.accepts || request.accepts(request)) chooser.dlg.End(1);
+  if (request.accepts && !request.accepts(request)) return;
+  if (request.wantsFile) lastFolders[request.use] = choice.parent_path();
+  chooser.dlg.End(1);
 }
 
 void AcceptFile(Chooser& chooser) {
@@ -127,7 +139,7 @@ Chooser& BeginChooser(Dialog& dlg, FileDlgReq& request) {
   auto& chooser = dlg.Make<Chooser>(dlg, request);
   if (!request.caption.empty()) dlg.SetText(request.caption);
   ShowExtras(dlg, request);
-  GoTo(chooser, StartDirectory(request.path));
+  GoTo(chooser, StartDirectory(request));
   dlg.Control(kPlace).SetTabStop(false);
 
   const ui::List directories = dlg.List(kDirectories);
@@ -179,20 +191,20 @@ bool RunFileDlg(FileDlgReq& request) {
                            : DISPLAYDLGPARAM(kDirDialog, SELECTDIRDLG, request);
 }
 
-bool PickFile(Path& path, std::string_view filter, std::string_view caption) {
-  return Pick(path, {.filter = std::string(filter), .caption = caption});
+bool PickFile(Path& path, ChooserUse use, std::string_view filter, std::string_view caption) {
+  return Pick(path, {.use = use, .filter = std::string(filter), .caption = caption});
 }
 
 bool PickProgram(Path& path, std::string_view caption) {
-  return Pick(path, {.onlyPrograms = true, .caption = caption});
+  return Pick(path, {.use = ChooserUse::kProgram, .onlyPrograms = true, .caption = caption});
 }
 
 bool PickTextFile(Path& path) {
-  return PickFile(path, kStrTextFiles, kStrPasteFromFileCaption);
+  return PickFile(path, ChooserUse::kPasteFile, kStrTextFiles, kStrPasteFromFileCaption);
 }
 
 bool PickImpTplFile(Path& path, std::string_view filter) {
-  return PickFile(path, filter, kStrSelectImportFileCaption);
+  return PickFile(path, ChooserUse::kImportFile, filter, kStrSelectImportFileCaption);
 }
 
 bool PickDir(Path& path, std::string_view caption) {

@@ -11,6 +11,20 @@
 
 namespace vantrell {
 
+// What a file is chosen for. A file chooser that is given no place to start opens where the
+// last file for the same use was chosen in this run.
+enum class ChooserUse {
+  kAny,
+  kPasteFile,
+  kImportFile,
+  kExportFile,
+  kSampleFile,
+  kBackupFile,
+  kDataFile,
+  kCellFile,
+  kProgram
+};
+
 struct FileDlgReq {
   // A button or a check box of the caller's; there may be three.
   struct Extra {
@@ -21,6 +35,7 @@ struct FileDlgReq {
   };
 
   Path path;  // Out: the choice. In: where to start, if it names anything.
+  ChooserUse use = ChooserUse::kAny;
   std::string filter = "*.*";
   std::string fileName;  // In: a name to suggest, in UTF-8.
   bool wantsFile = true;
@@ -34,7 +49,7 @@ struct FileDlgReq {
 
 // Each is true when something was chosen, which then replaces `path`.
 bool RunFileDlg(FileDlgReq& request);
-bool PickFile(Path& path, std::string_view filter, std::string_view caption = {});
+bool PickFile(Path& path, ChooserUse use, std::string_view filter, std::string_view caption = {});
 bool PickProgram(Path& path, std::string_view caption = {});
 bool PickTextFile(Path& path);
 bool PickImpTplFile(Path& path, std::string_view filter);

@@ -81,9 +81,10 @@ class CompositeBox : public FldControl {
   }
 
   // Lets the user choose the file that an edit names; false when the edit stays as it was.
-  static bool ChooseFileInto(const ui::Edit& edit, std::string_view filter, size_t limit) {
+  static bool ChooseFileInto(const ui::Edit& edit, ChooserUse use, std::string_view filter,
+                             size_t limit) {
     Path path = os::PathFromText(edit.TrimmedText());
-    if (!PickFile(path, filter) || !edit) return false;
+    if (!PickFile(path, use, filter) || !edit) return false;
     const auto [text, exact] = os::Utf8ToAnsi(path.native());
     if (!exact || text.size() > limit) {
       ShowPimMsg(kMsgPathNotStorable, text);
@@ -128,7 +129,8 @@ class DataFileBox : public CompositeBox {
     view_ = AddButton(kDataFileView, kViewAt, kStrViewButton,
                       [this] { ViewDataFile(os::PathFromText(path_.TrimmedText())); });
     AddButton(kDataFileSelect, kSelectFileAt, kStrSelectButton, [this] {
-      if (ChooseFileInto(path_, kStrDataFileFilter, kMaxDataFilePath)) TakePath();
+      if (ChooseFileInto(path_, ChooserUse::kDataFile, kStrDataFileFilter, kMaxDataFilePath))
+        TakePath();
     }).Enable(!site.IsReadOnly());
   }
 
@@ -171,7 +173,8 @@ class CellBox : public CompositeBox {
     AddLabel(kCellLabelAt, kStrCellLabel);
     cell_ = AddEdit(kCellReference, kCellAt, kMaxCellRef, [this] { TakeTexts(); });
     AddButton(kCellSelect, kSelectWorkbookAt, kStrSelectButton, [this] {
-      if (ChooseFileInto(file_, kStrWorkbookFilter, kMaxCellFile)) TakeTexts();
+      if (ChooseFileInto(file_, ChooserUse::kCellFile, kStrWorkbookFilter, kMaxCellFile))
+        TakeTexts();
     }).Enable(!site.IsReadOnly());
   }
 

@@ -52,7 +52,8 @@ std::string ProposedFileName(const Path& dir) {
 }  // namespace
 
 void BackupDatabase(const Path& dir) {
-  FileDlgReq request{.filter = kStrBackupFiles.str(),
+  FileDlgReq request{.use = ChooserUse::kBackupFile,
+                     .filter = kStrBackupFiles.str(),
                      .fileName = ProposedFileName(dir),
                      .mayBeNew = true,
                      .caption = kStrSelectBackupFile,
@@ -64,7 +65,7 @@ void BackupDatabase(const Path& dir) {
 
 bool RestoreDatabase(const Path& dir) {
   Path backup;
-  return PickFile(backup, kStrBackupFiles, kStrSelectBackupFile) &&
+  return PickFile(backup, ChooserUse::kBackupFile, kStrBackupFiles, kStrSelectBackupFile) &&
          DISPLAYDLGPARAM(res::job::kRestoreDialog, TRANSFERINDLG, backup, dir) == 1;
 }
 

@@ -44,7 +44,8 @@ void RunImportDlg(const ImpTmpl& tmpl) {
 }
 
 void RunExportDlg(const ImpTmpl& tmpl, const QualRec& filter) {
-  FileDlgReq request{.filter = std::string(FileFilterOf(tmpl.format)),
+  FileDlgReq request{.use = ChooserUse::kExportFile,
+                     .filter = std::string(FileFilterOf(tmpl.format)),
                      .mayBeNew = true,
                      .caption = kStrSelectExportFile,
                      .extras = {{.text = kStrArchive, .isCheckBox = true}},

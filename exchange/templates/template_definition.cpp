@@ -59,7 +59,8 @@ bool TakeChoices(const Dialog& dlg, ImpTmpl& tmpl) {
 
 bool ChooseSample(ImpTmpl& tmpl) {
   const bool isDbf = IsDbf(tmpl.format);
-  for (Path path; PickFile(path, FileFilterOf(tmpl.format), kStrSelectSampleFile);) {
+  for (Path path;
+       PickFile(path, ChooserUse::kSampleFile, FileFilterOf(tmpl.format), kStrSelectSampleFile);) {
     const std::optional<std::string> file = os::ReadTextFile(path);
     if (!file) ShowPimMsg(kMsgCannotReadFile, os::PathText(path));
     if (file && (isDbf ? ReadDbfSample(*file, tmpl) : ReadDifSample(*file, tmpl))) return true;

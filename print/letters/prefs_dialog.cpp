@@ -115,7 +115,7 @@ void ShowOptions(const Dialog& dlg) {
 }
 
 void SelectProgram(const ui::Edit& edit) {
-  if (Path path = edit.PathValue(); PickFile(path, "*.*")) edit.SetPath(path);
+  if (Path path = edit.PathValue(); PickFile(path, ChooserUse::kProgram, "*.*")) edit.SetPath(path);
 }
 
 void SelectDirectory(const ui::Edit& edit) {

@@ -15,7 +15,7 @@ TEST_F(ChoosersTest, AFileIsFoundByPatternByListOrByName) {
   PutFile(home / "my.docs/old.d/a b.dbf", "");
   Path path = home / "my.docs";
   const auto choose = [&](const Script& script) {
-    Expecting({script}, [&] { EXPECT_TRUE(PickFile(path, "*.txt")); });
+    Expecting({script}, [&] { EXPECT_TRUE(PickFile(path, ChooserUse::kAny, "*.txt")); });
   };
 
   choose([&](UserDialog dlg) {
@@ -29,6 +29,28 @@ TEST_F(ChoosersTest, AFileIsFoundByPatternByListOrByName) {
 
   choose([&](UserDialog dlg) { dlg.Type(kName, "../NOTES.TXT\n"); });
   EXPECT_EQ(path, home / "my.docs/NOTES.TXT");
+}
+
+TEST_F(ChoosersTest, EachUseOpensWhereItsLastFileWasChosen) {
+  PutFile(home / "in/a.txt", "");
+  PutFile(home / "out/b.txt", "");
+  const auto choose = [&](Path given, ChooserUse use, const Script& script) {
+    Expecting({script}, [&] { PickFile(given, use, "*.txt"); });
+  };
+  const auto pressOk = [](const std::string& name) {
+    return [=](UserDialog dlg) { dlg.Type(kName, name + "\n"); };
+  };
+  const auto expectPlace = [](const Path& place) {
+    return [=](UserDialog dlg) {
+      EXPECT_EQ(dlg.Text(kPlace), os::PathText(place));
+      dlg.Click("Cancel");
+    };
+  };
+
+  choose(home / "in", ChooserUse::kImportFile, pressOk("a.txt"));
+  choose(home / "out", ChooserUse::kImportFile, expectPlace(home / "out"));  // Cancelled.
+  choose({}, ChooserUse::kImportFile, expectPlace(home / "in"));
+  choose({}, ChooserUse::kExportFile, expectPlace(os::AbsolutePath(".")));
 }
 
 TEST_F(ChoosersTest, ANewDirectoryIsCreatedOnlyWhenTheUserAgrees) {
