@@ -139,10 +139,17 @@ bool StoreTimer(PanelState& state) {
 
 // Item Alarm.
 
+// A category with a single date or time field leaves nothing to choose, so it is chosen.
 void FillAlarmFields(const PanelState& state, const ItemAlarmTrig& alarm) {
   const ClassNum category = ItemSourceClass(state);
-  FillFldChoice(state.dlg.Combo(kDateField), category, {FldType::kDate}, alarm.dateField);
-  FillFldChoice(state.dlg.Combo(kTimeField), category, {FldType::kTime}, alarm.timeField);
+  const ui::Combo dates = state.dlg.Combo(kDateField);
+  const ui::Combo times = state.dlg.Combo(kTimeField);
+  FillFldChoice(dates, category, {FldType::kDate}, alarm.dateField);
+  FillFldChoice(times, category, {FldType::kTime}, alarm.timeField);
+  constexpr int kNoneAndOneField = 2;
+  for (const ui::Combo& list : {dates, times}) {
+    if (list.SelectedData() == kNone && list.Count() == kNoneAndOneField) list.Select(1);
+  }
 }
 
 void InitItemAlarm(PanelState& state) {

@@ -383,15 +383,16 @@ TEST_F(DefineAgentsTest, OpensEveryPanel) {
 }
 
 TEST_F(DefineAgentsTest, AnItemAlarmNeedsItsFieldsAndALeadTime) {
+  BuildFld(people, {"Met", FldType::kDate});
   InEditAgent("Add...", [&](UserDialog edit) {
     edit.Type(kName, "Birthday");
     edit.Click("T", [](UserDialog entry) {
       entry.Pick(kTypes, "Item Alarm");
       entry.Click("Category:");
       entry.Pick(kCategories, "People");
+      EXPECT_EQ(entry.Text(kTimeField), "Lunch") << "the only time field";
       EXPECT_THAT(entry.ClickExpectingBox("OK"), HasSubstr("(INFO-164)"));
       entry.Pick(kDateField, "Born");
-      entry.Pick(kTimeField, "Lunch");
       entry.Type(kHour, "0");
       entry.Type(kMinute, "0");
       entry.Click("OK");  // Only beeps.
