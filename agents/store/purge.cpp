@@ -1,13 +1,15 @@
 // Agents follow the deletion of what they refer to: an agent that would work on a deleted
 // category, connection, item, field, form or view is deleted with it. The value texts that Add
 // Item and Edit Item actions keep for a deleted field are forgotten, so that a new field in the
-// same slot does not receive them.
+// same slot does not receive them; likewise a Print Items action that printed the details with a
+// deleted form prints each item with its own.
 #include <algorithm>
 
 #include "agents/engine/rule_engine.h"
 #include "agents/store/rule_store.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/link_table.h"
+#include "print/options/print_opts.h"
 #include "views/store/view_directory.h"
 
 namespace vantrell {
@@ -134,6 +136,22 @@ bool ForgetValues(const RulePurge& purge, Rule& rule) {
   return changed;
 }
 
+// True when a print's detail form was forgotten.
+bool ForgetPrintForm(const RulePurge& purge, Rule& rule) {
+  if (purge.kind != Kind::kForm) return false;
+  bool changed = false;
+  for (ActRec& action : rule.record.actions) {
+    auto* print = std::get_if<PrintItemsAct>(&action.data);
+    if (!print) continue;
+    std::optional<PrintOpts> opts = DecodeRecord<PrintOpts>(print->options);
+    if (!opts || opts->category != purge.category || opts->detailForm != purge.form) continue;
+    opts->detailForm = kNone;
+    std::ranges::copy(EncodeRecord(*opts), print->options.begin());
+    changed = true;
+  }
+  return changed;
+}
+
 }  // namespace
 
 void PurgeRuleRefs(const RulePurge& purge) {
@@ -150,9 +168,10 @@ void PurgeRuleRefs(const RulePurge& purge) {
         });
     if (goes) {
       (void)DeleteRule(agent);
-    } else if (ForgetValues(purge, *rule)) {
-      (void)WriteRule(agent, *rule);
+      continue;
     }
+    const bool forgotValues = ForgetValues(purge, *rule);
+    if (ForgetPrintForm(purge, *rule) || forgotValues) (void)WriteRule(agent, *rule);
   }
 }
 
