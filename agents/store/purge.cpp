@@ -52,9 +52,20 @@ bool NamesDeletedClass(const RulePurge& purge, ClassNum category) {
   return purge.kind == Kind::kCategory && category != kNone && category == purge.category;
 }
 
+// An alarm's date or time field, or the field that a summary adds up.
+bool TrigWatchesDeletedFld(const RulePurge& purge, const TrigRec& entry) {
+  if (purge.kind != Kind::kField || GetRuleTrigClass(entry) != purge.category) return false;
+  if (const auto* alarm = std::get_if<ItemAlarmTrig>(&entry.data)) {
+    return alarm->dateField == purge.field || alarm->timeField == purge.field;
+  }
+  const auto* summary = std::get_if<FieldSummaryTrig>(&entry.data);
+  return summary && summary->field == purge.field;
+}
+
 bool TrigGoes(const RulePurge& purge, const TrigRec& entry) {
   const TrigType type = entry.Type();
   if (type == TrigType::kEmpty) return false;
+  if (TrigWatchesDeletedFld(purge, entry)) return true;
   if (const auto* count = std::get_if<ConnectionCountTrig>(&entry.data)) {
     if (IsDeletedLink(purge, count->link) || NamesDeletedClass(purge, FarClass(count->link))) {
       return true;

@@ -4,6 +4,7 @@
 #include "engine/builder.h"
 #include "engine/hooks.h"
 #include "engine/schema/class_life.h"
+#include "engine/schema/class_table.h"
 #include "engine/schema/link_life.h"
 #include "platform/os/format.h"
 #include "print/options/print_opts.h"
@@ -163,6 +164,41 @@ TEST_F(AgentStoreTest, EditingAgentsForgetTheValuesOfDeletedFields) {
   engineHooks.purgeRuleRefsOfFld(calls, note);
   EXPECT_EQ(values()[note], kNone);
   EXPECT_TRUE(ReadRuleRec(editor));
+}
+
+// An alarm and a field summary watch fields outside their filters.
+TEST_F(AgentStoreTest, AgentsGoWithTheFieldsTheyWatch) {
+  const ClassNum calls = BuildClass("Calls", {{"Day", FldType::kDate},
+                                              {"At", FldType::kTime},
+                                              {"Minutes", FldType::kNumber},
+                                              {"Note", FldType::kText}});
+  Add(StatusRule("Alarm", AlarmOn(calls, Fld(calls, "Day"), Fld(calls, "At"), 15, false), ""));
+  Rule summing = StatusRule("Summary", DailyAt(600), "");
+  summing.record.conditions[0] = {.category = calls,
+                                  .filter = {calls},
+                                  .data = FieldSummaryTrig{.field = Fld(calls, "Minutes")}};
+  Add(summing);
+  Add(StatusRule("Saved", SaveItemIn(calls), ""));
+  const auto names = [] {
+    std::vector<std::string> found;
+    for (int agent = 0; agent < kMaxRules; ++agent) {
+      if (const std::optional<RuleRec> record = ReadRuleRec(agent)) found.push_back(record->name);
+    }
+    return found;
+  };
+
+  const std::pair<std::string, std::vector<std::string>> deletions[] = {
+      {"Note", {"Alarm", "Summary", "Saved"}},
+      {"At", {"Summary", "Saved"}},
+      {"Minutes", {"Saved"}}};
+  for (const auto& [field, left] : deletions) {
+    FldTable fields = GetClassFlds(calls);
+    FldChanges changes{};
+    fields[Fld(calls, field)] = {};
+    changes[Fld(calls, field)] = kFldDeleted;
+    ASSERT_TRUE(SaveClassFldTable(calls, fields, changes));
+    EXPECT_EQ(names(), left) << field;
+  }
 }
 
 // An agent that adds items with a deleted form goes; one that prints with it keeps printing, each
