@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/items/obj_delete.h"
 #include "engine/query/filter.h"
 #include "engine/records/link_def.h"
 #include "engine/schema/link_table.h"
@@ -88,6 +89,12 @@ void DdeViewCur::Follow(const PimMsg& message) {
 }
 
 void DdeViewCur::DropItems(ClassNum category, const ObjSet& items) {
+  QualRec cleared = filter_;
+  if (ClearQualObjSetRef(cleared, category, items)) {
+    for (int index = 0; index < kQualConds; ++index) {
+      incomplete_[index] |= cleared.conds[index] != filter_.conds[index];
+    }
+  }
   if (!list_) return;
   std::ranges::replace_if(
       *list_, [&](ObjRef ref) { return items.Has(NumberIn(category, ref)); }, ObjRef());

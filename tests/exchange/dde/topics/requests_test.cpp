@@ -173,6 +173,17 @@ TEST_F(DdeRequestsTest, TheCursorFollowsFieldDeletions) {
       << "the Name key is left";
 }
 
+// Whatever item next takes the number is no concern of the clause.
+TEST_F(DdeRequestsTest, AClauseOnADeletedItemBecomesIncomplete) {
+  EXPECT_EQ(ListAfter({"[ViewCategory(People)]", "[ViewFilter(3,CTI,,Works for,Firms,Zenith)]"}),
+            "Cole");
+  ExpectCommands({{"[DeleteItem(Firms, Acme)]", ""}});
+  EXPECT_EQ(ListAfter({}), "Cole") << "another item leaves the clause alone";
+  ExpectCommands({{"[DeleteItem(Firms, Zenith)][AddItem(Firms, Zenobia)]", ""}});
+  ExpectView({{"[ViewItemCount]", "#203"}});
+  EXPECT_EQ(ListAfter({"[ViewFilter(3,F,,Age,Less Than,45)]"}), "Best Cole");
+}
+
 TEST_F(DdeRequestsTest, AMergedCursorSurvivesTheGrowthOfAMember) {
   BuildMergedClass("All", {people, firms});
   EXPECT_EQ(ListAfter({"[ViewCategory(All)]"}), "Abel Acme Best Cole Zenith");
