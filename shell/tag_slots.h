@@ -14,6 +14,9 @@ inline constexpr int kMaxTags = 12;
 // An Outline window is not built here; its tags come only from a stored list, and its saved
 // state is kept as it was read.
 inline constexpr ChildKind kOutlineKind{10};
+// Nor are these two; the item of a connection list's tag is a connection end.
+inline constexpr ChildKind kConnectionListKind{6};
+inline constexpr ChildKind kConnectedItemsKind{11};
 using OutlineState = std::array<uint8_t, QualRec::kStoredSize>;
 
 struct TagSlot {

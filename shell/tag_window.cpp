@@ -21,10 +21,6 @@ using namespace res::tagged_windows;
 
 constexpr size_t kMaxDetail = 52;
 
-// Kinds of window that this program does not open; their tags can only come from a stored list.
-constexpr ChildKind kConnectionList{6};
-constexpr ChildKind kConnectedItems{11};
-
 // The file name of the outline's path; a path without a folder is shown whole.
 std::string OutlineFileName(const OutlineState& state) {
   constexpr size_t kPathStart = 14;
@@ -36,8 +32,8 @@ std::string DetailOf(const TagSlot& tag) {
   if (tag.outline) return OutlineFileName(*tag.outline);
   if (tag.filter) return Left(MakeQualDesc(*tag.filter), kMaxDetail);
   if (tag.kind == ChildKind::kItemDetail) return GetObjDispName(tag.category, tag.item);
-  if (tag.kind == kConnectionList) return Left(GetLinkPairText(tag.item), kMaxDetail);
-  if (tag.kind == kConnectedItems) return GetObjName(tag.category, tag.item);
+  if (tag.kind == kConnectionListKind) return Left(GetLinkPairText(tag.item), kMaxDetail);
+  if (tag.kind == kConnectedItemsKind) return GetObjName(tag.category, tag.item);
   return "";
 }
 

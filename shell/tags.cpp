@@ -52,7 +52,9 @@ bool AnyCond(const TagSlot& tag, auto names) {
 
 void UntagItems(ClassNum category, const ObjSet& items) {
   UntagIf([&](const TagSlot& tag) {
-    if (!tag.filter) return tag.category == category && items.Has(tag.item);
+    if (!tag.filter) {
+      return tag.kind != kConnectionListKind && tag.category == category && items.Has(tag.item);
+    }
     return AnyCond(tag, [&](const QualCond& cond, ClassNum tested) {
       return tested == category && items.Has(cond.item);
     });
@@ -69,6 +71,7 @@ void UntagField(ClassNum category, FldNum field) {
 
 void UntagLink(LinkNum end) {
   UntagIf([&](const TagSlot& tag) {
+    if (tag.kind == kConnectionListKind) return ForwardEnd(tag.item) == ForwardEnd(end);
     return AnyCond(tag, [&](const QualCond& cond, ClassNum) {
       return ForwardEnd(cond.link) == ForwardEnd(end) ||
              ForwardEnd(cond.secondLink) == ForwardEnd(end);

@@ -1,13 +1,15 @@
 // Agents follow the deletion of what they refer to: an agent that would work on a deleted
 // category, connection, item, field, form or view is deleted with it. The value texts that Add
 // Item and Edit Item actions keep for a deleted field are forgotten, so that a new field in the
-// same slot does not receive them.
+// same slot does not receive them; likewise a Print Items action that printed the details with a
+// deleted form prints each item with its own.
 #include <algorithm>
 
 #include "agents/engine/rule_engine.h"
 #include "agents/store/rule_store.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/link_table.h"
+#include "print/options/print_opts.h"
 #include "views/store/view_directory.h"
 
 namespace vantrell {
@@ -50,9 +52,20 @@ bool NamesDeletedClass(const RulePurge& purge, ClassNum category) {
   return purge.kind == Kind::kCategory && category != kNone && category == purge.category;
 }
 
+// An alarm's date or time field, or the field that a summary adds up.
+bool TrigWatchesDeletedFld(const RulePurge& purge, const TrigRec& entry) {
+  if (purge.kind != Kind::kField || GetRuleTrigClass(entry) != purge.category) return false;
+  if (const auto* alarm = std::get_if<ItemAlarmTrig>(&entry.data)) {
+    return alarm->dateField == purge.field || alarm->timeField == purge.field;
+  }
+  const auto* summary = std::get_if<FieldSummaryTrig>(&entry.data);
+  return summary && summary->field == purge.field;
+}
+
 bool TrigGoes(const RulePurge& purge, const TrigRec& entry) {
   const TrigType type = entry.Type();
   if (type == TrigType::kEmpty) return false;
+  if (TrigWatchesDeletedFld(purge, entry)) return true;
   if (const auto* count = std::get_if<ConnectionCountTrig>(&entry.data)) {
     if (IsDeletedLink(purge, count->link) || NamesDeletedClass(purge, FarClass(count->link))) {
       return true;
@@ -134,6 +147,22 @@ bool ForgetValues(const RulePurge& purge, Rule& rule) {
   return changed;
 }
 
+// True when a print's detail form was forgotten.
+bool ForgetPrintForm(const RulePurge& purge, Rule& rule) {
+  if (purge.kind != Kind::kForm) return false;
+  bool changed = false;
+  for (ActRec& action : rule.record.actions) {
+    auto* print = std::get_if<PrintItemsAct>(&action.data);
+    if (!print) continue;
+    std::optional<PrintOpts> opts = DecodeRecord<PrintOpts>(print->options);
+    if (!opts || opts->category != purge.category || opts->detailForm != purge.form) continue;
+    opts->detailForm = kNone;
+    std::ranges::copy(EncodeRecord(*opts), print->options.begin());
+    changed = true;
+  }
+  return changed;
+}
+
 }  // namespace
 
 void PurgeRuleRefs(const RulePurge& purge) {
@@ -150,9 +179,10 @@ void PurgeRuleRefs(const RulePurge& purge) {
         });
     if (goes) {
       (void)DeleteRule(agent);
-    } else if (ForgetValues(purge, *rule)) {
-      (void)WriteRule(agent, *rule);
+      continue;
     }
+    const bool forgotValues = ForgetValues(purge, *rule);
+    if (ForgetPrintForm(purge, *rule) || forgotValues) (void)WriteRule(agent, *rule);
   }
 }
 

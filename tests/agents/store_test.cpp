@@ -4,11 +4,16 @@
 #include "engine/builder.h"
 #include "engine/hooks.h"
 #include "engine/schema/class_life.h"
+#include "engine/schema/class_table.h"
 #include "engine/schema/link_life.h"
+#include "platform/os/format.h"
+#include "print/options/print_opts.h"
 #include "resources/commands.h"
+#include "schema/forms/form_file.h"
 #include "tests/agents/agent_test.h"
 #include "tests/support/database.h"
 #include "views/store/default_view.h"
+#include "views/store/view_directory.h"
 #include "views/store/view_store.h"
 
 namespace vantrell {
@@ -159,6 +164,81 @@ TEST_F(AgentStoreTest, EditingAgentsForgetTheValuesOfDeletedFields) {
   engineHooks.purgeRuleRefsOfFld(calls, note);
   EXPECT_EQ(values()[note], kNone);
   EXPECT_TRUE(ReadRuleRec(editor));
+}
+
+// An alarm and a field summary watch fields outside their filters.
+TEST_F(AgentStoreTest, AgentsGoWithTheFieldsTheyWatch) {
+  const ClassNum calls = BuildClass("Calls", {{"Day", FldType::kDate},
+                                              {"At", FldType::kTime},
+                                              {"Minutes", FldType::kNumber},
+                                              {"Note", FldType::kText}});
+  Add(StatusRule("Alarm", AlarmOn(calls, Fld(calls, "Day"), Fld(calls, "At"), 15, false), ""));
+  Rule summing = StatusRule("Summary", DailyAt(600), "");
+  summing.record.conditions[0] = {.category = calls,
+                                  .filter = {calls},
+                                  .data = FieldSummaryTrig{.field = Fld(calls, "Minutes")}};
+  Add(summing);
+  Add(StatusRule("Saved", SaveItemIn(calls), ""));
+  const auto names = [] {
+    std::vector<std::string> found;
+    for (int agent = 0; agent < kMaxRules; ++agent) {
+      if (const std::optional<RuleRec> record = ReadRuleRec(agent)) found.push_back(record->name);
+    }
+    return found;
+  };
+
+  const std::pair<std::string, std::vector<std::string>> deletions[] = {
+      {"Note", {"Alarm", "Summary", "Saved"}},
+      {"At", {"Summary", "Saved"}},
+      {"Minutes", {"Saved"}}};
+  for (const auto& [field, left] : deletions) {
+    FldTable fields = GetClassFlds(calls);
+    FldChanges changes{};
+    fields[Fld(calls, field)] = {};
+    changes[Fld(calls, field)] = kFldDeleted;
+    ASSERT_TRUE(SaveClassFldTable(calls, fields, changes));
+    EXPECT_EQ(names(), left) << field;
+  }
+}
+
+// An agent that adds items with a deleted form goes; one that prints with it keeps printing, each
+// item with its own form, and not with whatever form takes the slot next.
+TEST_F(AgentStoreTest, AgentsFollowTheDeletionOfAForm) {
+  const ClassNum calls = BuildClass("Calls");
+  const ClassNum firms = BuildClass("Firms");
+  const FormNum second = AllocFormSlot(calls).value();
+  DetailForm form = ReadForm(calls, 0).value();
+  form.header.name = "Second";
+  ASSERT_TRUE(WriteForm(calls, second, form));
+
+  const auto printingWith = [&](ClassNum category, FormNum detailForm) {
+    ViewRec view = std::get<ViewRec>(MakeDefaultViewRec(ViewType::kReport, {category}));
+    PrintOpts opts = DefaultPrtOptions(view);
+    opts.printAs = PrintAs::kDetailOnly;
+    opts.detailForm = detailForm;
+    PrintItemsAct print;
+    std::ranges::copy(EncodeRecord(opts), print.options.begin());
+    Rule rule = StatusRule(Format("Print %d %d", category, detailForm), DailyAt(600), "");
+    rule.record.actions[1].view = ListViews(category).at(0);
+    rule.record.actions[1].data = print;
+    return Add(rule);
+  };
+  const auto printedWith = [](int agent) {
+    const auto& print = std::get<PrintItemsAct>(ReadRule(agent).value().record.actions[1].data);
+    return DecodeRecord<PrintOpts>(print.options).value().detailForm;
+  };
+  const int printer = printingWith(calls, second);
+  const int firstForm = printingWith(calls, 0);
+  const int otherCategory = printingWith(firms, second);
+  Rule adding = StatusRule("Adder", DailyAt(700), "");
+  adding.record.actions[1].data = AddItemAct{.category = calls, .form = second};
+  const int adder = Add(adding);
+
+  ASSERT_TRUE(DeleteForm(calls, second));
+  EXPECT_FALSE(ReadRuleRec(adder));
+  EXPECT_EQ(printedWith(printer), kNone);
+  EXPECT_EQ(printedWith(firstForm), 0);
+  EXPECT_EQ(printedWith(otherCategory), second);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/database.h"
 #include "engine/files/data_file.h"
+#include "engine/schema/link_life.h"
 #include "shell/tag_slots.h"
 #include "shell/tags.h"
 #include "tests/driver/app_test.h"
@@ -97,6 +98,24 @@ TEST_F(TagsTest, StoredTagsOfOtherKindsAreListedButNotOpened) {
   SaveTaggedWnds();
   EXPECT_EQ(FileContents(DataDir / kTagFile), stored)
       << "the outline's state is kept as it was read";
+}
+
+// The item of a connection list's tag is its connection: an item of the same number is no concern
+// of it, and the connection's deletion is.
+TEST_F(TagsTest, AConnectionListsTagFollowsItsConnection) {
+  std::string stored(kDataFileHeader);
+  stored += AsText(
+      EncodeRecord(TagSlot{.kind = kConnectionListKind, .category = people, .item = employer}));
+  stored += AsText(EncodeRecord(TagSlot{.category = people, .item = employer}));
+  PutFile(DataDir / kTagFile, stored);
+  OpenDatabaseShell(DataDir);
+  ASSERT_EQ(CountTaggedWnds(), 2);
+
+  BroadcastPimMsg(PIM_ITEMCHANGED{Change::kDeleted, people, employer});
+  ASSERT_EQ(CountTaggedWnds(), 1);
+  EXPECT_EQ(TagSlots()[0]->kind, kConnectionListKind);
+  ASSERT_TRUE(DeleteLinkDef(employer));
+  EXPECT_EQ(CountTaggedWnds(), 0);
 }
 
 }  // namespace

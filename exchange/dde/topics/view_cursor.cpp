@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/items/obj_delete.h"
 #include "engine/query/filter.h"
 #include "engine/records/link_def.h"
+#include "engine/schema/link_table.h"
 #include "engine/schema/merged_map.h"
 #include "platform/os/match.h"
 
@@ -80,10 +82,19 @@ void DdeViewCur::Follow(const PimMsg& message) {
       [&](const PIM_ITEMSDELETED& deleted) { DropItems(deleted.category, deleted.items); },
       [&](const PIM_LINKCHANGED& changed) {
         if (changed.change == Change::kDeleted) DropConnection(changed.end);
+      },
+      [&](const PIM_FIELDCHANGED& changed) {
+        if (changed.change == Change::kDeleted) DropField(changed.category, changed.field);
       });
 }
 
 void DdeViewCur::DropItems(ClassNum category, const ObjSet& items) {
+  QualRec cleared = filter_;
+  if (ClearQualObjSetRef(cleared, category, items)) {
+    for (int index = 0; index < kQualConds; ++index) {
+      incomplete_[index] |= cleared.conds[index] != filter_.conds[index];
+    }
+  }
   if (!list_) return;
   std::ranges::replace_if(
       *list_, [&](ObjRef ref) { return items.Has(NumberIn(category, ref)); }, ObjRef());
@@ -95,6 +106,24 @@ void DdeViewCur::DropConnection(LinkNum end) {
       incomplete_[index] |= used != kNone && ForwardEnd(used) == ForwardEnd(end);
     }
   }
+}
+
+void DdeViewCur::DropField(ClassNum owner, FldNum field) {
+  for (int index = 0; index < kQualConds; ++index) {
+    const QualCond& cond = filter_.conds[index];
+    const ClassNum tested = cond.link == kNone ? category() : GetLinkDef(cond.link).target;
+    incomplete_[index] |= cond.field == field && tested == owner;
+  }
+  if (owner != category()) return;
+  // The keys behind it move up; without a key of its own the list is in name order.
+  SortKeys keys{};
+  auto next = keys.begin();
+  for (const SortKey& key : keys_) {
+    if (key.field < kNameFld) break;
+    if (key.field != field) *next++ = key;
+  }
+  if (next == keys.begin()) keys.front().field = kNameFld;
+  if (keys != keys_) SetSortKeys(keys);
 }
 
 }  // namespace vantrell

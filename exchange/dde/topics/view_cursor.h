@@ -1,6 +1,7 @@
 // A ViewData conversation's own view: a filtered, sorted list of one category's items. The list
 // is made when first read and then keeps its length until the filter changes; an item that is
-// deleted meanwhile leaves a gap.
+// deleted meanwhile leaves a gap. A clause whose connection, field or connected item is deleted
+// becomes incomplete, and a sort key on a deleted field is dropped.
 #pragma once
 
 #include <array>
@@ -39,6 +40,7 @@ class DdeViewCur {
  private:
   void DropItems(ClassNum category, const ObjSet& items);
   void DropConnection(LinkNum end);
+  void DropField(ClassNum owner, FldNum field);
 
   QualRec filter_;
   SortKeys keys_{{{kNameFld}}};

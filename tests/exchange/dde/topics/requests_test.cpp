@@ -1,4 +1,5 @@
 #include "engine/items/obj_delete.h"
+#include "engine/schema/class_life.h"
 #include "engine/schema/class_table.h"
 #include "platform/os/format.h"
 #include "tests/exchange/dde/topics/topics_test.h"
@@ -145,6 +146,42 @@ TEST_F(DdeRequestsTest, TheCursorFollowsDeletions) {
               {"[ViewItemCount]", "1"}});
   BroadcastPimMsg(PIM_CLASSCHANGED{Change::kDeleted, people});
   ExpectView({{"[ViewItemCount]", "#116"}});
+}
+
+// A clause on a deleted field would otherwise pass every item, or test the next field to take
+// the slot.
+TEST_F(DdeRequestsTest, TheCursorFollowsFieldDeletions) {
+  const auto deleteFld = [](ClassNum category, const std::string& name) {
+    FldTable fields = GetClassFlds(category);
+    FldChanges changes{};
+    fields[Fld(category, name)] = {};
+    changes[Fld(category, name)] = kFldDeleted;
+    ASSERT_TRUE(SaveClassFldTable(category, fields, changes));
+  };
+  ExpectView({{"[ViewCategory(People)]", "OK"},
+              {"[ViewFilter(1,F,,Born,On,3/1/86)]", "OK"},
+              {"[ViewFilter(2,CTCF,Not,Works for,Firms,City,Equal To,oslo,)]", "OK"},
+              {"[ViewSort(Born, Descending, Name, Descending)]", "OK"},
+              {"[ViewItemCount]", "1"}});
+  deleteFld(people, "Born");
+  ExpectView({{"[ViewItemCount]", "#201"}});
+  EXPECT_EQ(ListAfter({"[ViewFilter(1,F,,Paid,No)]"}), "Best");
+
+  deleteFld(firms, "City");
+  ExpectView({{"[ViewItemCount]", "#202"}});
+  EXPECT_EQ(ListAfter({"[ViewFilter(2,F,,Name,Contains,E,)]"}), "Cole Best")
+      << "the Name key is left";
+}
+
+// Whatever item next takes the number is no concern of the clause.
+TEST_F(DdeRequestsTest, AClauseOnADeletedItemBecomesIncomplete) {
+  EXPECT_EQ(ListAfter({"[ViewCategory(People)]", "[ViewFilter(3,CTI,,Works for,Firms,Zenith)]"}),
+            "Cole");
+  ExpectCommands({{"[DeleteItem(Firms, Acme)]", ""}});
+  EXPECT_EQ(ListAfter({}), "Cole") << "another item leaves the clause alone";
+  ExpectCommands({{"[DeleteItem(Firms, Zenith)][AddItem(Firms, Zenobia)]", ""}});
+  ExpectView({{"[ViewItemCount]", "#203"}});
+  EXPECT_EQ(ListAfter({"[ViewFilter(3,F,,Age,Less Than,45)]"}), "Best Cole");
 }
 
 TEST_F(DdeRequestsTest, AMergedCursorSurvivesTheGrowthOfAMember) {
