@@ -154,8 +154,10 @@ class BookWnd : public ObjViewWnd {
     return kNone;
   }
 
+  // A book scrolled up passes under the title band, where it cannot be clicked.
   void OnClick(ui::Point at) {
     const BookGeometry geometry = Geometry();
+    if (geometry.TitleBand().Contains(at)) return;
     for (const BookTabPlace& place : geometry.Tabs()) {
       if (place.rect.Contains(at)) SelectBookTab(place.tab);
     }
