@@ -18,7 +18,8 @@ constexpr int kRoomyRowPadding = 11;
 constexpr int kMiniCellWidth = 4;
 constexpr int kHourLabelsWidth = 4;
 constexpr int kDayBarWidth = 3;
-constexpr int kLeastBodyWidth = 36;
+// Enough for the names of the day's rows after their times, colours and alarms.
+constexpr int kLeastBodyWidth = 46;
 constexpr int kNaturalBodyWidth = 88;
 
 int FindCell(ui::Point at, auto rectOf) {
