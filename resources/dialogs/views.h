@@ -51,7 +51,7 @@ inline const DialogTemplate kLocationDialog{
     1545, "View Name/Location",
     Column{Form{{"View &Name:", Edit{kName}.Chars(32)},
                 {"View Icon &Label:", Edit{kIconLabel}.Chars(12)}},
-           Label{"&Icon:"}, List{kIcons}.Tiles().Chars(64).Lines(9),
+           Label{"&Icon:"}, List{kIcons}.Tiles().Chars(64).Lines(4),
            Check{kOnBar, "Display on View &Bar"}, Check{kOnMenu, "Display on View &Menu"},
            Buttons{Default{kOk, "&Save"}, Button{kCancel, "Cancel"}}}};
 }  // namespace vantrell::res::name_view

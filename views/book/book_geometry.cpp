@@ -33,15 +33,15 @@ constexpr int kTabHeight = 7;
 
 }  // namespace
 
-BookGeometry::BookGeometry(ui::Size client, int entryLines, int entriesPerPage)
+BookGeometry::BookGeometry(ui::Size client, int entryLines, int entriesPerPage, ui::Point scroll)
     : cw_(std::max(ui::ScreenMetrics().averageWidth, kLeastCharWidth)),
       lh_(std::max(ui::ScreenMetrics().lineHeight, kLeastLineHeight)),
       client_(client),
       entryLines_(entryLines),
       entriesPerPage_(entriesPerPage) {
   const ui::Size needed = NeededSize();
-  origin_ = {2 * cw_ + std::max(client.width - needed.width, 0) / 2,
-             lh_ + std::max(client.height - needed.height, 0) / 2};
+  origin_ = {2 * cw_ + std::max(client.width - needed.width, 0) / 2 - scroll.x,
+             lh_ + std::max(client.height - needed.height, 0) / 2 - scroll.y};
 }
 
 ui::Size BookGeometry::NeededSize() const {

@@ -18,8 +18,9 @@ struct BookTabPlace {
 
 class BookGeometry {
  public:
-  // The book is centred below the title band. Each entry has `entryLines` lines.
-  BookGeometry(ui::Size client, int entryLines, int entriesPerPage);
+  // The book is centred below the title band. Where the window is too small for it, it starts at
+  // the top left instead and `scroll` moves it by that much. Each entry has `entryLines` lines.
+  BookGeometry(ui::Size client, int entryLines, int entriesPerPage, ui::Point scroll = {});
 
   int charWidth() const { return cw_; }
   int lineHeight() const { return lh_; }

@@ -141,7 +141,6 @@ void DrawBookEntry(ui::Canvas& canvas, const BookScene& scene, int index, const 
 
 void PaintBook(ui::Canvas& canvas, const BookScene& scene) {
   const BookGeometry& geometry = scene.geometry;
-  DrawViewTitle(canvas, geometry.TitleBand(), scene.view.filter, {});
   DrawCover(canvas, geometry.Cover());
   DrawTabs(canvas, scene);
   for (const BookSide side : {kLeft, kRight}) {
@@ -155,6 +154,8 @@ void PaintBook(ui::Canvas& canvas, const BookScene& scene) {
   for (int place = 0; place < scene.pages.Count(scene.spread); ++place) {
     DrawBookEntry(canvas, scene, scene.pages.First(scene.spread) + place, geometry.Entry(place));
   }
+  // Last, so that a book scrolled up passes under it.
+  DrawViewTitle(canvas, geometry.TitleBand(), scene.view.filter, {});
 }
 
 }  // namespace vantrell

@@ -5,6 +5,7 @@
 #include "resources/messages/views.h"
 #include "shell/child_windows.h"
 #include "shell/messages.h"
+#include "shell/scrolling.h"
 #include "views/book/book_entry.h"
 #include "views/book/book_layout.h"
 #include "views/book/book_paint.h"
@@ -12,6 +13,8 @@
 
 namespace vantrell {
 namespace {
+
+using enum ui::Axis;
 
 class BookWnd : public ObjViewWnd {
  public:
@@ -21,7 +24,8 @@ class BookWnd : public ObjViewWnd {
     return Match(
                message, [&](const PIM_BUILDCHILD&) { Build(); },
                [&](const ui::Paint& paint) { Paint(paint.canvas); },
-               [&](const ui::Resized&) { pane().Invalidate(); },
+               [&](const ui::Resized&) { LayoutBookWnd(); },
+               [&](const ui::Scrolled&) { pane().Invalidate(); },
                [&](const ui::KeyDown& key) { return OnKey(key); },
                [&](const ui::MouseDown& mouse) { OnClick(mouse.at); },
                [&](const ui::DoubleClick& mouse) { OnDoubleClick(mouse); }) ||
@@ -29,13 +33,34 @@ class BookWnd : public ObjViewWnd {
   }
 
  private:
+  BookGeometry Geometry(ui::Point scroll) const {
+    return {pane().ClientRect().Extent(), CountBookLines(view().Book()), pages_.entriesPerPage(),
+            scroll};
+  }
   BookGeometry Geometry() const {
-    return {pane().ClientRect().Extent(), CountBookLines(view().Book()), pages_.entriesPerPage()};
+    return Geometry({pane().Scroll(kHorizontal).position, pane().Scroll(kVertical).position});
   }
 
   void Build() {
     ResizeChild(child_, Geometry().NeededSize());
+    LayoutBookWnd();
     Load();
+  }
+
+  // A window smaller than the book scrolls over it; each bar that appears takes room from the
+  // other axis, hence the second round.
+  void LayoutBookWnd() {
+    const BookGeometry geometry = Geometry();
+    const ui::Size needed = geometry.NeededSize();
+    for (const ui::Axis axis : {kVertical, kHorizontal, kVertical}) {
+      const ui::Size client = pane().ClientRect().Extent();
+      if (axis == kVertical) {
+        SetScrollExtent(pane(), axis, needed.height, client.height, geometry.lineHeight());
+      } else {
+        SetScrollExtent(pane(), axis, needed.width, client.width, geometry.charWidth());
+      }
+    }
+    pane().Invalidate();
   }
 
   bool CheckView() override {
@@ -52,6 +77,18 @@ class BookWnd : public ObjViewWnd {
     curIdx_ = index;
     spread_ = pages_.FindSpread(index);
     pane().Invalidate();
+    if (index == kNone) return;
+    // Where the entry lies in the whole book, which the scroll positions count in; the title band
+    // covers the top of the window. Across, the outer edge of the entry's page comes with it.
+    const BookGeometry unscrolled = Geometry({});
+    const int place = index - pages_.First(spread_);
+    const ui::Rect entry = unscrolled.Entry(place);
+    ScrollIntoView(pane(), kVertical, entry.top - unscrolled.TitleBand().Height(), entry.bottom);
+    if (place < pages_.entriesPerPage()) {
+      ScrollIntoView(pane(), kHorizontal, 0, entry.right);
+    } else {
+      ScrollIntoView(pane(), kHorizontal, entry.left, unscrolled.NeededSize().width);
+    }
   }
 
   // An empty tab opens too, and nothing is selected then.
@@ -117,8 +154,10 @@ class BookWnd : public ObjViewWnd {
     return kNone;
   }
 
+  // A book scrolled up passes under the title band, where it cannot be clicked.
   void OnClick(ui::Point at) {
     const BookGeometry geometry = Geometry();
+    if (geometry.TitleBand().Contains(at)) return;
     for (const BookTabPlace& place : geometry.Tabs()) {
       if (place.rect.Contains(at)) SelectBookTab(place.tab);
     }

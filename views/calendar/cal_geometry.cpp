@@ -18,7 +18,8 @@ constexpr int kRoomyRowPadding = 11;
 constexpr int kMiniCellWidth = 4;
 constexpr int kHourLabelsWidth = 4;
 constexpr int kDayBarWidth = 3;
-constexpr int kLeastBodyWidth = 36;
+// Enough for the names of the day's rows after their times, colours and alarms.
+constexpr int kLeastBodyWidth = 46;
 constexpr int kNaturalBodyWidth = 88;
 
 int FindCell(ui::Point at, auto rectOf) {
@@ -40,10 +41,20 @@ ui::Rect NthColumn(const ui::Rect& whole, int index, int count) {
   return {left(index), whole.top, left(index + 1), whole.bottom};
 }
 
-CalGeometry::CalGeometry(ui::Size client)
-    : charWidth_(ui::ScreenMetrics().averageWidth), lineHeight_(ui::ScreenMetrics().lineHeight) {
-  size_ = {std::max(client.width, SideWidth() + kLeastBodyWidth * charWidth_),
-           std::max(client.height, TitleHeight() + kCalGridRows * lineHeight_ + kMargin)};
+// The buttons and what lies below them hang from the top, so their height is known before the
+// size is.
+CalGeometry::CalGeometry(ui::Size client, ui::Point scroll, ui::Size legend)
+    : charWidth_(ui::ScreenMetrics().averageWidth),
+      lineHeight_(ui::ScreenMetrics().lineHeight),
+      client_(client),
+      size_(client),
+      legend_(legend) {
+  const int sideHeight = legend.height > 0 ? LegendArea().top + legend.height + kMargin
+                                           : StripRow(kCalStripRows - 1).bottom + kMargin;
+  least_ = {SideWidth() + kLeastBodyWidth * charWidth_,
+            std::max(TitleHeight() + kCalGridRows * lineHeight_ + kMargin, sideHeight)};
+  size_ = {std::max(client.width, least_.width), std::max(client.height, least_.height)};
+  origin_ = {-scroll.x, -scroll.y};
 }
 
 ui::Size CalGeometry::NaturalSize() const {
@@ -68,15 +79,19 @@ int CalGeometry::HourLabelsWidth() const {
 }
 
 ui::Rect CalGeometry::SidePanel() const {
-  return {size_.width - SideWidth(), 0, size_.width, size_.height};
+  const ui::Rect whole = Whole();
+  return {whole.right - SideWidth(), whole.top, whole.right, whole.bottom};
 }
 
 ui::Rect CalGeometry::TitleBand() const {
-  return {kMargin, 0, SidePanel().left - kMargin, TitleHeight()};
+  const ui::Rect whole = Whole();
+  return {whole.left + kMargin, whole.top, SidePanel().left - kMargin, whole.top + TitleHeight()};
 }
 
 ui::Rect CalGeometry::Body() const {
-  return {kMargin, TitleHeight(), SidePanel().left - kMargin, size_.height - kMargin};
+  const ui::Rect whole = Whole();
+  return {whole.left + kMargin, whole.top + TitleHeight(), SidePanel().left - kMargin,
+          whole.bottom - kMargin};
 }
 
 ui::Rect CalGeometry::MiniLine(int line) const {
@@ -95,6 +110,13 @@ ui::Rect CalGeometry::StripRow(int row) const {
   const int height = lineHeight_ + kButtonPadding;
   return ui::Rect::At(first.left, first.top + kButtonGap + row * (height + kButtonGap),
                       first.Width(), height);
+}
+
+ui::Rect CalGeometry::LegendArea() const {
+  const ui::Rect panel = SidePanel();
+  const int top = StripRow(kCalStripRows - 1).bottom + kMargin;
+  const int bottom = std::min(panel.bottom, client_.height);
+  return {panel.left, top, panel.right, std::max(bottom, top + legend_.height + kMargin)};
 }
 
 ui::Rect CalGeometry::DayBar() const {

@@ -25,6 +25,7 @@ namespace vantrell {
 namespace {
 
 constexpr ui::Axis kRows = ui::Axis::kVertical;
+using enum ui::Axis;
 
 CommandId GetCalScaleCmd(int minutes) {
   const auto place = std::ranges::find(kCalTimeScales, minutes) - kCalTimeScales.begin();
@@ -55,6 +56,7 @@ class CalendarWnd : public ColorViewWnd {
     grid_.SetId(kCalGridId);
     grid_.SetBorder(true);
     grid_.OnEvent([this](const ui::Event& event) { return GridProc(event); });
+    legend().SetHome([this] { return Geometry().LegendArea(); });
   }
 
   bool Proc(const ChildMsg& message) override {
@@ -70,7 +72,7 @@ class CalendarWnd : public ColorViewWnd {
     const bool handled = ColorViewWnd::Proc(message);
     Match(
         message, [&](const PIM_BUILDCHILD&) { Build(); },
-        [&](const ui::Resized&) { PlaceControls(); },
+        [&](const ui::Resized&) { PlaceControls(); }, [&](const ui::Scrolled&) { PlaceControls(); },
         [&](const PIM_ACTIVATE&) { grid_.Invalidate(); },
         [&](const PIM_QUERYSTATE& query) { FillState(query.state); },
         [&](const PIM_NEWDAY&) { strip_.ShowToday(); },
@@ -84,7 +86,11 @@ class CalendarWnd : public ColorViewWnd {
  private:
   CalViewLyt Layout() const { return view().Calendar(); }
   bool InDayMode() const { return Layout().mode == CalMode::kDay; }
-  CalGeometry Geometry() const { return CalGeometry(pane().ClientRect().Extent()); }
+  CalGeometry Geometry() const {
+    return CalGeometry(pane().ClientRect().Extent(),
+                       {pane().Scroll(kHorizontal).position, pane().Scroll(kVertical).position},
+                       legend().Extent());
+  }
   CalScene Scene() const {
     return {view(), table_.colors, spread_, Geometry(), date_, firstWeekday_};
   }
@@ -124,11 +130,28 @@ class CalendarWnd : public ColorViewWnd {
     GoToStartTime();
   }
 
+  // A window smaller than the calendar scrolls over it; each bar that appears takes room from the
+  // other axis, hence the second round.
   void PlaceControls() const {
-    grid_.Move(Geometry().DayGrid());
-    strip_.Place(Geometry());
+    for (const ui::Axis axis : {kVertical, kHorizontal, kVertical}) {
+      const CalGeometry geometry = Geometry();
+      const ui::Size client = pane().ClientRect().Extent();
+      if (axis == kVertical) {
+        SetScrollExtent(pane(), axis, geometry.LeastSize().height, client.height,
+                        geometry.lineHeight());
+      } else {
+        SetScrollExtent(pane(), axis, geometry.LeastSize().width, client.width,
+                        geometry.charWidth());
+      }
+    }
+    const CalGeometry geometry = Geometry();
+    grid_.Move(geometry.DayGrid());
+    strip_.Place(geometry);
+    legend().Place();
     pane().Invalidate();
   }
+
+  void LegendChanged() override { PlaceControls(); }
 
   void FillState(ChildState& state) const {
     state.canEditItem = state.canCopyItem = state.canDeleteItem = CurItem() != kNone;

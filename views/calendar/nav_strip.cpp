@@ -26,6 +26,7 @@ constexpr std::array<StepRow, 3> kStepRows{{
 }};
 constexpr int kTodayRow = kStepRows.size();
 constexpr int kModeRow = kTodayRow + 1;
+static_assert(kModeRow == kCalStripRows - 1);
 constexpr int kArrowsInRow = 5;  // An arrow takes this share of its row.
 
 struct ModeButton {

@@ -69,13 +69,17 @@ void LegendWnd::Show(Legend legend) {
   pane_.Invalidate();
 }
 
+ui::Size LegendWnd::Extent() const {
+  return pane_ ? MeasureLegend(legend_) : ui::Size{};
+}
+
 void LegendWnd::Place() const {
   if (!pane_) return;
   const ui::Size size = MeasureLegend(legend_);
   const auto place = [](int room, int moved) {
     return std::max(std::min(room - kMargin + moved, room), 0);
   };
-  const ui::Rect area = view_.ClientRect();
+  const ui::Rect area = Home();
   pane_.Move(ui::Rect::At(
       {place(area.right - size.width, moved_.x), place(area.bottom - size.height, moved_.y)},
       size));
@@ -100,7 +104,7 @@ void LegendWnd::OnPress(ui::Point at) {
 void LegendWnd::OnDrag(ui::Point at) {
   if (!grabbed_) return;
   const ui::Rect bounds = pane_.Bounds();
-  const ui::Rect home = view_.ClientRect().Inset(kMargin, kMargin);
+  const ui::Rect home = Home().Inset(kMargin, kMargin);
   moved_ = ui::Point{bounds.right - home.right, bounds.bottom - home.bottom} + at - *grabbed_;
   Place();
 }

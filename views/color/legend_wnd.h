@@ -1,6 +1,9 @@
-// The legend: a small captioned frame inside its view. It keeps to the view's bottom right corner,
-// or to where the user has dragged it from there.
+// The legend: a small captioned frame inside its view. It keeps to the bottom right corner of its
+// home, which is the view's client area unless the view gives another, or to where the user has
+// dragged it from there.
 #pragma once
+
+#include <functional>
 
 #include "platform/ui/window.h"
 #include "views/color/color_coding.h"
@@ -15,19 +18,23 @@ class LegendWnd {
   LegendWnd(ui::Pane view, ui::Action close) : view_(std::move(view)), close_(std::move(close)) {}
   LegendWnd(const LegendWnd&) = delete;
 
+  void SetHome(std::function<ui::Rect()> home) { home_ = std::move(home); }
   bool IsShown() const { return static_cast<bool>(pane_); }
+  ui::Size Extent() const;  // Nothing while it is hidden.
   void Show(Legend legend);
   void Hide() { pane_.Destroy(); }
-  void Place() const;  // The view has another size.
+  void Place() const;  // The view has another size, or its home has moved.
 
  private:
   bool LEGENDWNDPROC(const ui::Event& event);
   void Paint(ui::Canvas& canvas) const;
   void OnPress(ui::Point at);
   void OnDrag(ui::Point at);
+  ui::Rect Home() const { return home_ ? home_() : view_.ClientRect(); }
 
   ui::Pane view_;
   ui::Action close_;
+  std::function<ui::Rect()> home_;
   ui::Pane pane_;
   Legend legend_;
   ui::Point moved_;                   // From its place in the corner.

@@ -81,16 +81,67 @@ class ListWidget : public Modest<QTreeView> {
   }
 };
 
+// A grid of pictures that is as high as its rows and scrolls by whole rows, so that no row is
+// ever shown cut. Every cell of the grid takes the largest tile.
+class TilesView : public Modest<QListView> {
+ public:
+  static constexpr int kSpacing = 4;
+  static constexpr int kIconSize = 32;
+
+  TilesView(const Node& node, int rows) : rows_(std::max(rows, 1)) {
+    setModel(new ChoiceModel(node, this));
+    setViewMode(QListView::IconMode);
+    setMovement(QListView::Static);
+    setResizeMode(QListView::Adjust);
+    setSelectionRectVisible(false);
+    setIconSize({kIconSize, kIconSize});
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { FitRows(); });
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this] { FitRows(); });
+    connect(this, &QAbstractItemView::iconSizeChanged, this, [this] { FitRows(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { SnapToRow(value); });
+    FitRows();
+  }
+
+ protected:
+  void updateGeometries() override {
+    QListView::updateGeometries();
+    const int count = model()->rowCount();
+    if (count == 0) return;
+    const int pitch = gridSize().height();
+    const int rows = rectForIndex(model()->index(count - 1, 0)).top() / pitch + 1;
+    QScrollBar* bar = verticalScrollBar();
+    bar->setSingleStep(pitch);
+    bar->setPageStep(rows_ * pitch);
+    bar->setMaximum(std::max(rows - rows_, 0) * pitch);
+  }
+
+ private:
+  void FitRows() {
+    QSize cell = iconSize();
+    for (int row = 0; row < model()->rowCount(); ++row) {
+      cell = cell.expandedTo(sizeHintForIndex(model()->index(row, 0)));
+    }
+    setGridSize(cell + QSize(kSpacing, kSpacing));
+    setFixedHeight(rows_ * gridSize().height() + 2 * frameWidth());
+  }
+
+  // A move down, as to show the current tile, goes on to the next row; one up to the row above.
+  void SnapToRow(int value) {
+    const int pitch = gridSize().height();
+    const int row = value > shown_ ? (value + pitch - 1) / pitch : value / pitch;
+    shown_ = std::min(row * pitch, verticalScrollBar()->maximum());
+    if (shown_ != value) verticalScrollBar()->setValue(shown_);
+  }
+
+  int rows_;
+  int shown_ = 0;
+};
+
 std::unique_ptr<QAbstractItemView> NewTiles(const Node& node) {
-  auto tiles = std::make_unique<Modest<QListView>>();
-  tiles->setModel(new ChoiceModel(node, tiles.get()));
-  tiles->setViewMode(QListView::IconMode);
-  tiles->setMovement(QListView::Static);
-  tiles->setResizeMode(QListView::Adjust);
-  tiles->setSelectionRectVisible(false);
-  tiles->setSpacing(4);
-  tiles->setIconSize({32, 32});
-  return tiles;
+  constexpr int kDefaultRows = 4;
+  return std::make_unique<TilesView>(node, node.height > 0 ? node.height : kDefaultRows);
 }
 
 ChoiceModel* ModelOf(const Window& choices) {

@@ -229,8 +229,10 @@ class Builder {
   void ConfigureList(const Node& node, QWidget* list) const {
     const int lines = (node.height > 0 ? node.height : kDefaultListLines) + !node.text.empty();
     list->setMinimumWidth(CharsWide(node.width > 0 ? node.width : kDefaultChars) + 24);
-    // A list of text rows shows whole ones only, with no part of another below them.
-    const int frame = node.Has(Node::kTiles) ? 6 : 2 * static_cast<QFrame*>(list)->frameWidth();
+    // A list of text rows shows whole ones only, with no part of another below them. A grid of
+    // tiles keeps to its rows by itself.
+    if (node.Has(Node::kTiles)) return;
+    const int frame = 2 * static_cast<QFrame*>(list)->frameWidth();
     list->setMinimumHeight(lines * List(PeerOf(list)).LineHeight() + frame);
   }
 

@@ -1,4 +1,9 @@
+#include <QListView>
+#include <QScrollBar>
+#include <set>
+
 #include "platform/ui/canvas.h"
+#include "platform/ui/qt/peer.h"
 #include "tests/driver/app_test.h"
 
 namespace vantrell {
@@ -15,6 +20,10 @@ const DialogTemplate kDialog{
                Group{"Which", Column{Radio{kFirst, "&First"}, Radio{kSecond, "&Second"}}}},
            Group{"More", Label{"Rarely wanted."}}.Id(kMore).Hidden(),
            Buttons{Default{kOk, "OK"}, Button{kCancel, "Cancel"}}}};
+
+enum { kTiles = kFirstControl };
+const DialogTemplate kTilesDialog{
+    3, "Tiles", Column{List{kTiles}.Tiles().Lines(2), Buttons{Default{kOk, "OK"}}}};
 
 }  // namespace res::sample
 
@@ -152,6 +161,44 @@ TEST_F(ControlsTest, ADialogIsWideEnoughForItsCaption) {
   };
   const int plain = widthWith("A");
   EXPECT_GT(widthWith("A caption that is far wider than the one button below it"), plain + 200);
+}
+
+// However it is scrolled, a grid of tiles shows its rows whole, and as many as it was made for.
+TEST_F(ControlsTest, AGridOfTilesShowsWholeRows) {
+  constexpr int kIconSize = 24;
+  const ui::Dialog grid = ui::Dialog::Create(kTilesDialog);
+  const ui::List tiles = grid.List(kTiles);
+  tiles.SetIconSize(kIconSize);
+  for (int n = 0; n < 75; ++n) tiles.SetEntryIcon(tiles.Add("", n), {"document-new"});
+  for (const char* named : {"Star", "Moon"}) tiles.SetEntryIcon(tiles.Add(named), {"document-new"});
+  Expecting({[&](UserDialog) {
+              auto* view = ui::WidgetOf<QListView>(tiles);
+              QScrollBar* bar = view->verticalScrollBar();
+              const auto expectWholeRows = [&](const char* after) {
+                const QRect shown = view->viewport()->rect();
+                std::set<int> rows;
+                for (int n = 0; n < tiles.Count(); ++n) {
+                  const QRect tile = view->visualRect(view->model()->index(n, 0));
+                  if (!tile.intersects(shown)) continue;
+                  EXPECT_TRUE(shown.contains(tile)) << after << ": tile " << n;
+                  rows.insert(tile.top());
+                }
+                EXPECT_EQ(rows.size(), 2u) << after;
+              };
+              expectWholeRows("opening");
+              tiles.Select(40);
+              expectWholeRows("selecting a tile further down");
+              EXPECT_TRUE(
+                  view->viewport()->rect().contains(view->visualRect(view->model()->index(40, 0))));
+              bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+              expectWholeRows("a page up");
+              bar->setValue(bar->singleStep() / 2 + 1);
+              expectWholeRows("dragging the bar");
+              bar->triggerAction(QAbstractSlider::SliderToMaximum);
+              expectWholeRows("the end");
+              user.Press(ui::Key::kEscape);
+            }},
+            [&] { grid.Run(); });
 }
 
 TEST_F(ControlsTest, AnImageSurvivesItsDib) {

@@ -9,9 +9,11 @@
 #include "resources/dialogs/preferences.h"
 #include "resources/strings/calendar.h"
 #include "shell/main_window.h"
+#include "shell/scrolling.h"
 #include "tests/views/calendar/schedule_test.h"
 #include "views/calendar/cal_geometry.h"
 #include "views/calendar/calendar_wnd.h"
+#include "views/color/legend_wnd.h"
 #include "views/hooks.h"
 #include "views/store/view_directory.h"
 #include "views/store/view_store.h"
@@ -212,6 +214,28 @@ TEST_F(CalendarTest, PaintsABusyMonth) {
     EXPECT_THAT(Title(), HasSubstr("March"));
   }
   EXPECT_THAT(Rows(), Contains(names[0]));
+}
+
+// Scrolled to its far corner, a small window shows the foot of the side panel, where the legend
+// lies clear of the buttons.
+TEST_F(CalendarTest, ASmallWindowScrollsAndKeepsTheLegendBelowTheButtons) {
+  ChildSlot& child = OpenCalendar();
+  ColorBy("Kind");
+  user.Menu("Options", "Show Legend");
+  ResizeChild(child, {240, 160});
+  Settle();
+  for (const ui::Axis axis : {ui::Axis::kHorizontal, ui::Axis::kVertical}) {
+    const int last = Pane().Scroll(axis).maximum;
+    ASSERT_GT(last, 0);
+    ScrollViewArea(Pane(), axis, last);
+    SendToChild(child, ui::Scrolled{axis, last});
+  }
+  const ui::Rect legend = Window().Control(kLegendId).Bounds();
+  EXPECT_GE(legend.top, Window().Control(kCmdWeekly.id).Bounds().bottom);
+  EXPECT_EQ(Pane().ClientRect().Intersection(legend), legend);
+  // What is painted moves with the buttons.
+  const ui::Rect nextDay = Window().Control(kCmdNextDay.id).Bounds();
+  EXPECT_TRUE(nextDay.Contains({nextDay.left, At("Day").y}));
 }
 
 }  // namespace

@@ -61,5 +61,28 @@ TEST_F(BookTest, ShowsAndCopiesItsFields) {
   EXPECT_THAT(WindowTitles(), IsEmpty());
 }
 
+// The book keeps its size; a smaller window scrolls over it and follows the selection.
+TEST_F(BookTest, ASmallWindowScrollsToTheSelection) {
+  for (const char* name : {"Bay, C", "Bee, D", "Bell, E", "Bird, F", "Bond, G", "Byrd, H"}) {
+    BuildObj(people, name);
+  }
+  ChildSlot& child = Open(ViewType::kBook, people);
+  const auto scrolled = [&](ui::Axis axis) { return Pane().Scroll(axis); };
+  EXPECT_EQ(scrolled(ui::Axis::kHorizontal).maximum, 0);
+  ResizeChild(child, {200, 150});
+  Settle();
+  EXPECT_GT(scrolled(ui::Axis::kHorizontal).maximum, 0);
+  EXPECT_GT(scrolled(ui::Axis::kVertical).maximum, 0);
+
+  for (int step = 0; step < 7; ++step) user.Press(Key::kDown);
+  EXPECT_EQ(Selected(), "Byrd, H");
+  EXPECT_GT(scrolled(ui::Axis::kHorizontal).position, 0);
+  user.Press(Key::kUp);
+  EXPECT_EQ(Selected(), "Brown, Bob");
+  EXPECT_EQ(scrolled(ui::Axis::kHorizontal).position, 0);
+  user.Click(Pane(), At("Bay, C"));
+  EXPECT_EQ(Selected(), "Bay, C");
+}
+
 }  // namespace
 }  // namespace vantrell

@@ -123,6 +123,14 @@ TEST_F(SavedViewsTest, DeletingTheLastViewOffersTheCategoryButNeedsItsPassword) 
   EXPECT_THAT(ListClasses(), ElementsAre(people));
 }
 
+// The first click opens the view; the second of a double click only beeps, so that no second
+// window opens behind the first.
+TEST_F(SavedViewsTest, ADoubleClickOnTheBarOpensTheViewOnce) {
+  AddView("Friends", kViewOnBar);
+  user.DoubleClick(Bar(), user.Find(Bar(), "Friends"));
+  EXPECT_THAT(WindowTitles(), ElementsAre(HasSubstr("(Friends)")));
+}
+
 TEST_F(SavedViewsTest, TheBarScrollsHighlightsAndFollowsItsPreferences) {
   for (int n = 10; n < 10 + kMaxBarViews; ++n) AddView("View " + std::to_string(n), kViewOnBar);
   const ViewNum second = ViewBarList()[1];
