@@ -8,6 +8,7 @@
 #include "shell/child_windows.h"
 #include "views/hooks.h"
 #include "views/store/view_store.h"
+#include "views/store/view_store_hooks.h"
 
 namespace vantrell {
 namespace {
@@ -35,6 +36,7 @@ void WireLetters() {
   viewHooks.createLtr = CreateLtr;
   viewHooks.printLtrsToAll = PrintLtrsToAll;
   ddeHooks.letterSource = DescribeLtrContext;
+  viewStoreHooks.forgetLetters = ForgetLtrView;
 }
 
 }  // namespace vantrell

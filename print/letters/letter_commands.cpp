@@ -1,6 +1,8 @@
 #include "print/letters/letter_commands.h"
 
+#include "engine/schema/merged_map.h"
 #include "platform/os/file.h"
+#include "platform/os/match.h"
 #include "print/letters/letter_print.h"
 #include "print/letters/programs.h"
 #include "print/letters/template_list.h"
@@ -73,6 +75,22 @@ bool CreateTextLtr(LtrJob& job, ObjRef item) {
   return true;
 }
 
+// Whether the letter's item is among items deleted from a category: its own, a merged category
+// that shows it, or the member behind it.
+bool IsLtrItemAmong(ClassNum category, const ObjSet& items) {
+  const auto* item = std::get_if<ObjRef>(&LtrContext);
+  if (!item) return false;
+  const ObjRef own = MergedObjToMember(item->category, item->item).value_or(*item);
+  const ObjNum number =
+      own.category == category ? own.item : MemberToMergedObj(category, own.category, own.item);
+  return number != kNone && items.Has(number);
+}
+
+bool IsLtrItemOf(ClassNum category) {
+  const auto* item = std::get_if<ObjRef>(&LtrContext);
+  return item && (item->category == category || IsMergedMember(category, item->category));
+}
+
 bool PrintTextLtrs(LtrJob& job) {
   const std::optional<LtrPrintOpts> opts = AskLtrPrintOpts();
   return opts && PrintLtrsForItems(job, *opts);
@@ -101,6 +119,26 @@ void PrintLtrsToAll(const ChildSlot& window, std::vector<ObjNum> items) {
   const bool made =
       job.tmpl.IsText() ? PrintTextLtrs(job) : SendLtrToWordProc(job, WordProcCmd::kPrintAll);
   if (made && job.log) LogLtr(job);
+}
+
+void FollowLtrContext(const PimMsg& message) {
+  bool deleted = false;
+  Match(
+      message,
+      [&](const PIM_CLASSCHANGED& changed) {
+        deleted = changed.change == Change::kDeleted && IsLtrItemOf(changed.category);
+      },
+      [&](const PIM_ITEMCHANGED& changed) {
+        deleted = changed.change == Change::kDeleted &&
+                  IsLtrItemAmong(changed.category, ObjSet{changed.item});
+      },
+      [&](const PIM_ITEMSDELETED& gone) { deleted = IsLtrItemAmong(gone.category, gone.items); });
+  if (deleted) LtrContext = {};
+}
+
+void ForgetLtrView(ViewNum slot) {
+  const auto* view = std::get_if<LtrView>(&LtrContext);
+  if (view && view->slot == slot) LtrContext = {};
 }
 
 }  // namespace vantrell

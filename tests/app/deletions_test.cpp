@@ -1,6 +1,7 @@
 // What the user deletes reaches everything else in the database that names it: saved views,
 // detail forms, import templates, colour templates, tagged windows, the cursors of ViewData
-// conversations and agents. The whole program runs on the tutorial's data.
+// conversations, the last letter's context and agents. The whole program runs on the tutorial's
+// data.
 #include "agents/store/rule_store.h"
 #include "detail/item_commands.h"
 #include "engine/items/obj_names.h"
@@ -11,6 +12,7 @@
 #include "engine/settings/run_state.h"
 #include "exchange/impexp/mapping.h"
 #include "exchange/impexp/template_file.h"
+#include "print/letters/letter_commands.h"
 #include "schema/editing/class_edit.h"
 #include "schema/forms/form_file.h"
 #include "shell/tag_slots.h"
@@ -70,6 +72,9 @@ struct FilterCase {
   std::string templateCategory;
   std::vector<std::string> templateFields;
   std::string gone;
+  // The company that had the last letter, and whether the deletion takes it.
+  std::string letterItem;
+  bool letterGone = false;
   // The cursor is set up by `ddeSetup`; `ddeCheck` answers `ddeAfter` once the thing is deleted.
   std::vector<std::string> ddeSetup;
   std::string ddeCheck;
@@ -90,6 +95,8 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
        .templateCategory = "Company",
        .templateFields = {"Name", "Relation"},
        .gone = "Name",
+       .letterItem = "Alder Quay Hotel",
+       .letterGone = true,
        .ddeSetup = {ownView},
        .ddeCheck = "[ViewItemCount]",
        .ddeAfter = "refused 201",
@@ -123,6 +130,7 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
        .templateCategory = "Person",
        .templateFields = {"Name", "Works For Company", "City"},
        .gone = "Works For Company",
+       .letterItem = "Alder Quay Hotel",
        .ddeSetup = {ownView},
        .ddeCheck = "[ViewItemCount]",
        .ddeAfter = "refused 201",
@@ -132,6 +140,8 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
        .colorCategory = "Person",
        .colorField = "Works For Company",
        .colorItem = "Alder Quay Hotel",
+       .letterItem = "Alder Quay Hotel",
+       .letterGone = true,
        .ddeSetup = {"[ViewCategory(Company)]", "[ViewItemCount]"},
        .ddeCheck = "[ViewField(1, Name)]",
        .ddeAfter = "(deleted)",
@@ -165,6 +175,10 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
     if (!deletion.colorItem.empty()) {
       colors.slots[0] = {.value = Item("Company", deletion.colorItem), .color = 1};
     }
+    LtrContext = {};
+    if (!deletion.letterItem.empty()) {
+      LtrContext = ObjRef{Class("Company"), Item("Company", deletion.letterItem)};
+    }
     ASSERT_EQ(AddColorTmpl(colors), ColorSave::kSaved);
     if (!deletion.templateCategory.empty()) {
       const ClassNum imported = Class(deletion.templateCategory);
@@ -177,6 +191,8 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
     DdeCaller client("ViewData");
     for (const std::string& request : deletion.ddeSetup) client.Request(request);
     EXPECT_NE(client.Request(deletion.ddeCheck), deletion.ddeAfter);
+    DdeCaller letters("GetData");
+    const std::string letterSource = letters.Request("[GetLetterViewInfo]");
 
     deletion.remove();
     Settle();
@@ -185,6 +201,8 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
     EXPECT_FALSE(ReadFormHeader(person, 0).value().HasFilter());
     EXPECT_EQ(CountTaggedWnds(), 0);
     EXPECT_EQ(client.Request(deletion.ddeCheck), deletion.ddeAfter);
+    EXPECT_EQ(letters.Request("[GetLetterViewInfo]"),
+              deletion.letterGone ? "refused 121" : letterSource);
     EXPECT_FALSE(FindRuleByName(kDoomed).value().found);
     EXPECT_EQ(FindColorTmpl(kDoomed), kNone);
     const std::optional<ImpTmpl> tmpl = ReadImpTpl(FindImpTpl(kDoomed));
@@ -207,9 +225,13 @@ TEST_F(DeletionsTest, WhatNamesAViewOrAFormFollowsItsDeletion) {
   DdeCaller client("ViewData");
   ASSERT_EQ(client.Request("[ViewView(Open To-dos)]"), "OK");
   const std::string count = client.Request("[ViewItemCount]");
+  LtrContext = LtrView{todos};
+  DdeCaller letters("GetData");
+  EXPECT_THAT(letters.Request("[GetLetterViewInfo]"), testing::HasSubstr("Open To-dos"));
 
   ASSERT_TRUE(DeleteViewRec(todos));
   Settle();
+  EXPECT_EQ(letters.Request("[GetLetterViewInfo]"), "refused 121") << "its slot may be reused";
   EXPECT_FALSE(FindRuleByName("Plan My Day").value().found);
   EXPECT_EQ(open->viewSlot, kNone);
   ASSERT_EQ(CountTaggedWnds(), 1);
