@@ -88,20 +88,37 @@ MergedItem StoreLink(MergedClassWork& work, MergedItem item, const MergedLink& l
   return NewLinkItem(work.newLinks.size() - 1);
 }
 
-// Gives a merged radio group the buttons of all its members; false when they do not fit.
+// The merged button that shows this button of a member, or kNone.
+FldNum ShownButton(const MergedClassWork& work, const std::vector<FldNum>& shown, int member,
+                   FldNum button) {
+  const auto found =
+      std::ranges::find(shown, button, [&](FldNum slot) { return work.def.maps[member][slot]; });
+  return found == shown.end() ? kNone : *found;
+}
+
+// Gives a merged radio group the buttons of all its members; false when they do not fit. Filters
+// and colour templates name a button by its slot, so a button that the group showed keeps its
+// slot, and the slot of one that goes is not given to another before the next edit.
 bool AddMergedRadioBtns(MergedClassWork& work, FldNum group, const MemberFlds& chosen) {
-  for (const FldNum button : ListRadioBtns(work.fields, group)) DeleteMergedItem(work, button);
+  const std::vector<FldNum> old = ListRadioBtns(work.fields, group);
+  std::vector<FldNum> kept;
   for (int member = 0; member < kMaxMergedMembers; ++member) {
     if (chosen[member] == kNone) continue;
     const FldTable& memberFlds = GetClassFlds(work.def.members[member]);
     for (const FldNum button : ListRadioBtns(memberFlds, chosen[member])) {
-      const FldNum slot = FindFreeFldSlot(work.fields);
+      FldNum slot = ShownButton(work, old, member, button);
+      if (slot == kNone) slot = FindFreeFldSlot(work.fields);
       if (slot == kNone) return false;
       work.fields[slot] = memberFlds[button];
       work.fields[slot].group = group;
       work.def.maps[member][slot] = button;
-      work.MarkFldAdded(slot);
+      std::ranges::find(old, slot) != old.end() ? work.MarkFldChanged(slot)
+                                                : work.MarkFldAdded(slot);
+      kept.push_back(slot);
     }
+  }
+  for (const FldNum button : old) {
+    if (std::ranges::find(kept, button) == kept.end()) DeleteMergedItem(work, button);
   }
   return true;
 }
