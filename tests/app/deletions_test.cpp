@@ -4,6 +4,7 @@
 // data.
 #include "agents/store/rule_store.h"
 #include "detail/item_commands.h"
+#include "engine/items/obj_fields.h"
 #include "engine/items/obj_names.h"
 #include "engine/schema/class_life.h"
 #include "engine/schema/class_table.h"
@@ -64,9 +65,11 @@ struct FilterCase {
   std::string what;
   std::function<QualCond()> cond;
   // Of the colour template: its category, its field and, on a connection, the one item coloured.
+  // On a radio group whose button is deleted the template stays, without the button.
   std::string colorCategory;
   std::string colorField;
   std::string colorItem;
+  std::string colorButton;
   // Of the import template: its category and the fields that it maps. The entry of `gone` has to
   // go; the Name entry goes only with the template.
   std::string templateCategory;
@@ -81,6 +84,14 @@ struct FilterCase {
   std::string ddeAfter;
   std::function<void()> remove;
 };
+
+// The one button of a company's Relation that nobody wants.
+ClassEditBfr WithoutSupplier() {
+  const ClassNum company = FindClassByName("Company");
+  ClassEditBfr edit = BeginClassEdit(EditMode::kEdit, company).value();
+  DeleteEditFld(edit, Fld(company, "Supplier"));
+  return edit;
+}
 
 TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
   const std::string ownView = "[ViewView(Doomed)]";
@@ -122,6 +133,22 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
              DeleteEditFld(*edit, Fld(Class("Person"), "Gets Newsletter"));
              ASSERT_EQ(SaveClassEdit(*edit).category, Class("Person"));
            }},
+      {.what = "a radio button",
+       .cond =
+           [] {
+             const ClassNum company = Class("Company");
+             return QualCond{.link = WorksFor(),
+                             .field = Fld(company, "Relation"),
+                             .op = QualOp::kEqualTo,
+                             .value = std::string(1, static_cast<char>(Fld(company, "Supplier")))};
+           },
+       .colorCategory = "Company",
+       .colorField = "Relation",
+       .colorButton = "Supplier",
+       .ddeSetup = {ownView},
+       .ddeCheck = "[ViewItemCount]",
+       .ddeAfter = "refused 201",
+       .remove = [] { ASSERT_EQ(SaveClassEdit(WithoutSupplier()).category, Class("Company")); }},
       {.what = "a connection",
        .cond = worksAtAlder,
        .colorCategory = "Person",
@@ -180,6 +207,7 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
       LtrContext = ObjRef{Class("Company"), Item("Company", deletion.letterItem)};
     }
     ASSERT_EQ(AddColorTmpl(colors), ColorSave::kSaved);
+    const FldNum button = deletion.colorButton.empty() ? kNone : Fld(colored, deletion.colorButton);
     if (!deletion.templateCategory.empty()) {
       const ClassNum imported = Class(deletion.templateCategory);
       ImpTmpl tmpl{.name = std::string(kDoomed), .category = deletion.templateCategory};
@@ -204,7 +232,16 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
     EXPECT_EQ(letters.Request("[GetLetterViewInfo]"),
               deletion.letterGone ? "refused 121" : letterSource);
     EXPECT_FALSE(FindRuleByName(kDoomed).value().found);
-    EXPECT_EQ(FindColorTmpl(kDoomed), kNone);
+    if (button == kNone) {
+      EXPECT_EQ(FindColorTmpl(kDoomed), kNone);
+    } else {
+      const std::optional<ColorTmpl> kept = ReadColorTmpl(FindColorTmpl(kDoomed));
+      ASSERT_TRUE(kept);
+      EXPECT_THAT(kept->slots,
+                  testing::Not(testing::Contains(testing::Field(&ColorSlot::value, button))));
+      EXPECT_THAT(kept->slots,
+                  testing::Contains(testing::Field(&ColorSlot::value, Fld(colored, "Partner"))));
+    }
     const std::optional<ImpTmpl> tmpl = ReadImpTpl(FindImpTpl(kDoomed));
     if (tmpl) {
       EXPECT_THAT(
@@ -212,6 +249,21 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
           testing::Not(testing::Contains(testing::Field(&ImpEntry::target, deletion.gone))));
     }
   }
+}
+
+// Each button keeps its own value in an item, so the deletion of one takes only its choice away,
+// and the buttons after it keep their slots.
+TEST_F(DeletionsTest, ADeletedRadioButtonTakesOnlyItsOwnChoice) {
+  EnterFreshTutorial();
+  const ClassNum company = Class("Company");
+  const FldNum relation = Fld(company, "Relation");
+  const FldNum partner = Fld(company, "Partner");
+  ASSERT_EQ(SaveClassEdit(WithoutSupplier()).category, company);
+  EXPECT_EQ(Fld(company, "Partner"), partner);
+  EXPECT_EQ(GetObjRadioChoice(company, Item("Company", "Copperwick Stoneworks"), relation), kNone);
+  EXPECT_EQ(GetObjRadioChoice(company, Item("Company", "Dunmarrow Architects"), relation), partner);
+  EXPECT_EQ(GetObjRadioChoice(company, Item("Company", "Alder Quay Hotel"), relation),
+            Fld(company, "Client"));
 }
 
 // A saved view and a detail form are named by agents; a view also by its open windows and tags.

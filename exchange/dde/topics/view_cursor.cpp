@@ -8,6 +8,7 @@
 #include "engine/schema/class_table.h"
 #include "engine/schema/link_table.h"
 #include "engine/schema/merged_map.h"
+#include "engine/schema/propagation.h"
 #include "platform/os/match.h"
 
 namespace vantrell {
@@ -118,7 +119,7 @@ void DdeViewCur::DropField(ClassNum owner, FldNum field) {
   for (int index = 0; index < kQualConds; ++index) {
     const QualCond& cond = filter_.conds[index];
     const ClassNum tested = cond.link == kNone ? category() : GetLinkDef(cond.link).target;
-    incomplete_[index] |= cond.field == field && tested == owner;
+    incomplete_[index] |= CondNamesFld(cond, tested, owner, field);
   }
   if (owner == category()) DropSortKey(field);
   for (int member = 0; member < kMaxMergedMembers; ++member) {
