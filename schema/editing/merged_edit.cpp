@@ -97,30 +97,40 @@ FldNum ShownButton(const MergedClassWork& work, const std::vector<FldNum>& shown
 }
 
 // Gives a merged radio group the buttons of all its members; false when they do not fit. Filters
-// and colour templates name a button by its slot, so a button that the group showed keeps its
-// slot, and the slot of one that goes is not given to another before the next edit.
+// and colour templates name a button by its slot, so a button that the group showed keeps it. A
+// new button may take the slot of one that goes, which counts as the deletion of that one.
 bool AddMergedRadioBtns(MergedClassWork& work, FldNum group, const MemberFlds& chosen) {
+  const auto eachButton = [&](auto visit) {
+    for (int member = 0; member < kMaxMergedMembers; ++member) {
+      if (chosen[member] == kNone) continue;
+      const FldTable& memberFlds = GetClassFlds(work.def.members[member]);
+      for (const FldNum button : ListRadioBtns(memberFlds, chosen[member])) {
+        if (!visit(member, memberFlds, button)) return false;
+      }
+    }
+    return true;
+  };
   const std::vector<FldNum> old = ListRadioBtns(work.fields, group);
   std::vector<FldNum> kept;
-  for (int member = 0; member < kMaxMergedMembers; ++member) {
-    if (chosen[member] == kNone) continue;
-    const FldTable& memberFlds = GetClassFlds(work.def.members[member]);
-    for (const FldNum button : ListRadioBtns(memberFlds, chosen[member])) {
-      FldNum slot = ShownButton(work, old, member, button);
-      if (slot == kNone) slot = FindFreeFldSlot(work.fields);
-      if (slot == kNone) return false;
-      work.fields[slot] = memberFlds[button];
-      work.fields[slot].group = group;
-      work.def.maps[member][slot] = button;
-      std::ranges::find(old, slot) != old.end() ? work.MarkFldChanged(slot)
-                                                : work.MarkFldAdded(slot);
+  eachButton([&](int member, const FldTable&, FldNum button) {
+    if (const FldNum slot = ShownButton(work, old, member, button); slot != kNone) {
       kept.push_back(slot);
     }
-  }
+    return true;
+  });
   for (const FldNum button : old) {
     if (std::ranges::find(kept, button) == kept.end()) DeleteMergedItem(work, button);
   }
-  return true;
+  return eachButton([&](int member, const FldTable& memberFlds, FldNum button) {
+    const FldNum shown = ShownButton(work, kept, member, button);
+    const FldNum slot = shown != kNone ? shown : FindFreeFldSlot(work.fields);
+    if (slot == kNone) return false;
+    work.fields[slot] = memberFlds[button];
+    work.fields[slot].group = group;
+    work.def.maps[member][slot] = button;
+    shown != kNone ? work.MarkFldChanged(slot) : work.MarkFldAdded(slot);
+    return true;
+  });
 }
 
 bool StoreFld(MergedClassWork& work, FldNum field, const std::string& name, FldType type,
