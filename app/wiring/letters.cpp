@@ -14,8 +14,10 @@ namespace vantrell {
 namespace {
 
 std::optional<DdeSource> DescribeLtrContext() {
-  if (const auto* item = std::get_if<ObjRef>(&LtrContext)) {
-    return DdeSource{.category = item->category, .item = item->item};
+  if (const auto* letter = std::get_if<LtrItem>(&LtrContext)) {
+    const ObjNum item = letter->Number();
+    if (item == kNone) return std::nullopt;
+    return DdeSource{.category = letter->category, .item = item};
   }
   const auto* view = std::get_if<LtrView>(&LtrContext);
   if (!view) return std::nullopt;

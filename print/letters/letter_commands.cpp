@@ -75,20 +75,22 @@ bool CreateTextLtr(LtrJob& job, ObjRef item) {
   return true;
 }
 
-// Whether the letter's item is among items deleted from a category: its own, a merged category
-// that shows it, or the member behind it.
+// The number that an item has in a category: its own, or a merged one.
+ObjNum NumberIn(ClassNum category, ObjRef own) {
+  if (own.category == category) return own.item;
+  return MemberToMergedObj(category, own.category, own.item);
+}
+
+// Whether the letter's item is among items deleted from its own category or a merged one.
 bool IsLtrItemAmong(ClassNum category, const ObjSet& items) {
-  const auto* item = std::get_if<ObjRef>(&LtrContext);
-  if (!item) return false;
-  const ObjRef own = MergedObjToMember(item->category, item->item).value_or(*item);
-  const ObjNum number =
-      own.category == category ? own.item : MemberToMergedObj(category, own.category, own.item);
+  const auto* letter = std::get_if<LtrItem>(&LtrContext);
+  const ObjNum number = letter ? NumberIn(category, letter->own) : kNone;
   return number != kNone && items.Has(number);
 }
 
 bool IsLtrItemOf(ClassNum category) {
-  const auto* item = std::get_if<ObjRef>(&LtrContext);
-  return item && (item->category == category || IsMergedMember(category, item->category));
+  const auto* letter = std::get_if<LtrItem>(&LtrContext);
+  return letter && (letter->category == category || letter->own.category == category);
 }
 
 bool PrintTextLtrs(LtrJob& job) {
@@ -98,11 +100,19 @@ bool PrintTextLtrs(LtrJob& job) {
 
 }  // namespace
 
+LtrItem LtrItem::For(ObjRef item) {
+  return {item.category, MergedObjToMember(item.category, item.item).value_or(item)};
+}
+
+ObjNum LtrItem::Number() const {
+  return NumberIn(category, own);
+}
+
 void CreateLtr(ObjRef item) {
   if (!RequireLtrTmpls(item.category)) return;
   LtrJob job{.category = item.category, .items = {item.item}};
   if (!DISPLAYDLGPARAM(kCreateLetter, PICKLETTERTEMPLATEDLG, job)) return;
-  LtrContext = item;
+  LtrContext = LtrItem::For(item);
   const bool made = job.tmpl.IsText() ? CreateTextLtr(job, item)
                                       : SendLtrToWordProc(job, job.print ? WordProcCmd::kPrint
                                                                          : WordProcCmd::kView);

@@ -204,7 +204,7 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
     }
     LtrContext = {};
     if (!deletion.letterItem.empty()) {
-      LtrContext = ObjRef{Class("Company"), Item("Company", deletion.letterItem)};
+      LtrContext = LtrItem::For({Class("Company"), Item("Company", deletion.letterItem)});
     }
     ASSERT_EQ(AddColorTmpl(colors), ColorSave::kSaved);
     const FldNum button = deletion.colorButton.empty() ? kNone : Fld(colored, deletion.colorButton);

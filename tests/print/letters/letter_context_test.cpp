@@ -1,3 +1,5 @@
+#include "engine/schema/class_life.h"
+#include "engine/schema/class_table.h"
 #include "engine/schema/merged_map.h"
 #include "print/letters/letter_commands.h"
 #include "tests/support/database.h"
@@ -12,7 +14,7 @@ class LetterContextTest : public DatabaseTest {
   ~LetterContextTest() override { LtrContext = {}; }
 
   bool Forgets(ObjRef letter, const PimMsg& message) {
-    LtrContext = letter;
+    LtrContext = LtrItem::For(letter);
     FollowLtrContext(message);
     return std::holds_alternative<std::monostate>(LtrContext);
   }
@@ -41,6 +43,13 @@ TEST_F(LetterContextTest, ForgetsItsItemWhereverItIsDeleted) {
   for (int n = 0; const auto& [letter, message, forgotten] : cases) {
     EXPECT_EQ(Forgets(letter, message), forgotten) << "case " << n++;
   }
+}
+
+TEST_F(LetterContextTest, KeepsItsItemWhenAMemberGrows) {
+  const LtrItem letter = LtrItem::For({all, firstFirm});
+  ASSERT_TRUE(GrowClassCapacity(people, kMergedBlockUnit));
+  EXPECT_NE(MemberToMergedObj(all, firms, 0), firstFirm);
+  EXPECT_EQ(letter.Number(), MemberToMergedObj(all, firms, 0));
 }
 
 TEST_F(LetterContextTest, ForgetsOnlyItsOwnView) {
