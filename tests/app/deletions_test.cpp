@@ -202,12 +202,12 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
     if (!deletion.colorItem.empty()) {
       colors.slots[0] = {.value = Item("Company", deletion.colorItem), .color = 1};
     }
+    ASSERT_EQ(AddColorTmpl(colors), ColorSave::kSaved);
+    const FldNum button = deletion.colorButton.empty() ? kNone : Fld(colored, deletion.colorButton);
     LtrContext = {};
     if (!deletion.letterItem.empty()) {
       LtrContext = LtrItem::For({Class("Company"), Item("Company", deletion.letterItem)});
     }
-    ASSERT_EQ(AddColorTmpl(colors), ColorSave::kSaved);
-    const FldNum button = deletion.colorButton.empty() ? kNone : Fld(colored, deletion.colorButton);
     if (!deletion.templateCategory.empty()) {
       const ClassNum imported = Class(deletion.templateCategory);
       ImpTmpl tmpl{.name = std::string(kDoomed), .category = deletion.templateCategory};
