@@ -4,6 +4,7 @@
 
 #include "engine/files/record_file.h"
 #include "engine/schema/link_table.h"
+#include "engine/schema/propagation.h"
 #include "resources/strings/tags.h"
 #include "shell/menus.h"
 #include "shell/messages.h"
@@ -64,7 +65,7 @@ void UntagItems(ClassNum category, const ObjSet& items) {
 void UntagField(ClassNum category, FldNum field) {
   UntagIf([&](const TagSlot& tag) {
     return AnyCond(tag, [&](const QualCond& cond, ClassNum tested) {
-      return tested == category && cond.field == field;
+      return CondNamesFld(cond, tested, category, field);
     });
   });
 }

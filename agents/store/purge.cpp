@@ -9,6 +9,7 @@
 #include "agents/store/rule_store.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/link_table.h"
+#include "engine/schema/propagation.h"
 #include "print/options/print_opts.h"
 #include "views/store/view_directory.h"
 
@@ -37,8 +38,7 @@ bool CondRefers(const RulePurge& purge, const QualCond& cond, ClassNum own) {
   switch (purge.kind) {
     case Kind::kItems:
       return cond.item != kNone && far == purge.category && purge.items.Has(cond.item);
-    case Kind::kField:
-      return cond.field != kNone && far == purge.category && cond.field == purge.field;
+    case Kind::kField: return CondNamesFld(cond, far, purge.category, purge.field);
     default: return false;
   }
 }

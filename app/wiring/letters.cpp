@@ -8,13 +8,16 @@
 #include "shell/child_windows.h"
 #include "views/hooks.h"
 #include "views/store/view_store.h"
+#include "views/store/view_store_hooks.h"
 
 namespace vantrell {
 namespace {
 
 std::optional<DdeSource> DescribeLtrContext() {
-  if (const auto* item = std::get_if<ObjRef>(&LtrContext)) {
-    return DdeSource{.category = item->category, .item = item->item};
+  if (const auto* letter = std::get_if<LtrItem>(&LtrContext)) {
+    const ObjNum item = letter->Number();
+    if (item == kNone) return std::nullopt;
+    return DdeSource{.category = letter->category, .item = item};
   }
   const auto* view = std::get_if<LtrView>(&LtrContext);
   if (!view) return std::nullopt;
@@ -35,6 +38,7 @@ void WireLetters() {
   viewHooks.createLtr = CreateLtr;
   viewHooks.printLtrsToAll = PrintLtrsToAll;
   ddeHooks.letterSource = DescribeLtrContext;
+  viewStoreHooks.forgetLetters = ForgetLtrView;
 }
 
 }  // namespace vantrell

@@ -21,10 +21,12 @@
 namespace vantrell {
 namespace {
 
-// In this order: the child windows, the DDE cursors, the bars, the tags and last the agents.
+// In this order: the child windows, the DDE cursors and the letter's context, the bars, the tags
+// and last the agents.
 void DeliverBroadcast(const PimMsg& message) {
   SendToChildren(message);
   DdeSyncViewCursors(message);
+  FollowLtrContext(message);
   PIMSTATUSAREAWNDPROC(message);
   UpdateTags(message);
   DispatchRuleEvent(message);

@@ -3,6 +3,7 @@
 #include "engine/hooks.h"
 #include "engine/schema/calendar_map.h"
 #include "engine/schema/class_table.h"
+#include "engine/schema/fields.h"
 #include "resources/messages/engine.h"
 
 namespace vantrell {
@@ -33,6 +34,13 @@ void OnFldDeleted(ClassNum category, FldNum field) {
   engineHooks.delColorTplsOfFld(category, field);
   engineHooks.purgeFormQualFld(category, field);
   engineHooks.purgeRuleRefsOfFld(category, field);
+}
+
+bool CondNamesFld(const QualCond& cond, ClassNum tested, ClassNum owner, FldNum field) {
+  if (tested != owner || !IsFldNum(cond.field)) return false;
+  if (cond.field == field) return true;
+  return GetFldDesc(owner, cond.field).Is(FldType::kRadioGroup) && !cond.value.empty() &&
+         static_cast<uint8_t>(cond.value.front()) == field;
 }
 
 void OnObjsDeleted(ClassNum category, const ObjSet& items) {

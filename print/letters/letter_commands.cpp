@@ -1,6 +1,8 @@
 #include "print/letters/letter_commands.h"
 
+#include "engine/schema/merged_map.h"
 #include "platform/os/file.h"
+#include "platform/os/match.h"
 #include "print/letters/letter_print.h"
 #include "print/letters/programs.h"
 #include "print/letters/template_list.h"
@@ -73,6 +75,24 @@ bool CreateTextLtr(LtrJob& job, ObjRef item) {
   return true;
 }
 
+// The number that an item has in a category: its own, or a merged one.
+ObjNum NumberIn(ClassNum category, ObjRef own) {
+  if (own.category == category) return own.item;
+  return MemberToMergedObj(category, own.category, own.item);
+}
+
+// Whether the letter's item is among items deleted from its own category or a merged one.
+bool IsLtrItemAmong(ClassNum category, const ObjSet& items) {
+  const auto* letter = std::get_if<LtrItem>(&LtrContext);
+  const ObjNum number = letter ? NumberIn(category, letter->own) : kNone;
+  return number != kNone && items.Has(number);
+}
+
+bool IsLtrItemOf(ClassNum category) {
+  const auto* letter = std::get_if<LtrItem>(&LtrContext);
+  return letter && (letter->category == category || letter->own.category == category);
+}
+
 bool PrintTextLtrs(LtrJob& job) {
   const std::optional<LtrPrintOpts> opts = AskLtrPrintOpts();
   return opts && PrintLtrsForItems(job, *opts);
@@ -80,11 +100,19 @@ bool PrintTextLtrs(LtrJob& job) {
 
 }  // namespace
 
+LtrItem LtrItem::For(ObjRef item) {
+  return {item.category, MergedObjToMember(item.category, item.item).value_or(item)};
+}
+
+ObjNum LtrItem::Number() const {
+  return NumberIn(category, own);
+}
+
 void CreateLtr(ObjRef item) {
   if (!RequireLtrTmpls(item.category)) return;
   LtrJob job{.category = item.category, .items = {item.item}};
   if (!DISPLAYDLGPARAM(kCreateLetter, PICKLETTERTEMPLATEDLG, job)) return;
-  LtrContext = item;
+  LtrContext = LtrItem::For(item);
   const bool made = job.tmpl.IsText() ? CreateTextLtr(job, item)
                                       : SendLtrToWordProc(job, job.print ? WordProcCmd::kPrint
                                                                          : WordProcCmd::kView);
@@ -101,6 +129,26 @@ void PrintLtrsToAll(const ChildSlot& window, std::vector<ObjNum> items) {
   const bool made =
       job.tmpl.IsText() ? PrintTextLtrs(job) : SendLtrToWordProc(job, WordProcCmd::kPrintAll);
   if (made && job.log) LogLtr(job);
+}
+
+void FollowLtrContext(const PimMsg& message) {
+  bool deleted = false;
+  Match(
+      message,
+      [&](const PIM_CLASSCHANGED& changed) {
+        deleted = changed.change == Change::kDeleted && IsLtrItemOf(changed.category);
+      },
+      [&](const PIM_ITEMCHANGED& changed) {
+        deleted = changed.change == Change::kDeleted &&
+                  IsLtrItemAmong(changed.category, ObjSet{changed.item});
+      },
+      [&](const PIM_ITEMSDELETED& gone) { deleted = IsLtrItemAmong(gone.category, gone.items); });
+  if (deleted) LtrContext = {};
+}
+
+void ForgetLtrView(ViewNum slot) {
+  const auto* view = std::get_if<LtrView>(&LtrContext);
+  if (view && view->slot == slot) LtrContext = {};
 }
 
 }  // namespace vantrell

@@ -88,22 +88,49 @@ MergedItem StoreLink(MergedClassWork& work, MergedItem item, const MergedLink& l
   return NewLinkItem(work.newLinks.size() - 1);
 }
 
-// Gives a merged radio group the buttons of all its members; false when they do not fit.
+// The merged button that shows this button of a member, or kNone.
+FldNum ShownButton(const MergedClassWork& work, const std::vector<FldNum>& shown, int member,
+                   FldNum button) {
+  const auto found =
+      std::ranges::find(shown, button, [&](FldNum slot) { return work.def.maps[member][slot]; });
+  return found == shown.end() ? kNone : *found;
+}
+
+// Gives a merged radio group the buttons of all its members; false when they do not fit. Filters
+// and colour templates name a button by its slot, so a button that the group showed keeps it. A
+// new button may take the slot of one that goes, which counts as the deletion of that one.
 bool AddMergedRadioBtns(MergedClassWork& work, FldNum group, const MemberFlds& chosen) {
-  for (const FldNum button : ListRadioBtns(work.fields, group)) DeleteMergedItem(work, button);
-  for (int member = 0; member < kMaxMergedMembers; ++member) {
-    if (chosen[member] == kNone) continue;
-    const FldTable& memberFlds = GetClassFlds(work.def.members[member]);
-    for (const FldNum button : ListRadioBtns(memberFlds, chosen[member])) {
-      const FldNum slot = FindFreeFldSlot(work.fields);
-      if (slot == kNone) return false;
-      work.fields[slot] = memberFlds[button];
-      work.fields[slot].group = group;
-      work.def.maps[member][slot] = button;
-      work.MarkFldAdded(slot);
+  const auto eachButton = [&](auto visit) {
+    for (int member = 0; member < kMaxMergedMembers; ++member) {
+      if (chosen[member] == kNone) continue;
+      const FldTable& memberFlds = GetClassFlds(work.def.members[member]);
+      for (const FldNum button : ListRadioBtns(memberFlds, chosen[member])) {
+        if (!visit(member, memberFlds, button)) return false;
+      }
     }
+    return true;
+  };
+  const std::vector<FldNum> old = ListRadioBtns(work.fields, group);
+  std::vector<FldNum> kept;
+  eachButton([&](int member, const FldTable&, FldNum button) {
+    if (const FldNum slot = ShownButton(work, old, member, button); slot != kNone) {
+      kept.push_back(slot);
+    }
+    return true;
+  });
+  for (const FldNum button : old) {
+    if (std::ranges::find(kept, button) == kept.end()) DeleteMergedItem(work, button);
   }
-  return true;
+  return eachButton([&](int member, const FldTable& memberFlds, FldNum button) {
+    const FldNum shown = ShownButton(work, kept, member, button);
+    const FldNum slot = shown != kNone ? shown : FindFreeFldSlot(work.fields);
+    if (slot == kNone) return false;
+    work.fields[slot] = memberFlds[button];
+    work.fields[slot].group = group;
+    work.def.maps[member][slot] = button;
+    shown != kNone ? work.MarkFldChanged(slot) : work.MarkFldAdded(slot);
+    return true;
+  });
 }
 
 bool StoreFld(MergedClassWork& work, FldNum field, const std::string& name, FldType type,

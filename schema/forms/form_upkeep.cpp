@@ -4,6 +4,7 @@
 #include "engine/items/obj_delete.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/link_table.h"
+#include "engine/schema/propagation.h"
 #include "schema/forms/auto_layout.h"
 #include "schema/forms/form_file.h"
 
@@ -59,7 +60,7 @@ void PurgeFormQualFld(ClassNum owner, FldNum deleted) {
   EditFormFilters([&](ClassNum category, QualRec& filter) {
     ResetConds(filter, [&](const QualCond& cond) {
       const ClassNum tested = cond.link == kNone ? category : GetLinkDef(cond.link).target;
-      return cond.field == deleted && tested == owner;
+      return CondNamesFld(cond, tested, owner, deleted);
     });
   });
 }

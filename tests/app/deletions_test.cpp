@@ -1,8 +1,10 @@
 // What the user deletes reaches everything else in the database that names it: saved views,
 // detail forms, import templates, colour templates, tagged windows, the cursors of ViewData
-// conversations and agents. The whole program runs on the tutorial's data.
+// conversations, the last letter's context and agents. The whole program runs on the tutorial's
+// data.
 #include "agents/store/rule_store.h"
 #include "detail/item_commands.h"
+#include "engine/items/obj_fields.h"
 #include "engine/items/obj_names.h"
 #include "engine/schema/class_life.h"
 #include "engine/schema/class_table.h"
@@ -11,6 +13,7 @@
 #include "engine/settings/run_state.h"
 #include "exchange/impexp/mapping.h"
 #include "exchange/impexp/template_file.h"
+#include "print/letters/letter_commands.h"
 #include "schema/editing/class_edit.h"
 #include "schema/forms/form_file.h"
 #include "shell/tag_slots.h"
@@ -62,20 +65,33 @@ struct FilterCase {
   std::string what;
   std::function<QualCond()> cond;
   // Of the colour template: its category, its field and, on a connection, the one item coloured.
+  // On a radio group whose button is deleted the template stays, without the button.
   std::string colorCategory;
   std::string colorField;
   std::string colorItem;
+  std::string colorButton;
   // Of the import template: its category and the fields that it maps. The entry of `gone` has to
   // go; the Name entry goes only with the template.
   std::string templateCategory;
   std::vector<std::string> templateFields;
   std::string gone;
+  // The company that had the last letter, and whether the deletion takes it.
+  std::string letterItem;
+  bool letterGone = false;
   // The cursor is set up by `ddeSetup`; `ddeCheck` answers `ddeAfter` once the thing is deleted.
   std::vector<std::string> ddeSetup;
   std::string ddeCheck;
   std::string ddeAfter;
   std::function<void()> remove;
 };
+
+// The one button of a company's Relation that nobody wants.
+ClassEditBfr WithoutSupplier() {
+  const ClassNum company = FindClassByName("Company");
+  ClassEditBfr edit = BeginClassEdit(EditMode::kEdit, company).value();
+  DeleteEditFld(edit, Fld(company, "Supplier"));
+  return edit;
+}
 
 TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
   const std::string ownView = "[ViewView(Doomed)]";
@@ -90,6 +106,8 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
        .templateCategory = "Company",
        .templateFields = {"Name", "Relation"},
        .gone = "Name",
+       .letterItem = "Alder Quay Hotel",
+       .letterGone = true,
        .ddeSetup = {ownView},
        .ddeCheck = "[ViewItemCount]",
        .ddeAfter = "refused 201",
@@ -115,6 +133,22 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
              DeleteEditFld(*edit, Fld(Class("Person"), "Gets Newsletter"));
              ASSERT_EQ(SaveClassEdit(*edit).category, Class("Person"));
            }},
+      {.what = "a radio button",
+       .cond =
+           [] {
+             const ClassNum company = Class("Company");
+             return QualCond{.link = WorksFor(),
+                             .field = Fld(company, "Relation"),
+                             .op = QualOp::kEqualTo,
+                             .value = std::string(1, static_cast<char>(Fld(company, "Supplier")))};
+           },
+       .colorCategory = "Company",
+       .colorField = "Relation",
+       .colorButton = "Supplier",
+       .ddeSetup = {ownView},
+       .ddeCheck = "[ViewItemCount]",
+       .ddeAfter = "refused 201",
+       .remove = [] { ASSERT_EQ(SaveClassEdit(WithoutSupplier()).category, Class("Company")); }},
       {.what = "a connection",
        .cond = worksAtAlder,
        .colorCategory = "Person",
@@ -123,6 +157,7 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
        .templateCategory = "Person",
        .templateFields = {"Name", "Works For Company", "City"},
        .gone = "Works For Company",
+       .letterItem = "Alder Quay Hotel",
        .ddeSetup = {ownView},
        .ddeCheck = "[ViewItemCount]",
        .ddeAfter = "refused 201",
@@ -132,6 +167,8 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
        .colorCategory = "Person",
        .colorField = "Works For Company",
        .colorItem = "Alder Quay Hotel",
+       .letterItem = "Alder Quay Hotel",
+       .letterGone = true,
        .ddeSetup = {"[ViewCategory(Company)]", "[ViewItemCount]"},
        .ddeCheck = "[ViewField(1, Name)]",
        .ddeAfter = "(deleted)",
@@ -166,6 +203,11 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
       colors.slots[0] = {.value = Item("Company", deletion.colorItem), .color = 1};
     }
     ASSERT_EQ(AddColorTmpl(colors), ColorSave::kSaved);
+    const FldNum button = deletion.colorButton.empty() ? kNone : Fld(colored, deletion.colorButton);
+    LtrContext = {};
+    if (!deletion.letterItem.empty()) {
+      LtrContext = LtrItem::For({Class("Company"), Item("Company", deletion.letterItem)});
+    }
     if (!deletion.templateCategory.empty()) {
       const ClassNum imported = Class(deletion.templateCategory);
       ImpTmpl tmpl{.name = std::string(kDoomed), .category = deletion.templateCategory};
@@ -177,6 +219,8 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
     DdeCaller client("ViewData");
     for (const std::string& request : deletion.ddeSetup) client.Request(request);
     EXPECT_NE(client.Request(deletion.ddeCheck), deletion.ddeAfter);
+    DdeCaller letters("GetData");
+    const std::string letterSource = letters.Request("[GetLetterViewInfo]");
 
     deletion.remove();
     Settle();
@@ -185,8 +229,19 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
     EXPECT_FALSE(ReadFormHeader(person, 0).value().HasFilter());
     EXPECT_EQ(CountTaggedWnds(), 0);
     EXPECT_EQ(client.Request(deletion.ddeCheck), deletion.ddeAfter);
+    EXPECT_EQ(letters.Request("[GetLetterViewInfo]"),
+              deletion.letterGone ? "refused 121" : letterSource);
     EXPECT_FALSE(FindRuleByName(kDoomed).value().found);
-    EXPECT_EQ(FindColorTmpl(kDoomed), kNone);
+    if (button == kNone) {
+      EXPECT_EQ(FindColorTmpl(kDoomed), kNone);
+    } else {
+      const std::optional<ColorTmpl> kept = ReadColorTmpl(FindColorTmpl(kDoomed));
+      ASSERT_TRUE(kept);
+      EXPECT_THAT(kept->slots,
+                  testing::Not(testing::Contains(testing::Field(&ColorSlot::value, button))));
+      EXPECT_THAT(kept->slots,
+                  testing::Contains(testing::Field(&ColorSlot::value, Fld(colored, "Partner"))));
+    }
     const std::optional<ImpTmpl> tmpl = ReadImpTpl(FindImpTpl(kDoomed));
     if (tmpl) {
       EXPECT_THAT(
@@ -194,6 +249,21 @@ TEST_F(DeletionsTest, WhatFiltersNameFollowsItsDeletion) {
           testing::Not(testing::Contains(testing::Field(&ImpEntry::target, deletion.gone))));
     }
   }
+}
+
+// Each button keeps its own value in an item, so the deletion of one takes only its choice away,
+// and the buttons after it keep their slots.
+TEST_F(DeletionsTest, ADeletedRadioButtonTakesOnlyItsOwnChoice) {
+  EnterFreshTutorial();
+  const ClassNum company = Class("Company");
+  const FldNum relation = Fld(company, "Relation");
+  const FldNum partner = Fld(company, "Partner");
+  ASSERT_EQ(SaveClassEdit(WithoutSupplier()).category, company);
+  EXPECT_EQ(Fld(company, "Partner"), partner);
+  EXPECT_EQ(GetObjRadioChoice(company, Item("Company", "Copperwick Stoneworks"), relation), kNone);
+  EXPECT_EQ(GetObjRadioChoice(company, Item("Company", "Dunmarrow Architects"), relation), partner);
+  EXPECT_EQ(GetObjRadioChoice(company, Item("Company", "Alder Quay Hotel"), relation),
+            Fld(company, "Client"));
 }
 
 // A saved view and a detail form are named by agents; a view also by its open windows and tags.
@@ -207,9 +277,13 @@ TEST_F(DeletionsTest, WhatNamesAViewOrAFormFollowsItsDeletion) {
   DdeCaller client("ViewData");
   ASSERT_EQ(client.Request("[ViewView(Open To-dos)]"), "OK");
   const std::string count = client.Request("[ViewItemCount]");
+  LtrContext = LtrView{todos};
+  DdeCaller letters("GetData");
+  EXPECT_THAT(letters.Request("[GetLetterViewInfo]"), testing::HasSubstr("Open To-dos"));
 
   ASSERT_TRUE(DeleteViewRec(todos));
   Settle();
+  EXPECT_EQ(letters.Request("[GetLetterViewInfo]"), "refused 121") << "its slot may be reused";
   EXPECT_FALSE(FindRuleByName("Plan My Day").value().found);
   EXPECT_EQ(open->viewSlot, kNone);
   ASSERT_EQ(CountTaggedWnds(), 1);

@@ -73,6 +73,7 @@ TEST_F(WiringTest, EveryHookIsFilled) {
       HOOK(viewStoreHooks.purgeAgents),
       HOOK(viewStoreHooks.untagView),
       HOOK(viewStoreHooks.detachWindows),
+      HOOK(viewStoreHooks.forgetLetters),
       HOOK(detailHooks.ddeOpenWorkbook),
       HOOK(detailHooks.openInWordProcessor),
       HOOK(detailHooks.editQualifier),

@@ -62,6 +62,24 @@ TEST_F(MergedEditTest, NewMembersBringTheirNames) {
   EXPECT_EQ(CheckMembers({books, films}).value().message.number, 361);
 }
 
+// Filters and colour templates name a button by its slot.
+TEST_F(MergedEditTest, AnEditedRadioGroupKeepsTheSlotsOfItsButtons) {
+  const ClassNum songs = BuildClass("Songs", {RadioGroup("Mood", {"Calm", "Loud"})});
+  Begin(EditMode::kEdit, {books, films, songs});
+  const FldNum kind = Fld(media, "Kind");
+  const FldNum novel = Fld(media, "Novel");
+  const FldNum poem = Fld(media, "Poem");
+  DeleteMergedItem(work, Fld(media, "Pages"));
+  ASSERT_LT(FreeSlot(), novel) << "a slot that a button could move to";
+  const MemberFlds both{Fld(books, "Kind"), kNone, Fld(songs, "Mood"), kNone};
+  ASSERT_FALSE(StoreMergedItem(work, kind, "Kind", both).objection);
+  ASSERT_FALSE(SaveMergedWork(work));
+  EXPECT_EQ(Fld(media, "Novel"), novel);
+  EXPECT_EQ(Fld(media, "Poem"), poem);
+  EXPECT_EQ(GetFldDesc(media, Fld(media, "Calm")).group, kind);
+  EXPECT_THAT(ListRadioBtns(GetClassFlds(media), kind), testing::SizeIs(4));
+}
+
 TEST_F(MergedEditTest, RefusesWhatHasNoRoom) {
   Begin(EditMode::kEdit, {books, films});
   const FldNum kind = Fld(media, "Kind");

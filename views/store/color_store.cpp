@@ -36,6 +36,16 @@ bool EmptyItemSlots(ColorTmpl& tmpl, const ObjSet& items) {
   return tmpl != before;
 }
 
+// True when a slot named the button.
+bool ForgetButton(ColorTmpl& tmpl, FldNum button) {
+  if (!GetFldDesc(tmpl.category, tmpl.field).Is(FldType::kRadioGroup)) return false;
+  const ColorTmpl before = tmpl;
+  for (ColorSlot& slot : tmpl.slots) {
+    if (slot.value == button) slot.value = kNone;
+  }
+  return tmpl != before;
+}
+
 bool NamesAnItem(const ColorTmpl& tmpl) {
   return std::ranges::any_of(std::span(tmpl.slots).first(kColorItemSlots),
                              [](const ColorSlot& slot) { return slot.value != kNone; });
@@ -124,8 +134,12 @@ void DropObjSetFromColorTpls(ClassNum category, const ObjSet& items) {
 }
 
 void DelColorTplsOfFld(ClassNum category, FldNum field) {
-  for (const auto& [number, tmpl] : ListColorTmpls(category)) {
-    if (tmpl.field == field && !DelColorTmpl(number)) return;
+  for (auto& [number, tmpl] : ListColorTmpls(category)) {
+    if (tmpl.field == field) {
+      if (!DelColorTmpl(number)) return;
+    } else if (tmpl.link == kNone && ForgetButton(tmpl, field) && !StoreRecord(number, tmpl)) {
+      return;
+    }
   }
 }
 

@@ -37,6 +37,8 @@ bool DelColorTmpl(int number);
 
 // Items were deleted: no slot names them any more. A template that loses its last item goes.
 void DropObjSetFromColorTpls(ClassNum category, const ObjSet& items);
+// A template on the field goes; one on a radio group only forgets a deleted button, whose colour
+// would otherwise pass to the next button to take the slot.
 void DelColorTplsOfFld(ClassNum category, FldNum field);
 void DelColorTplsOfLink(LinkNum end);
 // For kNone, of every category. Tells nobody, because the views go with their category.

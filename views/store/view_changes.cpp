@@ -5,6 +5,7 @@
 #include "engine/schema/class_table.h"
 #include "engine/schema/link_table.h"
 #include "engine/schema/merged_map.h"
+#include "engine/schema/propagation.h"
 #include "platform/os/match.h"
 #include "views/store/report_columns.h"
 #include "views/store/view_cleanup.h"
@@ -50,7 +51,7 @@ ViewAnswer OnFieldChanged(ViewRec& view, const PIM_FIELDCHANGED& m) {
   if (m.category == view.category() && PlacesItems(view, m.field)) return {kClose};
   if (m.change != Change::kDeleted) return {};
   const bool filterChanged = ClearConds(view, [&](const QualCond& cond) {
-    return cond.field == m.field && CondFldClass(cond, view.category()) == m.category;
+    return CondNamesFld(cond, CondFldClass(cond, view.category()), m.category, m.field);
   });
   return ReloadIf(DropFldFromView(view, m.category, m.field) || filterChanged);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/schema/class_table.h"
 #include "engine/schema/link_table.h"
+#include "engine/schema/propagation.h"
 #include "views/store/report_columns.h"
 #include "views/store/view_directory.h"
 #include "views/store/view_items.h"
@@ -87,7 +88,7 @@ void DelViewsOfClass(ClassNum category) {
 
 void DelViewsOfFld(ClassNum category, FldNum field) {
   DelViewsWithCond([&](const QualCond& cond, ClassNum viewCategory) {
-    return cond.field == field && CondFldClass(cond, viewCategory) == category;
+    return CondNamesFld(cond, CondFldClass(cond, viewCategory), category, field);
   });
 }
 

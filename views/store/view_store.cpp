@@ -69,6 +69,7 @@ bool DeleteViewRec(ViewNum slot) {
   RemoveFromViewDirectory(slot);
   viewStoreHooks.untagView(slot);
   viewStoreHooks.detachWindows(slot);
+  viewStoreHooks.forgetLetters(slot);
   return marked;
 }
 

@@ -10,7 +10,8 @@ struct ViewStoreHooks {
   Hook<void()> listsChanged;          // The Views menu or the view bar must be shown anew.
   Hook<void(ViewNum)> purgeAgents;    // The view is about to be deleted.
   Hook<void(ViewNum)> untagView;      // It was deleted: tagged windows forget its slot,
-  Hook<void(ViewNum)> detachWindows;  // and open windows show it as an unsaved view.
+  Hook<void(ViewNum)> detachWindows;  // and open windows show it as an unsaved view;
+  Hook<void(ViewNum)> forgetLetters;  // the last letter was made for no view.
 };
 
 inline ViewStoreHooks viewStoreHooks;

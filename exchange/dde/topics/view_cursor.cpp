@@ -5,8 +5,10 @@
 #include "engine/items/obj_delete.h"
 #include "engine/query/filter.h"
 #include "engine/records/link_def.h"
+#include "engine/schema/class_table.h"
 #include "engine/schema/link_table.h"
 #include "engine/schema/merged_map.h"
+#include "engine/schema/propagation.h"
 #include "platform/os/match.h"
 
 namespace vantrell {
@@ -19,6 +21,10 @@ ObjNum NumberIn(ClassNum category, ObjRef ref) {
 }
 
 }  // namespace
+
+DdeViewCur::DdeViewCur(QualRec filter) : filter_(std::move(filter)) {
+  LearnMembers();
+}
 
 void DdeViewCur::SetClause(int index, const QualCond& clause) {
   filter_.conds[index] = clause;
@@ -85,7 +91,8 @@ void DdeViewCur::Follow(const PimMsg& message) {
       },
       [&](const PIM_FIELDCHANGED& changed) {
         if (changed.change == Change::kDeleted) DropField(changed.category, changed.field);
-      });
+      },
+      [&](const PIM_RELAYOUT&) { LearnMembers(); });
 }
 
 void DdeViewCur::DropItems(ClassNum category, const ObjSet& items) {
@@ -112,10 +119,21 @@ void DdeViewCur::DropField(ClassNum owner, FldNum field) {
   for (int index = 0; index < kQualConds; ++index) {
     const QualCond& cond = filter_.conds[index];
     const ClassNum tested = cond.link == kNone ? category() : GetLinkDef(cond.link).target;
-    incomplete_[index] |= cond.field == field && tested == owner;
+    incomplete_[index] |= CondNamesFld(cond, tested, owner, field);
   }
-  if (owner != category()) return;
-  // The keys behind it move up; without a key of its own the list is in name order.
+  if (owner == category()) DropSortKey(field);
+  for (int member = 0; member < kMaxMergedMembers; ++member) {
+    if (members_.members[member] != owner) continue;
+    for (FldNum own = kNameFld; own < kFldSlots; ++own) {
+      if (members_.maps[member][own] != field) continue;
+      members_.maps[member][own] = kNone;
+      DropField(category(), own);
+    }
+  }
+}
+
+// The keys behind it move up; without a key of its own the list is in name order.
+void DdeViewCur::DropSortKey(FldNum field) {
   SortKeys keys{};
   auto next = keys.begin();
   for (const SortKey& key : keys_) {
@@ -124,6 +142,10 @@ void DdeViewCur::DropField(ClassNum owner, FldNum field) {
   }
   if (next == keys.begin()) keys.front().field = kNameFld;
   if (keys != keys_) SetSortKeys(keys);
+}
+
+void DdeViewCur::LearnMembers() {
+  members_ = IsMergedClass(category()) ? GetClassSpec(category()).merge : EmptyMergeDef();
 }
 
 }  // namespace vantrell

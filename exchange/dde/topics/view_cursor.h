@@ -1,7 +1,8 @@
 // A ViewData conversation's own view: a filtered, sorted list of one category's items. The list
 // is made when first read and then keeps its length until the filter changes; an item that is
 // deleted meanwhile leaves a gap. A clause whose connection, field or connected item is deleted
-// becomes incomplete, and a sort key on a deleted field is dropped.
+// becomes incomplete, and a sort key on a deleted field is dropped. On a merged category the
+// deletion of a member's field counts as that of the merged field that showed it.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "engine/broadcast.h"
 #include "engine/query/sort.h"
+#include "engine/records/class_rec.h"
 #include "engine/records/qual_rec.h"
 #include "exchange/dde/topics/dde_result.h"
 
@@ -17,7 +19,7 @@ namespace vantrell {
 
 class DdeViewCur {
  public:
-  explicit DdeViewCur(QualRec filter) : filter_(std::move(filter)) {}
+  explicit DdeViewCur(QualRec filter);
 
   bool valid() const { return valid_; }
   ClassNum category() const { return filter_.category; }
@@ -41,8 +43,13 @@ class DdeViewCur {
   void DropItems(ClassNum category, const ObjSet& items);
   void DropConnection(LinkNum end);
   void DropField(ClassNum owner, FldNum field);
+  void DropSortKey(FldNum field);
+  void LearnMembers();
 
   QualRec filter_;
+  // Which member fields a merged category shows, as last heard: by the time the deletion of a
+  // member's field is told, the merged category has already forgotten it.
+  MergeDef members_;
   SortKeys keys_{{{kNameFld}}};
   bool valid_ = true;
   std::array<bool, kQualConds> incomplete_{};

@@ -79,6 +79,25 @@ TEST_F(ViewChangesTest, ForgetsADeletedFieldOrConnection) {
   EXPECT_EQ(view.Report().cols.size(), 2);
 }
 
+// A radio group's condition names its button by slot, which another button may take next.
+TEST_F(ViewChangesTest, ForgetsADeletedRadioButton) {
+  const ClassNum jobs = BuildClass("Jobs", {RadioGroup("State", {"Open", "Held", "Shut"})});
+  const FldNum state = Fld(jobs, "State");
+  const auto asks = [&](const std::string& button) {
+    return QualCond{.field = state,
+                    .op = QualOp::kEqualTo,
+                    .value = std::string(1, static_cast<char>(Fld(jobs, button)))};
+  };
+  ViewRec view = Make(jobs, asks("Held"));
+  view.filter.conds[1] = asks("Shut");
+  view.filter.connectors[0] = Connector::kOr;
+
+  EXPECT_EQ(AnswerBroadcast(view, PIM_FIELDCHANGED{kDeleted, jobs, Fld(jobs, "Held")}).action,
+            kReload);
+  EXPECT_EQ(view.filter.conds[0], QualCond{});
+  EXPECT_EQ(view.filter.conds[1], asks("Shut"));
+}
+
 TEST_F(ViewChangesTest, FollowsAnItemToItsSortedPlace) {
   ViewRec view = Make(tasks, {.field = 3, .op = QualOp::kLessThan, .value = "10"});
   view.sortKeys[0] = {3, false};

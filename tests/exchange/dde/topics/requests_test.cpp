@@ -192,5 +192,23 @@ TEST_F(DdeRequestsTest, AMergedCursorSurvivesTheGrowthOfAMember) {
   EXPECT_EQ(ListAfter({}), "Abel (deleted) Best Cole Zenith");
 }
 
+// The merged field stays for the other members, but no longer means what the clause asked of it.
+TEST_F(DdeRequestsTest, AMergedCursorFollowsTheDeletionOfAMembersField) {
+  BuildMergedClass("All", {people, firms});
+  ExpectView({{"[ViewCategory(All)]", "OK"},
+              {"[ViewFilter(1,F,,Born,On,3/1/86)]", "OK"},
+              {"[ViewFilter(2,F,Not,City,Equal To,bern,)]", "OK"},
+              {"[ViewSort(Born, Descending, Name, Descending)]", "OK"},
+              {"[ViewItemCount]", "1"}});
+  FldTable fields = GetClassFlds(people);
+  FldChanges changes{};
+  fields[Fld(people, "Born")] = {};
+  changes[Fld(people, "Born")] = kFldDeleted;
+  ASSERT_TRUE(SaveClassFldTable(people, fields, changes));
+  ExpectView({{"[ViewItemCount]", "#201"}});
+  EXPECT_EQ(ListAfter({"[ViewFilter(1,F,,Name,Contains,E,)]"}), "Zenith Cole Best Abel")
+      << "the Name key is left, and the clause on the other member's field";
+}
+
 }  // namespace
 }  // namespace vantrell
