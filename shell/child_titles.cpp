@@ -13,9 +13,19 @@
 namespace vantrell {
 namespace {
 
+// Unsaved views are told apart by their categories, as their titles are.
 bool ShowSameThing(const ChildSlot& a, const ChildSlot& b) {
   if (a.kind != b.kind) return false;
-  return IsItemKind(a.kind) ? a.Category() == b.Category() : a.viewSlot == b.viewSlot;
+  const bool sameCategory = a.Category() == b.Category();
+  if (IsItemKind(a.kind)) return sameCategory;
+  return a.viewSlot == b.viewSlot && (a.viewSlot != kNone || sameCategory);
+}
+
+// An unsaved view goes by its category, the name that the question on closing it gives too.
+std::string ViewTitleName(const ChildSlot& child) {
+  if (child.viewSlot != kNone) return shellHooks.viewName(child.viewSlot);
+  const std::string& category = GetClassEntry(child.Category()).name;
+  return category.empty() ? kStrUnsavedViewTitle.str() : category;
 }
 
 std::string MakeChildTitle(const ChildSlot& child) {
@@ -23,8 +33,7 @@ std::string MakeChildTitle(const ChildSlot& child) {
   if (IsItemKind(child.kind)) {
     title += Format(" (%s)", GetClassEntry(child.Category()).name);
   } else if (IsViewKind(child.kind)) {
-    title += Format(" (%s)", child.viewSlot == kNone ? kStrUnsavedViewTitle.str()
-                                                     : shellHooks.viewName(child.viewSlot));
+    title += Format(" (%s)", ViewTitleName(child));
   }
 
   // Windows that show the same thing are numbered in the order in which they were opened.

@@ -104,7 +104,10 @@ bool Save(const Dialog& dlg, StoredImpTpl& edited) {
 void IMPORTTYPEDLG(Dialog& dlg, StoredImpTpl& edited) {
   ImpTmpl& tmpl = edited.tmpl;
   dlg.Edit(kName).Set(tmpl.name, kMaxImpTplName);
-  FillClassList(dlg.Combo(kCategory), ClassKinds::kPlain);
+  const ui::Combo categories = dlg.Combo(kCategory);
+  FillClassList(categories, ClassKinds::kPlain);
+  // With a single category there is nothing to choose.
+  if (categories.Count() == 1) categories.Select(0);
   dlg.Label(kFixedCategory).SetText(tmpl.category);
   dlg.Control(tmpl.category.empty() ? kFixedCategory : kCategory).Show(false);
   dlg.CheckIndex(kFormatButtons, static_cast<int>(tmpl.format));

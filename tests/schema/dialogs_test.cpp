@@ -1,9 +1,12 @@
+#include "agents/store/rule_store.h"
+#include "detail/item_windows.h"
 #include "engine/files/name_hash.h"
 #include "engine/schema/attr_texts.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
 #include "engine/schema/link_table.h"
 #include "engine/schema/merged_map.h"
+#include "resources/commands.h"
 #include "resources/dialogs/category.h"
 #include "resources/dialogs/connections.h"
 #include "resources/dialogs/field.h"
@@ -12,6 +15,10 @@
 #include "schema/forms/form_file.h"
 #include "tests/driver/app_test.h"
 #include "tests/support/database.h"
+#include "views/store/default_view.h"
+#include "views/store/view_directory.h"
+#include "views/store/view_store.h"
+#include "views/window/open_view.h"
 
 namespace vantrell {
 namespace {
@@ -225,6 +232,60 @@ TEST_F(SchemaDialogsTest, AddsAndEditsAMergedCategory) {
   };
   user.Menu("Category", "Edit Category...", replaceFilms, Clicks("Save"));
   EXPECT_THAT(MergedMembers(media), ElementsAre(books, FindClassByName("Plays")));
+}
+
+// Every window on a deleted category closes without asking, unsaved changes and all, and its saved
+// views and agents leave the menus and the bars; a view of a merged category keeps its other
+// members.
+TEST_F(SchemaDialogsTest, DeletingACategoryTakesItsWindowsViewsAndAgentsAlong) {
+  const ClassNum calls = BuildClass("Calls", {{"Note", FldType::kText},
+                                              {"Day", FldType::kDate},
+                                              {"From", FldType::kTime},
+                                              {"To", FldType::kTime}});
+  const ObjNum ann = BuildObj(calls, "Ann");
+  const ClassNum firms = BuildClass("Firms");
+  BuildObj(firms, "Acme");
+  OpenNewView(ViewType::kReport, {BuildMergedClass("Everything", {calls, firms})});
+  for (const ViewType type : {ViewType::kBook, ViewType::kCalendar, ViewType::kGantt}) {
+    OpenNewView(type, {calls})->changed |= kChangedLayout;
+  }
+  ViewRec saved = std::get<ViewRec>(MakeDefaultViewRec(ViewType::kReport, {calls}));
+  saved.name = saved.iconLabel = "All calls";
+  saved.flags = kViewOnBar | kViewOnMenu;
+  OpenView(AddViewRec(saved));
+  OpenAddObjWnd(calls);
+  Window().Type(Fld(calls, "Note"), "new");
+  OpenObjDetailWnd({calls, ann});
+  Window().Type(Fld(calls, "Note"), "changed");
+
+  Rule agent;
+  agent.record.active = true;
+  agent.record.actions[0].data = AddItemAct{.category = calls};
+  std::vector<int> agents;
+  const auto add = [&](const std::string& name, TrigRec trigger) {
+    agent.record.name = name;
+    agent.record.trigger = trigger;
+    const RuleStoreResult added = AddRule(agent);
+    ASSERT_TRUE(added.ok());
+    agents.push_back(added.agent);
+  };
+  add("Picked", {.data = MenuPickTrig{.text = "Ring &back", .help = ""}});
+  add("Pressed", {.data = CommandBarPickTrig{.picture = 3, .position = 2, .help = ""}});
+  add("Saved", {.category = calls, .filter = {.category = calls}, .data = SaveItemTrig{}});
+  ASSERT_THAT(user.MenuItems("Agents"), testing::Contains("1 Ring &back"));
+  ASSERT_THAT(user.MenuItems("Views"), testing::Contains("1 All calls"));
+  ASSERT_TRUE(user.HasBarButton(kCmdFirstAgent + agents[1]));
+  ASSERT_TRUE(RuleSlots()[agents[2]].armed);
+
+  user.Menu("Category", "Delete Category...", Box("'Calls'", "Yes"));
+  EXPECT_THAT(WindowTitles(), ElementsAre("Report (Everything)"));
+  EXPECT_THAT(user.MenuItems("Window"), testing::Contains("1 Report (Everything)"));
+  EXPECT_THAT(user.PaintedTexts(ActiveChild()->client), testing::Contains("Acme"));
+  EXPECT_THAT(user.MenuItems("Views"), testing::Not(testing::Contains("1 All calls")));
+  EXPECT_THAT(ViewBarList(), testing::IsEmpty());
+  EXPECT_THAT(user.MenuItems("Agents"), testing::Not(testing::Contains("1 Ring &back")));
+  EXPECT_FALSE(user.HasBarButton(kCmdFirstAgent + agents[1]));
+  for (const int n : agents) EXPECT_FALSE(RuleSlots()[n].armed);
 }
 
 }  // namespace

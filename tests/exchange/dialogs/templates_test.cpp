@@ -42,6 +42,7 @@ class TemplateDialogsTest : public AppTest {
 };
 
 TEST_F(TemplateDialogsTest, DefinesAColumnTemplateAndImportsThroughIt) {
+  BuildClass("Comics");  // With two categories neither is chosen for the user.
   PutFile(file, "474 Emma\n 12 Thin\n");
   const Script map = [](UserDialog dlg) {
     dlg.DoubleClick(kFields, "Read");
@@ -109,6 +110,7 @@ TEST_F(TemplateDialogsTest, AssignsFieldsToASampleAndArchivesThroughIt) {
   };
   user.Menu("File", "Export > By Category...", [&](UserDialog list) {
     list.Click("Add", [&](UserDialog dlg) {
+      EXPECT_EQ(dlg.Text(res::imp_definition::kCategory), "Books");  // The only one.
       Begin(dlg, "dBase, sample file");
       dlg.Click("Map...", ChoosesFile(file), InfoBox(283), ChoosesFile(home / "sample.dbf"),
                 assign);

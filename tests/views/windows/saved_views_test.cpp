@@ -81,6 +81,20 @@ TEST_F(SavedViewsTest, ARefusedSaveDoesNotCostTheViewItWouldReplace) {
   EXPECT_THAT(ViewMenuList(), Contains(ActiveChild()->viewSlot));
 }
 
+TEST_F(SavedViewsTest, AnUnsavedViewGoesByItsCategoryUntilItIsSaved) {
+  Open(ViewType::kReport, people);
+  Open(ViewType::kReport, firms);
+  Open(ViewType::kReport, people);
+  EXPECT_THAT(WindowTitles(),
+              ElementsAre("Report (People):1", "Report (Firms)", "Report (People):2"));
+  user.Menu("Views", "Save View As...", SavesAs("Everyone"));
+  EXPECT_THAT(WindowTitles(),
+              ElementsAre("Report (People)", "Report (Firms)", "Report (Everyone)"));
+  Open(ViewType::kBook, people);
+  Expecting({Box("Save new view 'New Book (People)'?", "No")},
+            [] { RequestCloseChild(*ActiveChild()); });
+}
+
 TEST_F(SavedViewsTest, ClosingAsksAndStaysOpenUnlessTheViewWasSaved) {
   const auto close = [] { RequestCloseChild(*ActiveChild()); };
   Open(ViewType::kReport, people);
