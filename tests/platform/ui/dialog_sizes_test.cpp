@@ -2,7 +2,9 @@
 // for a title bar and a panel, and shows all of its texts. Under a scale factor a dialog keeps its
 // logical size, so this holds on a large screen at twice the scale as well.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QScreen>
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/qt/peer.h"
@@ -90,6 +92,30 @@ TEST_F(DialogSizesTest, EveryDialogFitsASmallScreenWithItsLargestPanelAndCutsNoT
       EXPECT_THAT(laid.cut, testing::IsEmpty()) << what;
     }
   }
+}
+
+// Larger fonts than ours can make any dialog too tall for the screen.
+TEST_F(DialogSizesTest, ADialogTallerThanTheScreenScrollsAboveButtonsThatStayInSight) {
+  constexpr int kTall = kFirstControl;
+  constexpr int kBelow = kFirstControl + 1;
+  const res::DialogTemplate layout{
+      2, "Tall",
+      res::Column{res::List{kTall}.Lines(80), res::Edit{kBelow},
+                  res::Buttons{res::Default{kOk, "OK"}, res::Button{kCancel, "Cancel"}}}};
+  const ui::Dialog dlg = ui::Dialog::Create(layout);
+  const Script check = [&](UserDialog shown) {
+    const QWidget& widget = *ui::WidgetOf(shown.window());
+    EXPECT_TRUE(widget.screen()->availableGeometry().contains(widget.frameGeometry()));
+    const QWidget& ok = *ui::WidgetOf(shown.Control(kOk));
+    EXPECT_TRUE(widget.rect().contains(QRect(ok.mapTo(&widget, QPoint()), ok.size())));
+    // The tab order still runs through the controls to the buttons.
+    shown.Control(kBelow).SetFocus();
+    user.Press(ui::Key::kTab);
+    EXPECT_EQ(QApplication::focusWidget(), &ok);
+    shown.Type(kBelow, "still there");
+    shown.Click("OK");
+  };
+  Expecting({check}, [&] { EXPECT_EQ(dlg.Run(), 1); });
 }
 
 }  // namespace
