@@ -7,6 +7,9 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,6 +23,7 @@ namespace {
 
 constexpr int kMargin = 12;
 constexpr int kTitleBarExtras = 120;  // The icon and the buttons of a usual title bar.
+constexpr int kTitleBarHeight = 40;   // Left above a dialog for the window manager's frame.
 
 QPointer<QWidget> mainWidget;
 std::vector<QWidget*> modalStack;
@@ -38,6 +42,9 @@ class DialogWidget : public QDialog {
       box->setContentsMargins({});
     }
     box->addWidget(BuildControls(layout.content, this));
+    const auto& parts = layout.content.children;
+    endsInButtons = layout.content.kind == res::Node::kColumn && !parts.empty() &&
+                    parts.back().kind == res::Node::kButtons;
   }
 
   // Escape and the close box; the dialog stays until the program ends it.
@@ -51,6 +58,7 @@ class DialogWidget : public QDialog {
   Action onShown;
   bool ended = false;
   int result = 0;
+  bool endsInButtons = false;
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -102,6 +110,33 @@ QSize SizeShowingCaption(const QWidget& widget) {
   return size;
 }
 
+// A dialog taller than the screen, as large fonts can make one, scrolls its controls; the buttons
+// that end it stay below them, in sight. Gives the size to show it at.
+QSize ScrollingIfTooTall(DialogWidget& dialog, QSize size) {
+  const int room = dialog.screen()->availableGeometry().height() - kTitleBarHeight;
+  auto* box = static_cast<QVBoxLayout*>(dialog.layout());
+  QWidget* content = box->itemAt(0)->widget();
+  if (size.height() <= room || !content || !content->layout()) return size;
+  QWidget* buttons = nullptr;
+  if (dialog.endsInButtons) {
+    QLayout* inner = content->layout();
+    buttons = inner->itemAt(inner->count() - 1)->widget();
+    if (buttons) inner->removeWidget(buttons);
+  }
+  box->removeWidget(content);
+  auto* scroll = new QScrollArea(&dialog);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidget(content);
+  const int bar = scroll->verticalScrollBar()->sizeHint().width();
+  scroll->setMinimumWidth(content->minimumSizeHint().width() + bar);
+  box->addWidget(scroll, 1);
+  if (buttons) box->addWidget(buttons);
+  SetTabOrder(&dialog);
+  return {std::max(size.width() + bar, dialog.sizeHint().width()), room};
+}
+
 }  // namespace
 
 QWidget* TopWindow() {
@@ -134,7 +169,7 @@ int Dialog::Run() const {
   if (!widget) return 0;
   const InProcedure running;
   if (!widget->ended) {
-    widget->resize(SizeShowingCaption(*widget));
+    widget->resize(ScrollingIfTooTall(*widget, SizeShowingCaption(*widget)));
     Post(*this, widget->onShown);
     RunModal(*widget, [this] { return HasEnded(); });
   }
