@@ -62,7 +62,10 @@ class ViewerWidget : public QSplitter {
     connect(contents, &QListWidget::currentRowChanged, this, &ViewerWidget::Turn);
     connect(page_, &QTextBrowser::anchorClicked, this, &ViewerWidget::Follow);
     setStretchFactor(1, 1);
-    resize(kFirstSize.boundedTo(ToQt(ScreenRect()).size() * 0.9));
+    const QRect screen = ToQt(ScreenRect());
+    resize(kFirstSize.boundedTo(screen.size() * 0.9));
+    // Placed by us: a window manager may put a window this tall partly below the screen.
+    move(screen.center() - rect().center());
     const int contentsWidth = ContentsWidth(*contents);
     setSizes({contentsWidth, width() - contentsWidth});
   }
