@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -70,10 +71,24 @@ class LineGuard : public QValidator {
   QString before_;
 };
 
+// Alt with a character is a mnemonic that named no control: it beeps and types nothing.
+bool IsMissedMnemonic(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers held = event.modifiers();
+  const QString text = event.text();
+  return held & Qt::AltModifier && !(held & Qt::ControlModifier) && !text.isEmpty() &&
+         text[0].isPrint();
+}
+
 // Keeps its selection while the user goes to the menus by the keyboard, as it does for the
 // mouse, so that a menu command can still work on what was selected.
 class LineEdit : public QLineEdit {
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!IsMissedMnemonic(*event)) return QLineEdit::keyPressEvent(event);
+    Beep();
+    event->ignore();
+  }
+
   void focusOutEvent(QFocusEvent* event) override {
     if (event->reason() != Qt::MenuBarFocusReason) return QLineEdit::focusOutEvent(event);
     QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
@@ -130,7 +145,10 @@ class TextArea : public Modest<QPlainTextEdit> {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     const QString text = event->text();
-    if (isReadOnly() || text.isEmpty() || event->modifiers() & Qt::AltModifier) {
+    if (IsMissedMnemonic(*event)) {
+      Beep();
+      event->ignore();
+    } else if (isReadOnly() || text.isEmpty() || event->modifiers() & Qt::AltModifier) {
       QPlainTextEdit::keyPressEvent(event);
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
       Insert("\n");

@@ -1,6 +1,9 @@
 #include "platform/ui/help_viewer.h"
 
+#include <algorithm>
+
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -14,6 +17,13 @@ namespace {
 
 constexpr QSize kFirstSize(900, 640);
 constexpr int kContentsWidth = 250;
+
+// Wide enough for the longest topic title, so that none is cut short.
+int ContentsWidth(const QListWidget& contents) {
+  const int titles = contents.sizeHintForColumn(0) + 2 * contents.spacing();
+  const int frame = 2 * contents.frameWidth() + contents.verticalScrollBar()->sizeHint().width();
+  return std::max(kContentsWidth, titles + frame);
+}
 
 // Markdown as Qt sets it is cramped.
 void Loosen(QTextDocument& document) {
@@ -52,8 +62,12 @@ class ViewerWidget : public QSplitter {
     connect(contents, &QListWidget::currentRowChanged, this, &ViewerWidget::Turn);
     connect(page_, &QTextBrowser::anchorClicked, this, &ViewerWidget::Follow);
     setStretchFactor(1, 1);
-    resize(kFirstSize.boundedTo(ToQt(ScreenRect()).size() * 0.9));
-    setSizes({kContentsWidth, width() - kContentsWidth});
+    const QRect screen = ToQt(ScreenRect());
+    resize(kFirstSize.boundedTo(screen.size() * 0.9));
+    // Placed by us: a window manager may put a window this tall partly below the screen.
+    move(screen.center() - rect().center());
+    const int contentsWidth = ContentsWidth(*contents);
+    setSizes({contentsWidth, width() - contentsWidth});
   }
 
   QListWidget* const contents = new QListWidget(this);

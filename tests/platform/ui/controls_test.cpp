@@ -69,6 +69,21 @@ TEST_F(ControlsTest, ALimitBindsTypingAndPastingButNotTheProgram) {
   });
 }
 
+// A mistyped Alt key is a missed mnemonic, not a letter for the edit that has the focus.
+TEST_F(ControlsTest, AnAltKeyThatNamesNoControlTypesNothing) {
+  Run([&](UserDialog shown) {
+    for (const ui::ControlId edit : {kLine, kNotes}) {
+      shown.Type(edit, "ab");
+      user.Press(ui::CharKey('Q'), ui::kAlt);
+      EXPECT_EQ(shown.Text(edit), "ab");
+    }
+    user.Press(ui::CharKey('L'), ui::kAlt);
+    user.Press(ui::Key::kEnd);
+    user.Type("c");
+    EXPECT_EQ(shown.Text(kLine), "abc");
+  });
+}
+
 TEST_F(ControlsTest, OnlyAPathTakesCharactersOutsideOurSet) {
   Run([&](UserDialog shown) {
     dlg.Edit(kLine).SetPath("/tmp/\xCE\xA9");
