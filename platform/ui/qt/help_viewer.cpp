@@ -1,6 +1,9 @@
 #include "platform/ui/help_viewer.h"
 
+#include <algorithm>
+
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -13,7 +16,7 @@ namespace vantrell::ui {
 namespace {
 
 constexpr QSize kFirstSize(900, 640);
-constexpr int kContentsWidth = 250;
+constexpr int kMinContentsWidth = 250;
 
 // Markdown as Qt sets it is cramped.
 void Loosen(QTextDocument& document) {
@@ -53,7 +56,11 @@ class ViewerWidget : public QSplitter {
     connect(page_, &QTextBrowser::anchorClicked, this, &ViewerWidget::Follow);
     setStretchFactor(1, 1);
     resize(kFirstSize.boundedTo(ToQt(ScreenRect()).size() * 0.9));
-    setSizes({kContentsWidth, width() - kContentsWidth});
+    // Wide enough for the longest title, as far as that leaves the page most of the room.
+    const int titles = contents->sizeHintForColumn(0) + 2 * contents->frameWidth() +
+                       contents->verticalScrollBar()->sizeHint().width();
+    const int side = std::min(std::max(kMinContentsWidth, titles), width() * 2 / 5);
+    setSizes({side, width() - side});
   }
 
   QListWidget* const contents = new QListWidget(this);
