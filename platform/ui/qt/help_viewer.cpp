@@ -17,6 +17,7 @@ namespace {
 
 constexpr QSize kFirstSize(900, 640);
 constexpr int kMinContentsWidth = 250;
+constexpr int kTitleMargins = 12;  // The item's own padding on either side of its text.
 
 // Markdown as Qt sets it is cramped.
 void Loosen(QTextDocument& document) {
@@ -43,10 +44,12 @@ void Loosen(QTextDocument& document) {
 class ViewerWidget : public QSplitter {
  public:
   explicit ViewerWidget(std::vector<HelpTopic> topics) : topics_(std::move(topics)) {
+    int widest = 0;
     for (const HelpTopic& topic : topics_) {
       auto* entry =
           new QListWidgetItem((topic.isChapter ? "" : "    ") + ToQt(topic.title), contents);
       entry->setFont(ToQt(Font{.bold = topic.isChapter}));
+      widest = std::max(widest, QFontMetrics(entry->font()).horizontalAdvance(entry->text()));
     }
     contents->setSpacing(1);
     contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -57,7 +60,7 @@ class ViewerWidget : public QSplitter {
     setStretchFactor(1, 1);
     resize(kFirstSize.boundedTo(ToQt(ScreenRect()).size() * 0.9));
     // Wide enough for the longest title, as far as that leaves the page most of the room.
-    const int titles = contents->sizeHintForColumn(0) + 2 * contents->frameWidth() +
+    const int titles = widest + kTitleMargins + 2 * contents->frameWidth() +
                        contents->verticalScrollBar()->sizeHint().width();
     const int side = std::min(std::max(kMinContentsWidth, titles), width() * 2 / 5);
     setSizes({side, width() - side});
