@@ -113,7 +113,7 @@ inline const DialogTemplate kItemAlarmPanel{
     Column{kItemSource,
            Form{{"The &date in field:", Combo{kDateField}.Chars(26)},
                 {"and the &time in field:", Combo{kTimeField}.Chars(26)},
-                {"Lead &Time:", Row{Spin{kHour}.Chars(3), Label{"hours"}, Spin{kMinute}.Chars(3),
+                {"&Lead Time:", Row{Spin{kHour}.Chars(3), Label{"hours"}, Spin{kMinute}.Chars(3),
                                     Label{"minutes before"}, Stretch{}}}},
            Check{kIfMissed, "Tri&gger If Missed"}, Stretch{}}};
 

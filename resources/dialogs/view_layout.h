@@ -70,15 +70,16 @@ enum {
 inline const DialogTemplate kDialog{
     1582, "Report Layout",
     Column{
-        Row{Group{"Format", Column{Radio{kHorizontal, "&Horizontal"}, Radio{kVertical, "&Vertical"},
-                                   Form{{"Number of &Columns:", Edit{kColumns}.Chars(5)}}}},
-            Group{"Options", Column{Check{kIncludeLabels, "&Include Labels"},
-                                    Check{kRemoveUnused, "Remove &Unused Lines"}, Stretch{}}}},
-        Row{Group{"Spacing", Form{{"Hori&zontal:", Edit{kHSpacing}.Chars(8)},
-                                  {"V&ertical:", Edit{kVSpacing}.Chars(8)}}},
-            Group{"Connected Items",
-                  Form{{"&Number of Instances:", Edit{kInstances}.Chars(5)},
-                       {"Indirect &Field Height:", Edit{kIndirectHeight}.Chars(5)}}}},
+        Grid{Row{Group{"Format",
+                       Column{Radio{kHorizontal, "&Horizontal"}, Radio{kVertical, "&Vertical"},
+                              Form{{"Number of &Columns:", Edit{kColumns}.Chars(5)}}}},
+                 Group{"Options", Column{Check{kIncludeLabels, "&Include Labels"},
+                                         Check{kRemoveUnused, "Remove &Unused Lines"}, Stretch{}}}},
+             Row{Group{"Spacing", Form{{"Hori&zontal:", Edit{kHSpacing}.Chars(8)},
+                                       {"V&ertical:", Edit{kVSpacing}.Chars(8)}}},
+                 Group{"Connected Items",
+                       Form{{"&Number of Instances:", Edit{kInstances}.Chars(5)},
+                            {"Indirect &Field Height:", Edit{kIndirectHeight}.Chars(5)}}}}},
         Buttons{Button{kLabelsFont, "&Labels Font..."}, Button{kTitleFont, "&Title Font..."},
                 Stretch{}, Default{kOk, "&OK"}, Button{kCancel, "Cancel"}}}};
 }  // namespace vantrell::res::report_options

@@ -58,7 +58,9 @@ class ReportPainter {
     ForEachCol(0, [&](const RptCol& col, const ReportColMetrics&, const ui::Rect& box) {
       if (box.right < band.left || box.left > band.right) return;
       DrawLabel({box.left, top, box.right, top + font.lineHeight}, col, col.align);
-      const ui::Rect separator{box.right - 1, band.top, box.right, band.bottom};
+      // In the middle of the gap, clear of a label that ends at the right of its box.
+      const int x = box.right + grid_.metrics().gap.width / 2;
+      const ui::Rect separator{x - 1, band.top, x, band.bottom};
       canvas_.Fill(separator.Inset(0, kSeparatorInset), SystemColor(Role::kBorder));
     });
   }

@@ -16,14 +16,8 @@ namespace vantrell::ui {
 namespace {
 
 constexpr QSize kFirstSize(900, 640);
-constexpr int kContentsWidth = 250;
-
-// Wide enough for the longest topic title, so that none is cut short.
-int ContentsWidth(const QListWidget& contents) {
-  const int titles = contents.sizeHintForColumn(0) + 2 * contents.spacing();
-  const int frame = 2 * contents.frameWidth() + contents.verticalScrollBar()->sizeHint().width();
-  return std::max(kContentsWidth, titles + frame);
-}
+constexpr int kMinContentsWidth = 250;
+constexpr int kTitleMargins = 12;  // The item's own padding on either side of its text.
 
 // Markdown as Qt sets it is cramped.
 void Loosen(QTextDocument& document) {
@@ -50,10 +44,12 @@ void Loosen(QTextDocument& document) {
 class ViewerWidget : public QSplitter {
  public:
   explicit ViewerWidget(std::vector<HelpTopic> topics) : topics_(std::move(topics)) {
+    int widest = 0;
     for (const HelpTopic& topic : topics_) {
       auto* entry =
           new QListWidgetItem((topic.isChapter ? "" : "    ") + ToQt(topic.title), contents);
       entry->setFont(ToQt(Font{.bold = topic.isChapter}));
+      widest = std::max(widest, QFontMetrics(entry->font()).horizontalAdvance(entry->text()));
     }
     contents->setSpacing(1);
     contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -66,8 +62,11 @@ class ViewerWidget : public QSplitter {
     resize(kFirstSize.boundedTo(screen.size() * 0.9));
     // Placed by us: a window manager may put a window this tall partly below the screen.
     move(screen.center() - rect().center());
-    const int contentsWidth = ContentsWidth(*contents);
-    setSizes({contentsWidth, width() - contentsWidth});
+    // Wide enough for the longest title, as far as that leaves the page most of the room.
+    const int titles = widest + kTitleMargins + 2 * contents->frameWidth() +
+                       contents->verticalScrollBar()->sizeHint().width();
+    const int side = std::min(std::max(kMinContentsWidth, titles), width() * 2 / 5);
+    setSizes({side, width() - side});
   }
 
   QListWidget* const contents = new QListWidget(this);
