@@ -27,10 +27,6 @@ bool IsDeletedView(const RulePurge& purge, ViewNum view) {
   return (purge.kind == Kind::kView && view == purge.view) || !FindViewDirEntry(view);
 }
 
-ClassNum FarClass(LinkNum end) {
-  return IsLinkNum(end) ? GetLinkDef(end).target : kNone;
-}
-
 bool CondRefers(const RulePurge& purge, const QualCond& cond, ClassNum own) {
   if (IsDeletedLink(purge, cond.link) || IsDeletedLink(purge, cond.secondLink)) return true;
   const LinkNum last = cond.secondLink != kNone ? cond.secondLink : cond.link;

@@ -12,6 +12,11 @@ namespace vantrell {
 // Takes any number: one that is no connection end gives an unused entry.
 const LinkDef& GetLinkDef(LinkNum end);
 
+// The category that an end leads to; kNone for kNone or any other number that is no end.
+inline ClassNum FarClass(LinkNum end) {
+  return IsLinkNum(end) ? GetLinkDef(end).target : kNone;
+}
+
 LinkNum FindLink(std::string_view name, ClassNum source, ClassNum target);  // Or kNone.
 bool IsMergedLink(LinkNum end);  // Either of its categories is merged.
 int CountFreeLinks();            // Connections that can still be added.

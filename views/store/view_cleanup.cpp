@@ -34,10 +34,6 @@ void RewriteChangedViews(ClassNum category, const std::function<void(ViewRec&)>&
   }
 }
 
-ClassNum FarClass(LinkNum end) {
-  return end == kNone ? kNone : GetLinkDef(end).target;
-}
-
 // The first key must name a field, and a key behind an empty one would never be looked at.
 void DropSortKey(ViewSortKeys& keys, FldNum field) {
   if (keys.front().field == field) keys.front().field = kNameFld;
