@@ -98,7 +98,6 @@ bool OpenDatabaseShell(Path directory) {
   DataDir = directory;
   NoDatabase = false;
   Today = GetToday();
-  BeforeSchemaLoads();
   if (LoadSchema()) {
     CreateMissingCalendarFile();
     LoadTaggedWnds();

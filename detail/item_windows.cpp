@@ -100,8 +100,4 @@ bool CloseAllObjWnds() {
   return true;
 }
 
-void RefreshCellFlds(ChildSlot& child) {
-  if (const ObjWndData* wnd = FindObjWnd(child.frame)) RefreshObjWndCells(*wnd);
-}
-
 }  // namespace vantrell

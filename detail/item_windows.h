@@ -17,9 +17,6 @@ ChildSlot* OpenObjCopyWnd(ObjRef item);
 // False at the first window that refuses, which leaves the rest open.
 bool CloseAllObjWnds();
 
-// Asks the spreadsheet again for the Excel Cell fields of a window, if it is an item window.
-void RefreshCellFlds(ChildSlot& child);
-
 // The procedure of both kinds of item window.
 bool ADDOBJECTPH2WNDPROC(ChildSlot& child, const ChildMsg& message);
 

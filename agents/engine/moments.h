@@ -28,8 +28,6 @@ struct RuleMoment {
 
 // The present moment, on the program's day.
 RuleMoment NowMoment();
-// Carries whole days while the minute lies outside 0 to 1440.
-RuleMoment Normalised(RuleMoment moment);
 
 enum class TimerArming { kArmed, kNever, kUnknownFrequency, kNoMonthlyDay };
 

@@ -44,18 +44,6 @@ RuleMoment NowMoment() {
   return {Today != kNoDate ? Today : GetToday(), GetNowMinutes()};
 }
 
-RuleMoment Normalised(RuleMoment moment) {
-  while (moment.minute < 0 && moment.day > kNoDate) {
-    moment.minute += kMinutesPerDay;
-    --moment.day;
-  }
-  while (moment.minute > kMinutesPerDay) {
-    moment.minute -= kMinutesPerDay;
-    ++moment.day;
-  }
-  return moment;
-}
-
 TimerArming ArmRuleTimer(TimerTrig& timer, RuleMoment base) {
   using enum TimerTrig::Frequency;
   switch (timer.frequency) {

@@ -143,32 +143,4 @@ void DelRuleStr(StrRef& ref, StrTable& strings) {
   ref = kNone;
 }
 
-void FreeActionStrs(ActRec& action, StrTable& strings) {
-  const auto free = [&](auto&... refs) { (DelRuleStr(refs, strings), ...); };
-  const auto freeAll = [&](auto& refs) {
-    for (StrRef& ref : refs) DelRuleStr(ref, strings);
-  };
-  std::visit(
-      [&](auto& data) {
-        using Data = std::decay_t<decltype(data)>;
-        if constexpr (std::is_same_v<Data, MessageBoxAct>) {
-          free(data.message);
-          freeAll(data.captions);
-          freeAll(data.buttonActions);
-        } else if constexpr (std::is_same_v<Data, AddItemAct> ||
-                             std::is_same_v<Data, EditItemAct>) {
-          for (FldNum field = kNameFld; field < kFldSlots; ++field) {
-            DelRuleStr(data.values[field], strings);
-          }
-        } else if constexpr (std::is_same_v<Data, ApplicationLaunchAct>) {
-          free(data.commandLine);
-        } else if constexpr (std::is_same_v<Data, SendDdeAct>) {
-          free(data.program, data.application, data.topic, data.commands);
-        } else if constexpr (std::is_same_v<Data, PrintLetterAct>) {
-          free(data.logItemName, data.outputFile);
-        }
-      },
-      action.data);
-}
-
 }  // namespace vantrell

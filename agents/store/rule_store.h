@@ -92,8 +92,5 @@ void UnloadRules();
 std::string GetRuleStr(StrRef ref, const StrTable& strings);
 // Deletes the entry and sets the reference to kNone; kNone is left alone.
 void DelRuleStr(StrRef& ref, StrTable& strings);
-// Deletes the entries that an action refers to, before it is replaced by another.
-// A Status Bar Message keeps its text, for reuse.
-void FreeActionStrs(ActRec& action, StrTable& strings);
 
 }  // namespace vantrell

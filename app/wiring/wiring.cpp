@@ -55,8 +55,6 @@ void StopServices() {
   DdeEndAllConvs();
 }
 
-void BeforeSchemaLoads() {}
-
 void AfterDatabaseOpened() {
   if (!LoadViewDirectory()) ShowPimMsg(kMsgCannotReadFile, os::PathText(DataFilePath(kViewFile)));
   ui::Post(PimMainWnd, OpenAutoStartViews);

@@ -11,8 +11,6 @@ void WireProgram();
 void StartServices();
 void StopServices();
 
-// DataDir is the new database's.
-void BeforeSchemaLoads();
 // Also after a failure, with NoDatabase set.
 void AfterDatabaseOpened();
 // The child windows are closed already.
