@@ -9,7 +9,7 @@
 namespace vantrell {
 
 void WireSchema() {
-  ConnectFormUpkeep();
+  HookFormUpkeep();
   MeasureFormsOnScreen();
   schemaHooks.itemWindowsStayOpen = [] { return !CloseAllObjWnds(); };
   schemaHooks.makePhoneBox = [](const ui::Edit& edit) {

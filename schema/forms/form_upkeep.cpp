@@ -97,7 +97,7 @@ bool CopyClassForms(ClassNum category, ClassNum source, FldChanges changes) {
   return StoreAdapted(category, *forms, fields, changes);
 }
 
-void ConnectFormUpkeep() {
+void HookFormUpkeep() {
   engineHooks.updateClassForms = RebuildClassForms;
   engineHooks.purgeFormQualClass = PurgeFormQualClass;
   engineHooks.purgeFormQualFld = PurgeFormQualFld;

@@ -15,6 +15,6 @@ namespace vantrell {
 
 // Fills the engine's hooks that concern forms: from then on forms follow changes of fields, and
 // their filters lose the conditions that name something deleted.
-void ConnectFormUpkeep();
+void HookFormUpkeep();
 
 }  // namespace vantrell

@@ -19,7 +19,7 @@ using testing::ElementsAre;
 
 class FormFileTest : public DatabaseTest {
  protected:
-  FormFileTest() { ConnectFormUpkeep(); }
+  FormFileTest() { HookFormUpkeep(); }
 
   FormNum AddForm(const QualCond& cond = {}, uint16_t flags = 0) {
     const FormNum slot = AllocFormSlot(books).value();
