@@ -23,6 +23,15 @@ void ShowNumberedMsg(int number, std::string_view text, ui::MessageBox::Sign sig
   PIMMESSAGEBOX({.text = numbered, .sign = sign}, kHelpNumberedMessage);
 }
 
+bool Passes(const Objection& objection) {
+  if (objection) ShowPimMsg(objection->message, objection->argument);
+  return !objection;
+}
+
+bool Passes(const Objection& objection, const ui::Dialog& dlg, ui::ControlId control) {
+  return !objection || Refuse(dlg, control, objection->message, objection->argument);
+}
+
 Answer AskQuestion(std::string_view text, int helpContext, const QuestionStyle& style) {
   ui::MessageBox box{style.caption,
                      text,

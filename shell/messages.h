@@ -6,6 +6,7 @@
 #include "platform/os/format.h"
 #include "platform/ui/dialog.h"
 #include "resources/text.h"
+#include "shell/refusal.h"
 
 namespace vantrell {
 
@@ -35,6 +36,11 @@ bool Refuse(const ui::Dialog& dlg, ui::ControlId control, const Message& message
   dlg.Focus(control);
   return false;
 }
+
+// Shows the objection, if there is one, and gives true if not. The second form also puts the
+// focus on what is to be corrected.
+bool Passes(const Objection& objection);
+bool Passes(const Objection& objection, const ui::Dialog& dlg, ui::ControlId control);
 
 struct QuestionStyle {
   bool canCancel = false;

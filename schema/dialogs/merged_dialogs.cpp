@@ -6,6 +6,7 @@
 #include "schema/dialogs/class_dialog.h"
 #include "schema/dialogs/merged_fields_dialog.h"
 #include "schema/dialogs/shared.h"
+#include "shell/messages.h"
 
 namespace vantrell {
 namespace {

@@ -8,6 +8,7 @@
 #include "resources/strings/common.h"
 #include "resources/strings/schema.h"
 #include "schema/dialogs/shared.h"
+#include "shell/messages.h"
 #include "shell/schema_lists.h"
 
 namespace vantrell {

@@ -42,15 +42,6 @@ void CLARIFYFIELDSDLG(Dialog& dlg, ClassEntry& entry, const FldTable& fields) {
 
 }  // namespace
 
-bool Passes(const Objection& objection) {
-  if (objection) ShowPimMsg(objection->message, objection->argument);
-  return !objection;
-}
-
-bool Passes(const Objection& objection, const Dialog& dlg, ControlId control) {
-  return !objection || Refuse(dlg, control, objection->message, objection->argument);
-}
-
 bool HasRoomFor(EditMode mode) {
   if (mode == EditMode::kEdit || ListClasses().size() < kMaxClasses) return true;
   ShowPimMsg(kMsgTooManyClasses, kMaxClasses);

@@ -6,11 +6,6 @@
 
 namespace vantrell {
 
-// Shows the objection, if there is one, and gives true if not. The second form also puts the
-// focus on what is to be corrected.
-bool Passes(const Objection& objection);
-bool Passes(const Objection& objection, const Dialog& dlg, ControlId control);
-
 // Whether the draft has a category number to go to; says so if not.
 bool HasRoomFor(EditMode mode);
 

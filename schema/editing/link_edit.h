@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/records/link_def.h"
-#include "schema/editing/refusal.h"
+#include "shell/refusal.h"
 
 namespace vantrell {
 

@@ -26,11 +26,6 @@ struct Naming {
   ViewNum replaced = kNone;  // The view of that name, which the user agreed to give up.
 };
 
-bool Passes(const std::optional<Message>& refusal) {
-  if (refusal) ShowPimMsg(*refusal);
-  return !refusal;
-}
-
 bool HasFreeSlot() {
   if (CountViews() >= kMaxViews) ShowPimMsg(kMsgTooManyViews, kMaxViews);
   return CountViews() < kMaxViews;

@@ -73,20 +73,20 @@ bool DeleteViewRec(ViewNum slot) {
   return marked;
 }
 
-std::optional<Message> CheckViewName(const ViewRec& view, ViewNum slot) {
-  if (view.name.empty()) return kMsgNameTheView;
+Objection CheckViewName(const ViewRec& view, ViewNum slot) {
+  if (view.name.empty()) return Refusal{kMsgNameTheView};
   const ViewNum bearer = FindViewByName(view.name);
-  if (bearer != kNone && bearer != slot) return kMsgViewNameTaken;
+  if (bearer != kNone && bearer != slot) return Refusal{kMsgViewNameTaken};
   return std::nullopt;
 }
 
-std::optional<Message> CheckViewLimits(const ViewRec& view, ViewNum slot, ViewNum replaced) {
+Objection CheckViewLimits(const ViewRec& view, ViewNum slot, ViewNum replaced) {
   const auto exceeds = [&](ViewFlag flag, int limit) {
     return view.Has(flag) && !SlotHas(slot, flag) && CountViewsWith(flag, replaced) >= limit;
   };
-  if (exceeds(kViewOnMenu, kMaxMenuViews)) return kMsgViewMenuFull;
-  if (exceeds(kViewAutoStart, kMaxAutoStartViews)) return kMsgTooManyAutoStartViews;
-  if (exceeds(kViewOnBar, kMaxBarViews)) return kMsgViewBarFull;
+  if (exceeds(kViewOnMenu, kMaxMenuViews)) return Refusal{kMsgViewMenuFull};
+  if (exceeds(kViewAutoStart, kMaxAutoStartViews)) return Refusal{kMsgTooManyAutoStartViews};
+  if (exceeds(kViewOnBar, kMaxBarViews)) return Refusal{kMsgViewBarFull};
   return std::nullopt;
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/records/view_rec.h"
-#include "resources/text.h"
+#include "shell/refusal.h"
 
 namespace vantrell {
 
@@ -22,8 +22,8 @@ bool DeleteViewRec(ViewNum slot);
 
 // Why `view` cannot be saved in `slot` (kNone for a new view), if it cannot. The view in slot
 // `replaced` is about to be deleted and takes no place on the menu, the bar or at start.
-[[nodiscard]] std::optional<Message> CheckViewName(const ViewRec& view, ViewNum slot);
-[[nodiscard]] std::optional<Message> CheckViewLimits(const ViewRec& view, ViewNum slot,
-                                                     ViewNum replaced = kNone);
+[[nodiscard]] Objection CheckViewName(const ViewRec& view, ViewNum slot);
+[[nodiscard]] Objection CheckViewLimits(const ViewRec& view, ViewNum slot,
+                                        ViewNum replaced = kNone);
 
 }  // namespace vantrell

@@ -121,7 +121,7 @@ TEST_F(ViewStoreTest, HoldsToTheLimits) {
     const ViewRec view = Make("V", flag);
     ViewNum last = kNone;
     for (int n = 0; n < limit; ++n) last = AddViewRec(view);
-    EXPECT_EQ(CheckViewLimits(view, kNone).value().number, message);
+    EXPECT_EQ(CheckViewLimits(view, kNone).value().message.number, message);
     EXPECT_FALSE(CheckViewLimits(view, last));
     EXPECT_FALSE(CheckViewLimits(view, kNone, last));
   }
