@@ -6,6 +6,7 @@
 
 #include "agents/actions/action_text.h"
 #include "agents/engine/fire_queue.h"
+#include "engine/files/rule_file.h"
 #include "engine/files/str_table.h"
 #include "engine/records/act_rec.h"
 
@@ -25,7 +26,7 @@ struct ActionCall {
   const RuleFireCtx& context;
   const StrTable& strings;  // The agent's.
 
-  std::string Text(StrRef ref) const { return ref == kNone ? std::string() : strings.GetText(ref); }
+  std::string Text(StrRef ref) const { return GetRuleStr(ref, strings); }
 };
 
 // Whether a text that reached its size limit is taken as cut, or refused.

@@ -4,6 +4,7 @@
 #include "agents/dialogs/panel_controls.h"
 #include "agents/dialogs/rule_text.h"
 #include "agents/store/rule_store.h"
+#include "engine/files/rule_file.h"
 #include "engine/records/record_io.h"
 #include "platform/ui/font.h"
 #include "print/letters/template_list.h"
@@ -57,7 +58,7 @@ ActRec FromSource(const PanelState& state) {
 }
 
 bool PutText(PanelState& state, StrRef& ref, std::string_view text) {
-  if (PutActionText(state.strings, ref, text)) return true;
+  if (SetRuleStr(ref, state.strings, text)) return true;
   ShowPimMsg(kMsgNoMemoryForAgents);
   return false;
 }
@@ -77,7 +78,7 @@ void InitStatusBar(PanelState& state) {
   const Dialog& dlg = state.dlg;
   const auto* status = StoredData<StatusBarMessageAct>(state);
   ShowActionSource(state);
-  dlg.Edit(kText).Set(status ? GetActionText(state.strings, status->message) : "", 80);
+  dlg.Edit(kText).Set(status ? GetRuleStr(status->message, state.strings) : "", 80);
   dlg.Check(kAudible, status && status->audible);
   OfferFieldCodes(state, kInsertField, kText);
 }
@@ -120,7 +121,7 @@ bool StoreIcon(PanelState& state) {
 void InitMessageBox(PanelState& state) {
   const Dialog& dlg = state.dlg;
   ShowActionSource(state);
-  dlg.Edit(kText).Set(GetActionText(state.strings, state.box.message), MessageBoxAct::kMaxMessage);
+  dlg.Edit(kText).Set(GetRuleStr(state.box.message, state.strings), MessageBoxAct::kMaxMessage);
   dlg.Check(kAudible, state.box.audible);
   OfferFieldCodes(state, kInsertField, kText);
   dlg.On(kActionButtons,
@@ -393,7 +394,7 @@ void InitLaunch(PanelState& state) {
   const Dialog& dlg = state.dlg;
   const auto* launch = StoredData<ApplicationLaunchAct>(state);
   ShowActionSource(state);
-  dlg.Edit(kCommandLine).Set(launch ? GetActionText(state.strings, launch->commandLine) : "", 127);
+  dlg.Edit(kCommandLine).Set(launch ? GetRuleStr(launch->commandLine, state.strings) : "", 127);
   const int mode = launch ? static_cast<int>(launch->window) - 1 : 0;
   dlg.Check(kWindowButtons[std::clamp(mode, 0, 2)]);
   OfferProgramChooser(dlg, kCommandLine);
@@ -425,7 +426,7 @@ void InitSendDde(PanelState& state) {
   const auto* dde = StoredData<SendDdeAct>(state);
   ShowActionSource(state);
   for (const DdeText& text : kDdeTexts) {
-    dlg.Edit(text.edit).Set(dde ? GetActionText(state.strings, dde->*text.ref) : "", text.limit);
+    dlg.Edit(text.edit).Set(dde ? GetRuleStr(dde->*text.ref, state.strings) : "", text.limit);
   }
   dlg.Check(kRunIfNecessary, dde && dde->runIfNecessary);
   OfferProgramChooser(dlg, kFileName);
@@ -499,9 +500,9 @@ void InitPrintLetter(PanelState& state) {
   });
   FillLetterTemplates(state, letter ? letter->letterTemplate : kNone);
   dlg.Check(kLog, letter && letter->log);
-  dlg.Edit(kLogName).Set(letter ? GetActionText(state.strings, letter->logItemName) : "", 35);
+  dlg.Edit(kLogName).Set(letter ? GetRuleStr(letter->logItemName, state.strings) : "", 35);
   dlg.Check(!letter || letter->toPrinter ? kToPrinter : kToFile);
-  dlg.Edit(kFileName).Set(letter ? GetActionText(state.strings, letter->outputFile) : "", 128);
+  dlg.Edit(kFileName).Set(letter ? GetRuleStr(letter->outputFile, state.strings) : "", 128);
   dlg.Spin(kCopies).SetRange(1, PrintLetterAct::kMaxCopies);
   dlg.Spin(kCopies).SetValue(letter ? letter->copies : 1);
   if (letter) {

@@ -1,6 +1,5 @@
 #include "agents/dialogs/action_texts.h"
 
-#include "engine/files/rule_file.h"
 #include "engine/records/record_io.h"
 
 namespace vantrell {
@@ -37,14 +36,6 @@ std::vector<StrRef> ActionTextRefs(const ActRec& action, const StrTable& strings
 
 void DropActionTexts(const ActRec& action, StrTable& strings) {
   for (const StrRef ref : ActionTextRefs(action, strings)) strings.DeleteStrEntry(ref);
-}
-
-std::string GetActionText(const StrTable& strings, StrRef ref) {
-  return ref == kNone ? std::string() : strings.GetText(ref);
-}
-
-bool PutActionText(StrTable& strings, StrRef& ref, std::string_view text) {
-  return SetRuleStr(ref, strings, text);
 }
 
 std::optional<ActRec> GetButtonAction(const StrTable& strings, StrRef ref) {

@@ -16,11 +16,6 @@ std::vector<StrRef> ActionTextRefs(const ActRec& action, const StrTable& strings
 // Deletes them all; the action keeps its references, which the caller replaces.
 void DropActionTexts(const ActRec& action, StrTable& strings);
 
-std::string GetActionText(const StrTable& strings, StrRef ref);
-// Stores a text under a reference, taking a new entry when it is kNone; false when none can be
-// had. An empty text is stored as its terminating zero.
-[[nodiscard]] bool PutActionText(StrTable& strings, StrRef& ref, std::string_view text);
-
 std::optional<ActRec> GetButtonAction(const StrTable& strings, StrRef ref);
 [[nodiscard]] bool PutButtonAction(StrTable& strings, StrRef& ref, const ActRec& action);
 

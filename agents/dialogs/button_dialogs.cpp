@@ -4,6 +4,7 @@
 #include "agents/dialogs/panel_checks.h"
 #include "agents/dialogs/rule_text.h"
 #include "agents/store/rule_store.h"
+#include "engine/files/rule_file.h"
 #include "engine/schema/class_table.h"
 #include "platform/ui/application.h"
 #include "resources/dialogs/agent_dialogs.h"
@@ -70,7 +71,7 @@ void StoreButtons(const Dialog& dlg, ButtonsEdit& edit) {
     StrRef& caption = edit.box.captions[n];
     if (captions[n].empty()) {
       DelRuleStr(caption, edit.strings);
-    } else if (!PutActionText(edit.strings, caption, captions[n])) {
+    } else if (!SetRuleStr(caption, edit.strings, captions[n])) {
       return ShowPimMsg(kMsgNoMemoryForAgents);
     }
   }
@@ -81,7 +82,7 @@ void MSGBOXACTIONSDLG(Dialog& dlg, ButtonsEdit& edit) {
   using namespace res::message_box_actions;
   constexpr int kMaxCaption = 20;
   for (int n = 0; n < MessageBoxAct::kButtons; ++n) {
-    dlg.Edit(kFirstCaption + n).Set(GetActionText(edit.strings, edit.box.captions[n]), kMaxCaption);
+    dlg.Edit(kFirstCaption + n).Set(GetRuleStr(edit.box.captions[n], edit.strings), kMaxCaption);
     ShowButtonAction(dlg, edit, n);
     dlg.On(kFirstAction + n, [&dlg, &edit, n] { EditButtonAction(dlg, edit, n); });
   }
@@ -102,7 +103,7 @@ struct ValuesEdit {
 bool KeepShownValue(const Dialog& dlg, ValuesEdit& edit) {
   using res::field_values::kValue;
   if (edit.shown < 0 || edit.shown >= kFldSlots) return true;
-  if (PutActionText(edit.strings, edit.values[edit.shown], dlg.Edit(kValue).Text())) return true;
+  if (SetRuleStr(edit.values[edit.shown], edit.strings, dlg.Edit(kValue).Text())) return true;
   ShowPimMsg(kMsgNoMemoryForAgents);
   return false;
 }
@@ -115,7 +116,7 @@ void ShowFieldValue(const Dialog& dlg, ValuesEdit& edit) {
     return;
   }
   edit.shown = field;
-  dlg.Edit(kValue).Set(GetActionText(edit.strings, edit.values[field]), MessageBoxAct::kMaxMessage);
+  dlg.Edit(kValue).Set(GetRuleStr(edit.values[field], edit.strings), MessageBoxAct::kMaxMessage);
 }
 
 void FIELDVALUESDLG(Dialog& dlg, ValuesEdit& edit) {

@@ -139,7 +139,7 @@ std::string_view ViewKindName(NewViewAct::Kind kind) {
 
 std::string DescribeAct(const RuleRec& rule, const ActRec& action, const StrTable& strings) {
   const auto& data = action.data;
-  const auto text = [&](StrRef ref) { return ref == kNone ? std::string() : strings.GetText(ref); };
+  const auto text = [&](StrRef ref) { return GetRuleStr(ref, strings); };
   if (const auto* status = std::get_if<StatusBarMessageAct>(&data)) {
     return Format(kStrDescStatusBar, text(status->message));
   }

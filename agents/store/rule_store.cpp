@@ -133,10 +133,6 @@ bool DeleteRule(int n) {
   return RuleStore().DeleteRecSet(records);
 }
 
-std::string GetRuleStr(StrRef ref, const StrTable& strings) {
-  return ref == kNone ? std::string() : strings.GetText(ref);
-}
-
 void DelRuleStr(StrRef& ref, StrTable& strings) {
   if (ref == kNone) return;
   strings.DeleteStrEntry(ref);

@@ -3,7 +3,7 @@
 // the slots always follow the file.
 //
 // Agent numbers are 0 to kMaxRules - 1. Agent n is records 3n to 3n + 2 of rule.pim (see
-// engine/files/rule_file.h, which also gives ReadRule() and SetRuleStr()).
+// engine/files/rule_file.h, which also gives ReadRule(), GetRuleStr() and SetRuleStr()).
 #pragma once
 
 #include <array>
@@ -88,8 +88,6 @@ void LoadRules();
 // At a database switch: disarms every agent and drops every waiting firing.
 void UnloadRules();
 
-// The text of an entry; empty for kNone or an entry that is not there.
-std::string GetRuleStr(StrRef ref, const StrTable& strings);
 // Deletes the entry and sets the reference to kNone; kNone is left alone.
 void DelRuleStr(StrRef& ref, StrTable& strings);
 

@@ -37,6 +37,10 @@ bool WriteRuleRecs(int n, const Rule& rule) {
          store.WriteRec(RecordOf(n, kRuleRecPart), EncodeRecord(rule.record));
 }
 
+std::string GetRuleStr(StrRef ref, const StrTable& strings) {
+  return ref == kNone ? std::string() : strings.GetText(ref);
+}
+
 bool SetRuleStr(StrRef& ref, StrTable& strings, std::string_view text) {
   const std::optional<int> slot = ref == kNone ? strings.AddStrSlot() : ref;
   if (!slot || !strings.SetText(*slot, text)) return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/files/data_store.h"
@@ -23,7 +24,10 @@ DataStore RuleStore();
 // The RuleRec goes last, so that a new agent appears whole or not at all.
 [[nodiscard]] bool WriteRuleRecs(int n, const Rule& rule);
 
-// Stores a text under a reference, taking a new entry when that is kNone.
+// The text of an entry; empty for kNone or an entry that is not there.
+std::string GetRuleStr(StrRef ref, const StrTable& strings);
+// Stores a text under a reference, taking a new entry when that is kNone; false when none can be
+// had. An empty text is stored as its terminating zero.
 [[nodiscard]] bool SetRuleStr(StrRef& ref, StrTable& strings, std::string_view text);
 
 }  // namespace vantrell
