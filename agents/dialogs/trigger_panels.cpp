@@ -4,11 +4,9 @@
 #include "agents/dialogs/panel_controls.h"
 #include "agents/engine/rule_engine.h"
 #include "agents/engine/rule_places.h"
-#include "engine/schema/attr_texts.h"
 #include "engine/schema/class_table.h"
 #include "engine/values/date.h"
 #include "engine/values/date_text.h"
-#include "engine/values/formula.h"
 #include "engine/values/intl.h"
 #include "engine/values/number_text.h"
 #include "engine/values/time_of_day.h"
@@ -268,14 +266,6 @@ bool StoreSaveItem(PanelState& state) {
 
 // Field Summary.
 
-bool IsCurrencyFld(ClassNum category, FldNum field) {
-  const FldDesc& desc = GetFldDesc(category, field);
-  if (desc.type == FldType::kCurrency) return true;
-  if (desc.type != FldType::kCalculation) return false;
-  const std::optional<std::string> formula = ReadClassRes(category, field);
-  return formula && IsCurrencyCalc(*formula, GetClassFlds(category));
-}
-
 // The value reads as an amount of money for such a field, else as a whole number.
 void ReformatSummaryValue(const PanelState& state) {
   const Dialog& dlg = state.dlg;
@@ -283,7 +273,7 @@ void ReformatSummaryValue(const PanelState& state) {
   const std::string text = dlg.Edit(kValue).TrimmedText();
   if (field == kNone || text.empty()) return;
   const ClassNum category = ItemSourceClass(state);
-  const bool currency = IsCurrencyFld(category, field);
+  const bool currency = IsCurrencySummary(category, field).value_or(false);
   const ParsedNumber number = currency ? ParseCurrency(text) : ParseNumber(text);
   if (number)
     dlg.Edit(kValue).SetText(currency ? FormatCurrency(number.value) : FormatNumber(number.value));

@@ -45,16 +45,6 @@ bool HoldsItemCount(int agent, const TrigRec& condition, RuleFireEntry& entry) {
   return Compares(count.compare, entry.items.Count(), count.count);
 }
 
-// Whether the summary's value reads as an amount of money.
-std::optional<bool> IsCurrencySummary(ClassNum category, FldNum field) {
-  const FldDesc& desc = GetFldDesc(category, field);
-  if (desc.type == FldType::kCurrency) return true;
-  if (desc.type != FldType::kCalculation) return false;
-  const std::optional<std::string> formula = ReadClassRes(category, field);
-  if (!formula) return std::nullopt;
-  return IsCurrencyCalc(*formula, GetClassFlds(category));
-}
-
 bool HoldsFieldSummary(int agent, const TrigRec& condition, RuleFireEntry& entry) {
   if (!SelectItems(condition, entry)) {
     LogRuleMsg(agent, kStrLogSummaryFilter);
@@ -85,6 +75,15 @@ bool HoldsTimeInterval(const TimeIntervalTrig& interval) {
 }
 
 }  // namespace
+
+std::optional<bool> IsCurrencySummary(ClassNum category, FldNum field) {
+  const FldDesc& desc = GetFldDesc(category, field);
+  if (desc.type == FldType::kCurrency) return true;
+  if (desc.type != FldType::kCalculation) return false;
+  const std::optional<std::string> formula = ReadClassRes(category, field);
+  if (!formula) return std::nullopt;
+  return IsCurrencyCalc(*formula, GetClassFlds(category));
+}
 
 std::optional<ClassNum> GetRuleTrigClass(const TrigRec& entry) {
   if (entry.view == kNone) {

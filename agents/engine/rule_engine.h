@@ -42,6 +42,10 @@ void CheckRuleTimes(DayNum today);
 // Whether condition 1 or 2 of the agent holds; fills its firing entry. Empty conditions hold.
 [[nodiscard]] bool TestRuleCond(int agent, int condition, RuleFireEntry& entry);
 
+// Whether a Field Summary's value reads as an amount of money; nothing when the field's formula
+// cannot be read.
+std::optional<bool> IsCurrencySummary(ClassNum category, FldNum field);
+
 // The entry's category: its own, or its view's. Nothing when it has none or the view is unknown.
 std::optional<ClassNum> GetRuleTrigClass(const TrigRec& entry);
 // The entry's filter: its own, or its view's. Nothing when the view cannot be read.
