@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/files/record_file.h"
+#include "engine/query/filter.h"
 #include "engine/schema/link_table.h"
 #include "engine/schema/propagation.h"
 #include "resources/strings/tags.h"
@@ -39,15 +40,9 @@ void UntagIf(auto doomed) {
   if (any) TellTagsChanged();
 }
 
-// The category whose field or item a condition names.
-ClassNum TestedClass(const QualRec& filter, const QualCond& cond) {
-  const LinkNum last = cond.secondLink != kNone ? cond.secondLink : cond.link;
-  return last == kNone ? filter.category : GetLinkDef(last).target;
-}
-
 bool AnyCond(const TagSlot& tag, auto names) {
   return tag.filter && std::ranges::any_of(tag.filter->conds, [&](const QualCond& cond) {
-           return names(cond, TestedClass(*tag.filter, cond));
+           return names(cond, TestedClass(cond, tag.filter->category));
          });
 }
 

@@ -7,6 +7,7 @@
 
 #include "agents/engine/rule_engine.h"
 #include "agents/store/rule_store.h"
+#include "engine/query/filter.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/link_table.h"
 #include "engine/schema/propagation.h"
@@ -29,8 +30,7 @@ bool IsDeletedView(const RulePurge& purge, ViewNum view) {
 
 bool CondRefers(const RulePurge& purge, const QualCond& cond, ClassNum own) {
   if (IsDeletedLink(purge, cond.link) || IsDeletedLink(purge, cond.secondLink)) return true;
-  const LinkNum last = cond.secondLink != kNone ? cond.secondLink : cond.link;
-  const ClassNum far = last != kNone ? FarClass(last) : own;
+  const ClassNum far = TestedClass(cond, own);
   switch (purge.kind) {
     case Kind::kItems:
       return cond.item != kNone && far == purge.category && purge.items.Has(cond.item);

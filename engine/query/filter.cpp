@@ -84,4 +84,9 @@ bool TestQual(const QualRec& qual, ObjNum item) {
   return passing && passing->Has(item);
 }
 
+ClassNum TestedClass(const QualCond& cond, ClassNum own) {
+  const LinkNum last = cond.secondLink != kNone ? cond.secondLink : cond.link;
+  return last == kNone ? own : FarClass(last);
+}
+
 }  // namespace vantrell

@@ -17,4 +17,8 @@ namespace vantrell {
 // Whether one item passes; false also when that cannot be read.
 bool TestQual(const QualRec& qual, ObjNum item);
 
+// The category whose item or field a condition tests: the far end of its last connection, else
+// `own`, the filter's category.
+ClassNum TestedClass(const QualCond& cond, ClassNum own);
+
 }  // namespace vantrell
