@@ -187,11 +187,12 @@ FormSize ApproxSize(const Dialog& dlg, const AttrWork& work) {
 void ShowApproxSize(const Dialog& dlg, const AttrWork& work) {
   if (!work.Has(kHasApproxSize)) return;
   const FormSize size = ApproxSize(dlg, work);
-  const auto shown = [&](int tenths) {
-    return Format(kStrApproxWidth, FormatHundredths(ToShownHundredths(tenths)), Unit());
+  const auto shown = [&](const String& pattern, int tenths) {
+    return Format(pattern, FormatHundredths(ToShownHundredths(tenths)), Unit());
   };
-  dlg.Label(kWidthApprox).SetText(shown(size.width));
-  dlg.Label(kHeightApprox).SetText(HasHeight(work.Type()) ? shown(size.height) : "");
+  dlg.Label(kWidthApprox).SetText(shown(kStrApproxWidth, size.width));
+  const bool tall = HasHeight(work.Type());
+  dlg.Label(kHeightApprox).SetText(tall ? shown(kStrApproxHeight, size.height) : "");
 }
 
 void InitSizeEdits(const Dialog& dlg, const AttrWork& work) {

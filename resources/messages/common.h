@@ -20,7 +20,6 @@ inline constexpr Message kMsgOldDataVersion{
     "The data in the specified database is of an incompatible version, please run necessary "
     "conversions."};
 inline constexpr Message kMsgInternalError{547, "Vantrell Internal Error."};
-inline constexpr Message kMsgNoMemory{550, "There is not enough memory available."};
 inline constexpr Message kMsgNotAdded{600, " %s was not added."};
 inline constexpr Message kMsgNotChanged{601, " %s was not changed."};
 inline constexpr Message kMsgNotDeleted{602, " %s was not deleted."};
