@@ -13,9 +13,6 @@
 namespace vantrell {
 namespace {
 
-constexpr size_t kMaxLogItemName = 35;
-constexpr size_t kMaxOutputFile = 128;
-
 // What an action was made for may have been deleted since, and its slot given to another.
 ActionResult RefuseStale(const ActionCall& call) {
   LogRuleMsg(call.agent, kStrLogActionError);
@@ -58,11 +55,12 @@ ActionResult DoPrintLetter(const ActionCall& call) {
 
   const ObjRef source = GetActionObj(call.action, call.context);
   const std::optional<std::string> logName =
-      ExpandActionText(call, source, call.Text(act.logItemName), kMaxLogItemName);
+      ExpandActionText(call, source, call.Text(act.logItemName), PrintLetterAct::kMaxLogItemName);
   std::optional<std::string> outputFile;
   if (!act.toPrinter) {
-    outputFile = ExpandActionText(call, source, call.Text(act.outputFile), kMaxOutputFile,
-                                  ValueUse::kPathPart, CutText::kRefused);
+    outputFile =
+        ExpandActionText(call, source, call.Text(act.outputFile), PrintLetterAct::kMaxOutputFile,
+                         ValueUse::kPathPart, CutText::kRefused);
   }
   if (!logName || (!act.toPrinter && !outputFile)) return ActionResult::kFailed;
 

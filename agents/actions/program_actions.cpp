@@ -15,12 +15,6 @@
 namespace vantrell {
 namespace {
 
-constexpr size_t kMaxCommandLine = 127;
-constexpr size_t kMaxProgramFile = 128;
-constexpr size_t kMaxDdeApplication = 12;
-constexpr size_t kMaxDdeTopic = 25;
-constexpr size_t kMaxDdeExecute = 255;
-
 size_t JoinedSize(const std::vector<std::string>& parts) {
   size_t size = parts.empty() ? 0 : parts.size() - 1;
   for (const std::string& part : parts) size += part.size();
@@ -66,8 +60,9 @@ std::string JoinCommand(const std::vector<std::string>& parts) {
 ActionResult DoApplicationLaunch(const ActionCall& call) {
   const auto& act = std::get<ApplicationLaunchAct>(call.action.data);
   const std::string line = call.Text(act.commandLine);
-  const std::optional<std::vector<std::string>> command = ExpandParts(
-      call, SplitActionCommand(line), kMaxCommandLine, ValueUse::kPathPart, ValueUse::kText, line);
+  const std::optional<std::vector<std::string>> command =
+      ExpandParts(call, SplitActionCommand(line), ApplicationLaunchAct::kMaxCommandLine,
+                  ValueUse::kPathPart, ValueUse::kText, line);
   if (!command) return ActionResult::kFailed;
   // The window mode is kept, but the desktop decides how a program's window is shown.
   const os::Launch launch =
@@ -85,13 +80,14 @@ ActionResult DoSendDde(const ActionCall& call) {
     return ExpandActionText(call, source, call.Text(ref), maxLength, use, CutText::kRefused);
   };
   const std::optional<std::string> program =
-      expand(act.program, kMaxProgramFile, ValueUse::kPathPart);
+      expand(act.program, SendDdeAct::kMaxProgram, ValueUse::kPathPart);
   const std::optional<std::string> application =
-      expand(act.application, kMaxDdeApplication, ValueUse::kText);
-  const std::optional<std::string> topic = expand(act.topic, kMaxDdeTopic, ValueUse::kText);
+      expand(act.application, SendDdeAct::kMaxApplication, ValueUse::kText);
+  const std::optional<std::string> topic =
+      expand(act.topic, SendDdeAct::kMaxTopic, ValueUse::kText);
   const std::string execute = call.Text(act.commands);
   const std::optional<std::vector<std::string>> commands =
-      ExpandParts(call, SplitDdeCmds(execute), kMaxDdeExecute, ValueUse::kDdeArgument,
+      ExpandParts(call, SplitDdeCmds(execute), SendDdeAct::kMaxCommands, ValueUse::kDdeArgument,
                   ValueUse::kDdeArgument, execute);
   if (!program || !application || !topic || !commands) return ActionResult::kFailed;
   if (os::PathFromText(*program).filename().empty()) {

@@ -16,16 +16,15 @@
 namespace vantrell {
 namespace {
 
-constexpr size_t kMaxStatusMsg = 80;
-
 ActionResult Outcome(bool done) {
   return done ? ActionResult::kDone : ActionResult::kFailed;
 }
 
 ActionResult ShowStatusMsg(const ActionCall& call, const StatusBarMessageAct& act) {
   if (act.audible) SoundRuleAlarm();
-  const std::optional<std::string> text = ExpandActionText(
-      call, GetActionObj(call.action, call.context), call.Text(act.message), kMaxStatusMsg);
+  const std::optional<std::string> text =
+      ExpandActionText(call, GetActionObj(call.action, call.context), call.Text(act.message),
+                       StatusBarMessageAct::kMaxMessage);
   if (text) SetStatusMsg(*text);
   return Outcome(text.has_value());
 }

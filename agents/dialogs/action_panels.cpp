@@ -78,7 +78,8 @@ void InitStatusBar(PanelState& state) {
   const Dialog& dlg = state.dlg;
   const auto* status = StoredData<StatusBarMessageAct>(state);
   ShowActionSource(state);
-  dlg.Edit(kText).Set(status ? GetRuleStr(status->message, state.strings) : "", 80);
+  dlg.Edit(kText).Set(status ? GetRuleStr(status->message, state.strings) : "",
+                      StatusBarMessageAct::kMaxMessage);
   dlg.Check(kAudible, status && status->audible);
   OfferFieldCodes(state, kInsertField, kText);
 }
@@ -394,7 +395,9 @@ void InitLaunch(PanelState& state) {
   const Dialog& dlg = state.dlg;
   const auto* launch = StoredData<ApplicationLaunchAct>(state);
   ShowActionSource(state);
-  dlg.Edit(kCommandLine).Set(launch ? GetRuleStr(launch->commandLine, state.strings) : "", 127);
+  dlg.Edit(kCommandLine)
+      .Set(launch ? GetRuleStr(launch->commandLine, state.strings) : "",
+           ApplicationLaunchAct::kMaxCommandLine);
   const int mode = launch ? static_cast<int>(launch->window) - 1 : 0;
   dlg.Check(kWindowButtons[std::clamp(mode, 0, 2)]);
   OfferProgramChooser(dlg, kCommandLine);
@@ -418,8 +421,10 @@ struct DdeText {
   StrRef SendDdeAct::*ref;
 };
 constexpr std::array kDdeTexts{
-    DdeText{kFileName, 128, &SendDdeAct::program}, DdeText{kAppName, 12, &SendDdeAct::application},
-    DdeText{kTopic, 25, &SendDdeAct::topic}, DdeText{kText, 255, &SendDdeAct::commands}};
+    DdeText{kFileName, SendDdeAct::kMaxProgram, &SendDdeAct::program},
+    DdeText{kAppName, SendDdeAct::kMaxApplication, &SendDdeAct::application},
+    DdeText{kTopic, SendDdeAct::kMaxTopic, &SendDdeAct::topic},
+    DdeText{kText, SendDdeAct::kMaxCommands, &SendDdeAct::commands}};
 
 void InitSendDde(PanelState& state) {
   const Dialog& dlg = state.dlg;
@@ -500,9 +505,11 @@ void InitPrintLetter(PanelState& state) {
   });
   FillLetterTemplates(state, letter ? letter->letterTemplate : kNone);
   dlg.Check(kLog, letter && letter->log);
-  dlg.Edit(kLogName).Set(letter ? GetRuleStr(letter->logItemName, state.strings) : "", 35);
+  dlg.Edit(kLogName).Set(letter ? GetRuleStr(letter->logItemName, state.strings) : "",
+                         PrintLetterAct::kMaxLogItemName);
   dlg.Check(!letter || letter->toPrinter ? kToPrinter : kToFile);
-  dlg.Edit(kFileName).Set(letter ? GetRuleStr(letter->outputFile, state.strings) : "", 128);
+  dlg.Edit(kFileName).Set(letter ? GetRuleStr(letter->outputFile, state.strings) : "",
+                          PrintLetterAct::kMaxOutputFile);
   dlg.Spin(kCopies).SetRange(1, PrintLetterAct::kMaxCopies);
   dlg.Spin(kCopies).SetValue(letter ? letter->copies : 1);
   if (letter) {

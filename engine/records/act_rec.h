@@ -54,6 +54,7 @@ void LayoutActForm(auto& io, FormNum& form) {
 
 struct StatusBarMessageAct {
   static constexpr ActType kType = ActType::kStatusBarMessage;
+  static constexpr int kMaxMessage = 80;
 
   StrRef message = kNone;
   bool audible = false;
@@ -178,6 +179,7 @@ void Layout(auto& io, PrintItemsAct& act) {
 struct ApplicationLaunchAct {
   static constexpr ActType kType = ActType::kApplicationLaunch;
   enum class Window : uint16_t { kNormal = 1, kMinimized = 2, kMaximized = 3 };
+  static constexpr int kMaxCommandLine = 127;
 
   StrRef commandLine = kNone;
   Window window = Window::kNormal;
@@ -192,6 +194,10 @@ void Layout(auto& io, ApplicationLaunchAct& act) {
 
 struct SendDdeAct {
   static constexpr ActType kType = ActType::kSendDde;
+  static constexpr int kMaxProgram = 128;
+  static constexpr int kMaxApplication = 12;
+  static constexpr int kMaxTopic = 25;
+  static constexpr int kMaxCommands = 255;
 
   bool runIfNecessary = false;
   StrRef program = kNone;
@@ -225,6 +231,8 @@ void Layout(auto& io, SetAgentStatusAct& act) {
 struct PrintLetterAct {
   static constexpr ActType kType = ActType::kPrintLetter;
   static constexpr int kMaxCopies = 100;
+  static constexpr int kMaxLogItemName = kMaxObjName;
+  static constexpr int kMaxOutputFile = 128;
 
   bool log = false;
   bool toPrinter = false;  // Otherwise into `outputFile`.
