@@ -19,7 +19,6 @@ namespace {
 
 constexpr size_t kMaxPastedText = 32767;
 constexpr size_t kMaxBytesPerChar = 4;
-constexpr char kEndOfFileMark = 26;
 
 void PICKCOPYTOFILEDLG(Dialog& dlg, Path& path) {
   using namespace res::copy_to_file;
@@ -99,7 +98,6 @@ bool PasteFileToEdit(const ui::Edit& edit, const Path& path) {
     return false;
   }
   auto [text, exact] = os::Utf8ToAnsi(os::TextFileToUtf8(*bytes));
-  if (text.ends_with(kEndOfFileMark)) text.pop_back();
   if (!exact || !std::ranges::all_of(text, IsTextChar)) {
     ShowPimMsg(kMsgNotPrintableFile, os::PathText(path));
     return false;

@@ -6,6 +6,7 @@
 #include "exchange/impexp/formats/dif.h"
 #include "exchange/impexp/formats/fixed.h"
 #include "exchange/impexp/samples.h"
+#include "platform/os/code_page.h"
 
 namespace vantrell {
 namespace {
@@ -20,7 +21,7 @@ void ReadAll(RowReader&& reader, size_t columnCount) {
 }
 
 void ReadAsEveryFormat(std::string_view file) {
-  const std::string text = DecodeTextFile(file);
+  const std::string text = os::TextFileToUtf8(file);
   const ImpColumn positions[] = {{.start = 4, .end = 9}, {}, {.start = 1, .end = 1}};
   ReadAll(DelimitedReader(text, ',', 3), 3);
   ReadAll(FixedReader(text, positions), std::size(positions));

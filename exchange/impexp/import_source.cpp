@@ -4,6 +4,7 @@
 #include "engine/schema/fields.h"
 #include "exchange/impexp/formats/delimited.h"
 #include "exchange/impexp/formats/fixed.h"
+#include "platform/os/code_page.h"
 #include "platform/os/file.h"
 #include "resources/messages/impexp.h"
 
@@ -13,7 +14,7 @@ bool ImportSource::Load(ClassNum category, const ColumnMap& map, RunMonitor& mon
   std::optional<Notice> fault;
   if (std::optional<std::string> bytes = os::ReadTextFile(path_)) {
     monitor.ShowSize(std::ssize(*bytes));
-    contents_ = IsDbf(tmpl_.format) ? std::move(*bytes) : DecodeTextFile(*bytes);
+    contents_ = IsDbf(tmpl_.format) ? std::move(*bytes) : os::TextFileToUtf8(*bytes);
     if (IsDbf(tmpl_.format)) fault = CheckDbfHeader(category, map);
     if (IsDif(tmpl_.format)) fault = CheckDifHeader(monitor);
   } else {

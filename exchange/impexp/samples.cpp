@@ -32,7 +32,7 @@ bool ReadDbfSample(std::string_view file, ImpTmpl& tmpl) {
 }
 
 bool ReadDifSample(std::string_view file, ImpTmpl& tmpl) {
-  const std::optional<DifHeader> header = ReadDifHeader(DecodeTextFile(file));
+  const std::optional<DifHeader> header = ReadDifHeader(os::TextFileToUtf8(file));
   if (!header) return false;
   std::vector<ImpColumn> columns(std::min(header->columnCount, kMaxImpColumns));
   for (size_t at = 0; at < columns.size(); ++at) {

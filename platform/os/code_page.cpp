@@ -30,6 +30,7 @@ constexpr std::array<char16_t, 128> kCp437From80{
 
 constexpr char32_t kMalformed = 0xFFFFFFFF;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char kEndOfFileMark = 26;
 
 char32_t Cp437ToUnicode(char c) {
   const auto code = static_cast<uint8_t>(c);
@@ -134,6 +135,7 @@ std::string Cp437ToUtf8(std::string_view bytes) {
 }
 
 std::string TextFileToUtf8(std::string_view bytes) {
+  if (bytes.ends_with(kEndOfFileMark)) bytes.remove_suffix(1);
   if (!IsValidUtf8(bytes)) return Cp437ToUtf8(bytes);
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   return std::string(bytes);

@@ -25,8 +25,8 @@ Converted AnsiToCp437(std::string_view text);
 Converted Cp437ToAnsi(std::string_view bytes);
 std::string Cp437ToUtf8(std::string_view bytes);
 
-// The contents of a text file as UTF-8: a byte-order mark is dropped, and a file that is not
-// valid UTF-8 is taken to be code page 437.
+// The contents of a text file as UTF-8: a byte-order mark and a final end-of-file mark (Ctrl+Z)
+// are dropped, and a file that is not valid UTF-8 is taken to be code page 437.
 std::string TextFileToUtf8(std::string_view bytes);
 
 std::string ToCrLf(std::string_view text);  // A lone LF becomes CR LF.

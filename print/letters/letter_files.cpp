@@ -13,7 +13,6 @@ namespace {
 
 constexpr char kLetterName[] = "~QZ%04X.%s";
 constexpr int kLetterNumbers = 0x10000;
-constexpr char kEndOfFileMark = 26;
 
 std::optional<Path> LtrLogDir() {
   const Path chosen = ReadLtrPrefs().logDir;
@@ -51,7 +50,6 @@ std::optional<std::string> ReadWholeFile(const Path& path) {
   const std::optional<std::string> bytes = os::ReadTextFile(path);
   if (!bytes) return std::nullopt;
   std::string text = os::Utf8ToAnsi(os::TextFileToUtf8(*bytes)).text;
-  if (text.ends_with(kEndOfFileMark)) text.pop_back();
   return Left(os::ToCrLf(Left(text, text.find('\0'))), kMaxLtrText);
 }
 

@@ -8,11 +8,6 @@
 
 namespace vantrell {
 
-std::string DecodeTextFile(std::string_view bytes) {
-  if (bytes.ends_with(kEndOfFileMark)) bytes.remove_suffix(1);
-  return os::TextFileToUtf8(bytes);
-}
-
 std::string_view TakeLine(std::string_view& rest) {
   const std::string_view line = FirstLine(rest);
   rest.remove_prefix(line.size());

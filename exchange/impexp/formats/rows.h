@@ -67,9 +67,6 @@ inline constexpr std::string_view kLineBreak = "\r\n";
 inline constexpr char kEndOfFileMark = 26;
 inline constexpr char kQuote = '"';
 
-// A text or DIF file as the readers want it: UTF-8, without a final end-of-file mark.
-std::string DecodeTextFile(std::string_view bytes);
-
 // Takes a line and its break (CR LF, CR or LF) from the front, and gives the line.
 std::string_view TakeLine(std::string_view& rest);
 void SkipEmptyLines(std::string_view& rest);

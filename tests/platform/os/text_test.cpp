@@ -33,6 +33,10 @@ TEST(CodePageTest, EveryByteSurvivesUtf8AndLossIsReported) {
   EXPECT_FALSE(os::Utf8ToAnsi("\xCE\xA9").exact);
   EXPECT_FALSE(os::IsValidUtf8("\xC0\xAF"));
   EXPECT_EQ(os::TextFileToUtf8("caf\x82"), "caf\xC3\xA9");
+  EXPECT_EQ(os::TextFileToUtf8("\xEF\xBB\xBF"
+                               "caf\xC3\xA9\x1A"),
+            "caf\xC3\xA9");
+  EXPECT_EQ(os::TextFileToUtf8("caf\x82\x1A\x1A"), "caf\xC3\xA9\x1A");  // Only the final mark.
 }
 
 }  // namespace
