@@ -60,7 +60,7 @@ TimerControls TimerControlsOf(Frequency frequency) {
 }
 
 int TimerDaysInMonth(const TimerFields& fields) {
-  if (fields.frequency == Frequency::kMonthly) return 31;
+  if (fields.frequency == Frequency::kMonthly) return kMaxDayOfMonth;
   const int month = std::clamp(fields.month, 1, kMonthsPerYear);
   if (month == 2) return fields.year && *fields.year % 4 == 0 ? 29 : 28;
   return DaysInMonth(month, 2001);

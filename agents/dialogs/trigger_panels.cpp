@@ -117,7 +117,7 @@ void InitTimer(PanelState& state) {
   dlg.Combo(kMonth).SelectData(fields.month);
   dlg.Spin(kYear).SetRange(kFirstTimerYear, kLastTimerYear, false, 4);
   dlg.Spin(kYear).SetValue(fields.year.value_or(kFirstTimerYear));
-  dlg.Spin(kDayOfMonth).SetRange(1, 31, true);
+  dlg.Spin(kDayOfMonth).SetRange(1, kMaxDayOfMonth, true);
   dlg.Spin(kDayOfMonth).SetValue(fields.dayOfMonth.value_or(1));
   dlg.Check(kIfMissed, fields.ifMissed);
   FollowFrequency(dlg);

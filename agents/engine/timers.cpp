@@ -23,7 +23,7 @@ void SetDue(TimerTrig& timer, DayNum day, int minute) {
 }
 
 TimerArming ArmMonthly(TimerTrig& timer, RuleMoment base) {
-  if (timer.dayOfMonth > 31) return TimerArming::kNever;
+  if (timer.dayOfMonth > kMaxDayOfMonth) return TimerArming::kNever;
   const DayNum first = NextDayAt(base, timer.time);
   DateRec month = DayNumToDate(first);
   if (timer.dayOfMonth < month.day) month = AddMonths({month.month, 1, month.year}, 1);

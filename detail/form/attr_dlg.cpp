@@ -13,6 +13,7 @@
 #include "resources/messages/schema.h"
 #include "resources/strings/forms.h"
 #include "schema/forms/auto_layout.h"
+#include "schema/forms/form_metrics.h"
 #include "shell/fonts.h"
 #include "shell/messages.h"
 #include "shell/palette.h"
@@ -24,7 +25,6 @@ using namespace res::attrs;
 
 constexpr int kMaxButtonsPerRow = 8;
 constexpr int kMaxVisibleSize = 5080;  // Tenths of a millimetre either way.
-constexpr int kTenthsPerInch = 254;
 constexpr int kNoColorChosen = kFormBlack;
 
 const FontControls kLabelFont{kLabelFace, kLabelSize, kLabelBold, kLabelItalic, kLabelUnderline};

@@ -1,5 +1,6 @@
 #include "detail/recurring/range_dialogs.h"
 
+#include "engine/values/date.h"
 #include "engine/values/date_scanner.h"
 #include "engine/values/date_text.h"
 #include "resources/dialogs/recurring.h"
@@ -18,7 +19,6 @@ using namespace res::recur_rule;
 constexpr int kMaxDateText = 50;
 constexpr int kMaxWeeksApart = 8;
 constexpr int kUsualWeeksApart = 2;
-constexpr int kMaxDayOfMonth = 31;
 constexpr int kMaxWeekOfMonth = 4;
 
 // `day` is what the edit was filled from. It stays while the text does, which may have lost its

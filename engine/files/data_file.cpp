@@ -7,8 +7,6 @@
 namespace vantrell {
 namespace {
 
-constexpr std::string_view kDataMark = kDataFileHeader.substr(0, 2);
-
 std::optional<std::string> ReadHeader(const os::File& file) {
   std::array<uint8_t, kDataHeaderSize> header{};
   if (!file.ReadAt(0, header)) return std::nullopt;

@@ -13,6 +13,7 @@ namespace vantrell {
 
 inline constexpr std::string_view kDataFileHeader{"QZ030\0", 6};
 inline constexpr size_t kDataHeaderSize = kDataFileHeader.size();
+inline constexpr std::string_view kDataMark = kDataFileHeader.substr(0, 2);
 inline constexpr std::string_view kDataVersion = kDataFileHeader.substr(2, 3);
 
 inline constexpr std::string_view kRuleFile = "rule.pim";

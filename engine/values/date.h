@@ -15,6 +15,8 @@ inline constexpr DayNum kLastDay = 65379;
 inline constexpr DayNum kTutorialDay = 34701;  // 3 January 2000.
 inline constexpr int kDaysPerWeek = 7;
 inline constexpr int kMonthsPerYear = 12;
+inline constexpr int kMonthsPerQuarter = 3;
+inline constexpr int kMaxDayOfMonth = 31;
 
 struct DateRec {
   int month = 0;  // 1 to 12.

@@ -14,7 +14,6 @@ using enum DateWord;
 using MaybeDate = std::optional<DateRec>;
 
 constexpr size_t kMaxTokens = 150;
-constexpr int kMaxDayOfMonth = 31;
 constexpr int kQuarters = 4;
 
 // The tokens not yet read. Phrases cannot be told apart by their next token alone, so each form

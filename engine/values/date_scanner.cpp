@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/values/date.h"
 #include "engine/values/scan.h"
 
 namespace vantrell {
@@ -83,7 +84,7 @@ constexpr Spelling kVocabulary[] = {
 
 bool SuffixFits(int number, std::string_view suffix) {
   // "th" passes for every number that is no day of a month.
-  return suffix == OrdinalSuffix(number) || (number > 31 && suffix == "th");
+  return suffix == OrdinalSuffix(number) || (number > kMaxDayOfMonth && suffix == "th");
 }
 
 std::optional<DateToken> TakeDigitForm(std::string_view& rest) {

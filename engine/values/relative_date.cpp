@@ -3,7 +3,6 @@
 namespace vantrell {
 namespace {
 
-constexpr int kMonthsPerQuarter = 3;
 constexpr int kSunday = 0;
 constexpr int kMaxNthWeekday = 5;
 

@@ -11,7 +11,6 @@
 namespace vantrell {
 namespace {
 
-constexpr MinOfDay kNoon = kHoursPerHalfDay * kMinutesPerHour;
 constexpr int kLastAssumedAfternoonHour = 6;
 constexpr size_t kMaxDigits = 2;
 

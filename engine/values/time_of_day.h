@@ -12,6 +12,7 @@ inline constexpr int kMinutesPerHour = 60;
 inline constexpr int kHoursPerDay = 24;
 inline constexpr int kHoursPerHalfDay = 12;
 inline constexpr int kMinutesPerDay = kMinutesPerHour * kHoursPerDay;
+inline constexpr MinOfDay kNoon = kHoursPerHalfDay * kMinutesPerHour;
 
 MinOfDay GetNowMinutes();
 

@@ -19,7 +19,6 @@ using namespace res::print_options;
 constexpr int kMaxStartLabelText = 4;
 constexpr int kMonday = 1;
 constexpr MinOfDay kUsualPlanStart = 9 * kMinutesPerHour;
-constexpr MinOfDay kNoon = kHoursPerHalfDay * kMinutesPerHour;
 
 // In the order of their CalStyle values.
 constexpr std::initializer_list<ControlId> kStyleButtons{kLine, kDayPlanner, kWeekPlanner,

@@ -3,8 +3,6 @@
 namespace vantrell {
 namespace {
 
-constexpr int kTenthsPerInch = 254;
-
 // Pixels for each thousand tenths of a point, at 96 dots an inch.
 constexpr int kPlainWidth = 83;
 constexpr int kBoldWidth = 93;

@@ -12,6 +12,8 @@ namespace vantrell {
 inline constexpr int kUnitsPerChar = 4;
 inline constexpr int kUnitsPerLine = 8;
 
+inline constexpr int kTenthsPerInch = 254;  // Of a millimetre.
+
 struct FormFontMetrics {
   int charWidth = 0;   // The average.
   int lineHeight = 0;  // With the leading.

@@ -10,7 +10,6 @@ namespace vantrell {
 namespace {
 
 constexpr int kJanuary = 1;
-constexpr int kMonthsPerQuarter = 3;
 constexpr int kYearsPerCentury = 100;
 constexpr int kMarkedYears = 5;
 constexpr int kShortMonthName = 3;

@@ -7,7 +7,6 @@
 namespace vantrell {
 namespace {
 
-constexpr int kMonthsPerQuarter = 3;
 constexpr int kWeeksPerQuarter = 13;
 constexpr int kSpareUnits = 2;
 

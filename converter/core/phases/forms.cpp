@@ -2,13 +2,11 @@
 #include "converter/core/phases/phases.h"
 #include "engine/schema/fields.h"
 #include "schema/forms/form_layout.h"
+#include "schema/forms/form_metrics.h"
 
 namespace vantrell::converter {
 namespace {
 
-constexpr int kUnitsPerChar = 4;
-constexpr int kUnitsPerLine = 8;
-constexpr int kTenthsPerInch = 254;
 constexpr int kLargestMeasure = 0x7FFF;
 constexpr FormSize kLetterBoxSize{466, 180};
 

@@ -7,8 +7,6 @@
 namespace vantrell::converter {
 namespace {
 
-constexpr std::string_view kDataMark = kDataFileHeader.substr(0, 2);
-
 // What they held now lies in the views and the agents, or means nothing to Vantrell.
 constexpr std::string_view kSpentFiles[]{kReportFile, kGanttFile, kCalendarFile, kTransferFile,
                                          kTagFile};
