@@ -9,11 +9,11 @@
 namespace vantrell {
 namespace {
 
+using scan::kGroupSize;
 using scan::Take;
 
 constexpr ParsedNumber kMalformed{ParsedNumber::kMalformed};
 constexpr ParsedNumber kOutOfRange{ParsedNumber::kOutOfRange};
-constexpr size_t kGroupSize = 3;
 constexpr int kHundredthsPlaces = 2;
 constexpr size_t kHundredthsDigits = 5;
 

@@ -6,7 +6,6 @@ namespace vantrell::scan {
 namespace {
 
 constexpr int64_t kTooLarge = 100'000'000'000;
-constexpr size_t kGroupSize = 3;
 
 void AppendDigit(int64_t& value, char digit) {
   value = std::min(value * 10 + (digit - '0'), kTooLarge);

@@ -11,6 +11,8 @@
 
 namespace vantrell::scan {
 
+inline constexpr size_t kGroupSize = 3;  // The digits between two thousands separators.
+
 inline bool Take(std::string_view& rest, std::string_view wanted) {
   if (wanted.empty() || !rest.starts_with(wanted)) return false;
   rest.remove_prefix(wanted.size());
