@@ -1,11 +1,12 @@
 #include "engine/records/view_rec.h"
 
+#include "engine/values/time_of_day.h"
+
 namespace vantrell {
 namespace {
 
 constexpr int kAscendingBit = 0x80;
 constexpr int kLegendBit = 0x0001;
-constexpr int kMinutesPerDay = 24 * 60;
 
 void LayoutSortKey(auto& io, ViewSortKey& key) {
   int high = key.spareBits | (key.ascending ? kAscendingBit : 0);
