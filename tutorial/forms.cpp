@@ -13,7 +13,6 @@ constexpr int kColumnPitch = 156;
 constexpr int kColumnGap = 16;
 constexpr int kRowGap = 10;
 constexpr int kCheckBoxDrop = 21;  // Puts it beside its neighbours' values, not their labels.
-constexpr int kFontSize = 90;
 
 const FormMetrics kMetrics;
 

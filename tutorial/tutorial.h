@@ -19,6 +19,9 @@ void AddLetters();
 void AddAgents();
 void SetPreferences();
 
+// Of the forms' and the views' texts, in tenths of a point.
+inline constexpr int kFontSize = 90;
+
 // The colours used, by their places in the palette.
 enum PaletteColor {
   kGreen = 1,

@@ -10,7 +10,6 @@
 namespace vantrell::tutorial {
 namespace {
 
-constexpr int kFontSize = 90;
 constexpr int kTitleFontSize = 140;
 constexpr MinOfDay kDayStart = 8 * 60;
 
