@@ -1,6 +1,7 @@
 #include "engine/files/idx_records.h"
 
 #include "engine/files/name_hash.h"
+#include "platform/os/text.h"
 
 namespace vantrell {
 namespace {
@@ -16,12 +17,7 @@ static_assert(sizeof(IdxEntry) == 48 && std::is_trivially_copyable_v<IdxEntry>);
 }  // namespace
 
 int CompareObjNames(std::string_view a, std::string_view b) {
-  const size_t common = std::min(a.size(), b.size());
-  for (size_t i = 0; i < common; ++i) {
-    if (a[i] == b[i]) continue;
-    if (const int difference = FoldNameChar(a[i]) - FoldNameChar(b[i])) return difference;
-  }
-  return (a.size() > common) - (b.size() > common);
+  return CompareBy(a, b, FoldNameChar);
 }
 
 IdxKey::IdxKey(ObjNum item, std::string_view name) {

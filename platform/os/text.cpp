@@ -49,15 +49,6 @@ int PrimaryWeight(char c) {
   return IsDigit(c) ? 0x100 + base : base;
 }
 
-int CompareBy(std::string_view a, std::string_view b, auto weight) {
-  const size_t common = std::min(a.size(), b.size());
-  for (size_t i = 0; i < common; ++i) {
-    if (a[i] == b[i]) continue;
-    if (const int difference = weight(a[i]) - weight(b[i])) return difference;
-  }
-  return (a.size() > common) - (b.size() > common);
-}
-
 int LowerCode(char c) {
   return kLower[Code(c)];
 }

@@ -2,6 +2,7 @@
 // Case and collation come from fixed tables, so stored orders never depend on the host's locale.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,17 @@ char BaseLetter(char c);  // The lower-case letter without its accent; other cha
 // Both give a negative number, zero or a positive number.
 int Collate(std::string_view a, std::string_view b);
 int CollateNoCase(std::string_view a, std::string_view b);
+
+// Compares character by character by the weight that `weight` gives each, and then by length; a
+// negative number, zero or a positive number.
+int CompareBy(std::string_view a, std::string_view b, auto weight) {
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    if (a[i] == b[i]) continue;
+    if (const int difference = weight(a[i]) - weight(b[i])) return difference;
+  }
+  return (a.size() > common) - (b.size() > common);
+}
 
 // Compares at most `count` lower-cased characters by their codes.
 int StrNICmp(std::string_view a, std::string_view b, size_t count);
