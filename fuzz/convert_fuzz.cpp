@@ -2,7 +2,9 @@
 // through, the phases must turn into a database that Vantrell opens, or else leave only the log.
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <source_location>
 
 #include "converter/core/driver.h"
 #include "engine/database.h"
@@ -19,8 +21,11 @@ namespace {
 // The file, what to do to it, an offset and a word.
 constexpr size_t kInjurySize = 6;
 
-void Require(bool condition) {
-  if (!condition) std::abort();
+// Names the broken promise before stopping, so that a crash file is quick to read.
+void Require(bool condition, std::source_location where = std::source_location::current()) {
+  if (condition) return;
+  std::fprintf(stderr, "convert_fuzz: line %u does not hold\n", where.line());
+  std::abort();
 }
 
 void Injure(PredDirBuilder& dir, ByteView injury) {

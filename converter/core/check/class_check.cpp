@@ -112,6 +112,8 @@ std::bitset<kMaxLinkEnds> ClaimEnds(PredSchema& schema) {
 }
 
 void MendLinks(PredSchema& schema) {
+  // A file cut inside a connection leaves its first end alone; ends are stored in pairs.
+  if (schema.links.size() % 2 != 0) schema.links.pop_back();
   DropUnpairedEnds(schema);
   const std::bitset<kMaxLinkEnds> claimed = ClaimEnds(schema);
   for (LinkNum end = 0; end < std::ssize(schema.links); ++end) {

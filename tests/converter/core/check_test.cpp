@@ -1,3 +1,4 @@
+#include "converter/core/pred/schema.h"
 #include "engine/files/rule_file.h"
 #include "engine/items/obj_fields.h"
 #include "engine/schema/class_table.h"
@@ -45,6 +46,13 @@ TEST_F(CheckTest, DropsDamagedFieldsAndCategoriesAndWhatNeedsThem) {
 
 TEST_F(CheckTest, DropsAConnectionWhoseEndsDisagree) {
   dir.Record("LINKS.PIM", 25, kEmploysEnd).Words(23, {kMeetings});
+  ExpectRepairOf("objects.pim");
+  EXPECT_FALSE(GetLinkDef(kWorksAtEnd).InUse());
+  EXPECT_FALSE(GetFldDesc(kPeople, kWorksAt).InUse());
+}
+
+TEST_F(CheckTest, DropsTheConnectionThatACutFileHalves) {
+  dir.files["LINKS.PIM"].resize(kDataHeaderSize + PredLinkDef::kStoredSize + 5);
   ExpectRepairOf("objects.pim");
   EXPECT_FALSE(GetLinkDef(kWorksAtEnd).InUse());
   EXPECT_FALSE(GetFldDesc(kPeople, kWorksAt).InUse());
