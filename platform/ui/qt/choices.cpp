@@ -186,6 +186,36 @@ class TilesView : public Modest<QListView> {
   int shown_ = 0;
 };
 
+// A combo box whose drop-down list, when the screen cuts it short, shows whole rows only. Its
+// edge at the combo box stays put.
+class ComboWidget : public QComboBox {
+ public:
+  ComboWidget() { view()->viewport()->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == view()->viewport() && event->type() == QEvent::Resize) ShowWholeRows();
+    return QComboBox::eventFilter(watched, event);
+  }
+
+ private:
+  void ShowWholeRows() {
+    QAbstractItemView* list = view();
+    QWidget* popup = list->window();
+    if (count() == 0 || popup == window() || !popup->isVisible()) return;
+    const int pitch = list->visualRect(model()->index(0, modelColumn(), rootModelIndex())).height();
+    const int cut = pitch > 0 ? list->viewport()->height() % pitch : 0;
+    if (cut == 0) return;
+    QRect bounds = popup->geometry();
+    if (bounds.bottom() < mapToGlobal(QPoint()).y()) {
+      bounds.setTop(bounds.top() + cut);
+    } else {
+      bounds.setBottom(bounds.bottom() - cut);
+    }
+    popup->setGeometry(bounds);
+  }
+};
+
 std::unique_ptr<QAbstractItemView> NewTiles(const Node& node) {
   constexpr int kDefaultRows = 4;
   return std::make_unique<TilesView>(node, node.height > 0 ? node.height : kDefaultRows);
@@ -254,7 +284,7 @@ int WholeRowsHeight(const QWidget* widget, int height) {
 }
 
 std::unique_ptr<QWidget> NewCombo(const Node& node) {
-  auto combo = std::make_unique<QComboBox>();
+  auto combo = std::make_unique<ComboWidget>();
   combo->setModel(new ChoiceModel(node, combo.get()));
   combo->setMaxVisibleItems(16);
   if (!node.Has(Node::kEditable)) {

@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QListView>
 #include <QScrollBar>
@@ -265,6 +266,30 @@ TEST_F(ControlsTest, AListInAStretchingDialogShowsWholeRows) {
               user.Press(ui::Key::kEscape);
             }},
             [&] { shown.Run(); });
+}
+
+// A drop-down list too long for the screen is cut short at a whole row.
+TEST_F(ControlsTest, ADropDownListCutShortByTheScreenShowsWholeRows) {
+  const ui::Combo color = dlg.Combo(kColor);
+  for (int n = 0; n < 60; ++n) color.Add("Colour " + std::to_string(n));
+  Run([&](UserDialog) {
+    auto* combo = ui::WidgetOf<QComboBox>(color);
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    const QAbstractItemView* view = combo->view();
+    const QRect seen = view->viewport()->rect();
+    int rows = 0;
+    for (int n = 0; n < color.Count(); ++n) {
+      const QRect row = view->visualRect(view->model()->index(n, 0));
+      if (row.bottom() < seen.top() || row.top() > seen.bottom()) continue;
+      EXPECT_GE(row.top(), seen.top()) << "row " << n;
+      EXPECT_LE(row.bottom(), seen.bottom()) << "row " << n;
+      ++rows;
+    }
+    EXPECT_GT(rows, 1);
+    EXPECT_LT(rows, color.Count());
+    combo->hidePopup();
+  });
 }
 
 TEST_F(ControlsTest, AnImageSurvivesItsDib) {
