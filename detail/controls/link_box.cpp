@@ -29,14 +29,6 @@ constexpr int kTextInset = 5;
 constexpr int kCornerRadius = 2;
 constexpr int kPagesPerList = 5;
 
-// Shortens a list to whole lines of its font, so that the form's height cuts none in half.
-void ShowWholeLines(const ui::List& list) {
-  const Rect bounds = list.Bounds();
-  const int frame = bounds.Height() - list.ClientRect().Height();
-  const int lines = std::max(list.ClientRect().Height() / list.LineHeight(), 1);
-  list.Move(Rect::At(bounds.TopLeft(), {bounds.Width(), lines * list.LineHeight() + frame}));
-}
-
 class LinkBox : public FldControl {
  public:
   explicit LinkBox(const FldSite& site)
@@ -118,7 +110,8 @@ class LinkBox : public FldControl {
     list_ = ui::List::Create(window_, {0, 0, left - kGap, client.bottom});
     list_.SetFont(site_.ValueFont());
     list_.SetColors(site_.ValueColor(), std::nullopt);
-    ShowWholeLines(list_);
+    // The form's height seldom holds whole rows of the value font.
+    list_.ShowWholeRows();
     ui::ListSource source;
     source.count = [this] { return Count(); };
     source.text = [this](int index) { return FIELDLINKCALLBACK(index); };

@@ -53,13 +53,12 @@ bool ClosesPicker(const ui::KeyDown& key) {
          (key.key == Key::kUp && key.Has(ui::kAlt)) || IsAddLinkKey(key);
 }
 
-// Shortens the picker so that no line is cut off at its bottom.
-void ShowWholeLines(const ui::Pane& popup, const ui::List& list) {
-  const int frame = list.Bounds().Height() - list.ClientRect().Height();
-  const int lines = std::max(list.ClientRect().Height() / list.LineHeight(), 1);
+// Shortens the picker to its list's whole rows, so that no line is cut off at its bottom.
+void ShowWholeRows(const ui::Pane& popup, const ui::List& list) {
+  list.ShowWholeRows();
   const ui::Rect bounds = popup.Bounds();
-  popup.Move(ui::Rect::At(bounds.TopLeft(), {bounds.Width(), lines * list.LineHeight() + frame}));
-  list.Move(popup.ClientRect());
+  const int frame = bounds.Height() - popup.ClientRect().Height();
+  popup.Move(ui::Rect::At(bounds.TopLeft(), {bounds.Width(), list.Bounds().Height() + frame}));
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ ui::List OpenLinkBox(const ui::Rect& anchor, ClassNum category, const ObjSet& ma
                       kPickerLines * font.lineHeight};
   const ui::Pane popup = ui::Pane::CreatePopup(ui::Rect::At(anchor.TopLeft(), size));
   const ui::List list = ui::List::Create(popup, popup.ClientRect());
-  ShowWholeLines(popup, list);
+  ShowWholeRows(popup, list);
   const auto kept = std::make_shared<Picker>(popup, list, category, marked, std::move(done));
   popup.Keep(kept);
 

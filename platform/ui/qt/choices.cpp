@@ -21,10 +21,12 @@ using res::Node;
 // Gives rows and columns a little air.
 class RoomyRows : public QStyledItemDelegate {
  public:
+  static constexpr QSize kAir{12, 4};
+
   using QStyledItemDelegate::QStyledItemDelegate;
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QStyledItemDelegate::sizeHint(option, index) + QSize(12, 4);
+    return QStyledItemDelegate::sizeHint(option, index) + kAir;
   }
 };
 
@@ -49,6 +51,25 @@ class ListWidget : public Modest<QTreeView> {
     if (choices.Has(row)) setCurrentIndex(choices.index(row, 0));
   }
 
+  // The height of a row: a line of the font, or that of the first row where pictures make it
+  // taller.
+  int RowPitch() const {
+    const int line = fontMetrics().height() + RoomyRows::kAir.height();
+    return choices.rowCount() > 0 ? std::max(line, rowHeight(choices.index(0, 0))) : line;
+  }
+
+  int HeightForRows(int rows) const { return rows * RowPitch() + Around(); }
+
+  void SetLeastRows(int rows) {
+    leastRows_ = rows;
+    FitRows();
+  }
+
+  // The greatest height up to `height`, and at least one row, at which no row shows cut.
+  int WholeRowsHeight(int height) const {
+    return HeightForRows(std::max((height - Around()) / RowPitch(), 1));
+  }
+
   ChoiceModel& choices;
   QString emptyText;
 
@@ -63,6 +84,12 @@ class ListWidget : public Modest<QTreeView> {
     QTreeView::keyPressEvent(event);
   }
 
+  // A scroll bar that comes or goes along the bottom changes how tall the rows leave the list.
+  bool viewportEvent(QEvent* event) override {
+    if (event->type() == QEvent::Resize) FitRows();
+    return QTreeView::viewportEvent(event);
+  }
+
   void paintEvent(QPaintEvent* event) override {
     QTreeView::paintEvent(event);
     if (choices.rowCount() > 0) return;
@@ -74,11 +101,31 @@ class ListWidget : public Modest<QTreeView> {
  private:
   static constexpr int kRowsMeasured = 100;
 
+  // The height of all that is not rows: the frame, the header, and a scroll bar along the bottom.
+  int Around() const {
+    const QScrollBar* across = horizontalScrollBar();
+    const int heading = isHeaderHidden() ? 0 : HeaderHeight();
+    const int bar = across->isVisibleTo(this) ? across->sizeHint().height() : 0;
+    return 2 * frameWidth() + heading + bar;
+  }
+
+  void FitRows() {
+    if (leastRows_ > 0) setMinimumHeight(HeightForRows(leastRows_));
+    if (WholeRowsHeight(height()) != height()) updateGeometry();
+  }
+
+  // As the tree view itself makes room for its header.
+  int HeaderHeight() const {
+    return std::max(header()->minimumHeight(), header()->sizeHint().height());
+  }
+
   void Toggle(const QModelIndex& index) {
     if (!index.isValid() || !PeerOf(this)) return;
     Call(choices.source.toggle, index.row());
     viewport()->update();
   }
+
+  int leastRows_ = 0;
 };
 
 // A grid of pictures that is as high as its rows and scrolls by whole rows, so that no row is
@@ -139,6 +186,36 @@ class TilesView : public Modest<QListView> {
   int shown_ = 0;
 };
 
+// A combo box whose drop-down list, when the screen cuts it short, shows whole rows only. Its
+// edge at the combo box stays put.
+class ComboWidget : public QComboBox {
+ public:
+  ComboWidget() { view()->viewport()->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == view()->viewport() && event->type() == QEvent::Resize) ShowWholeRows();
+    return QComboBox::eventFilter(watched, event);
+  }
+
+ private:
+  void ShowWholeRows() {
+    QAbstractItemView* list = view();
+    QWidget* popup = list->window();
+    if (count() == 0 || popup == window() || !popup->isVisible()) return;
+    const int pitch = list->visualRect(model()->index(0, modelColumn(), rootModelIndex())).height();
+    const int cut = pitch > 0 ? list->viewport()->height() % pitch : 0;
+    if (cut == 0) return;
+    QRect bounds = popup->geometry();
+    if (bounds.bottom() < mapToGlobal(QPoint()).y()) {
+      bounds.setTop(bounds.top() + cut);
+    } else {
+      bounds.setBottom(bounds.bottom() - cut);
+    }
+    popup->setGeometry(bounds);
+  }
+};
+
 std::unique_ptr<QAbstractItemView> NewTiles(const Node& node) {
   constexpr int kDefaultRows = 4;
   return std::make_unique<TilesView>(node, node.height > 0 ? node.height : kDefaultRows);
@@ -197,8 +274,17 @@ std::unique_ptr<QWidget> NewList(const Node& node) {
   return list;
 }
 
+void SetLeastRows(QWidget* widget, int rows) {
+  if (auto* list = dynamic_cast<ListWidget*>(widget)) list->SetLeastRows(rows);
+}
+
+int WholeRowsHeight(const QWidget* widget, int height) {
+  const auto* list = dynamic_cast<const ListWidget*>(widget);
+  return list ? list->WholeRowsHeight(height) : height;
+}
+
 std::unique_ptr<QWidget> NewCombo(const Node& node) {
-  auto combo = std::make_unique<QComboBox>();
+  auto combo = std::make_unique<ComboWidget>();
   combo->setModel(new ChoiceModel(node, combo.get()));
   combo->setMaxVisibleItems(16);
   if (!node.Has(Node::kEditable)) {
@@ -354,7 +440,14 @@ void List::SetEmptyText(std::string_view text) const {
 }
 
 int List::LineHeight() const {
-  return *this ? WidgetOf(*this)->fontMetrics().height() + 4 : 0;
+  if (const auto* list = WidgetOf<ListWidget>(*this)) return list->RowPitch();
+  return *this ? WidgetOf(*this)->fontMetrics().height() + RoomyRows::kAir.height() : 0;
+}
+
+void List::ShowWholeRows() const {
+  const Rect bounds = Bounds();
+  const int height = *this ? WholeRowsHeight(WidgetOf(*this), bounds.Height()) : 0;
+  Move(Rect::At(bounds.TopLeft(), {bounds.Width(), height}));
 }
 
 }  // namespace vantrell::ui

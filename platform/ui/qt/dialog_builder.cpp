@@ -53,6 +53,21 @@ bool TakesFocus(const Node& node) {
   return node.kind >= Node::kButton && node.kind <= Node::kCombo;
 }
 
+// A control's place in a layout. A list takes as many whole rows as its room holds and leaves the
+// rest empty below it, so that however the dialog stretches no row shows cut.
+class WholeRowsItem : public QWidgetItemV2 {
+ public:
+  explicit WholeRowsItem(QWidget* widget, Qt::Alignment alignment = {}) : QWidgetItemV2(widget) {
+    setAlignment(alignment);
+  }
+
+  void setGeometry(const QRect& room) override {
+    QRect shown = room;
+    shown.setHeight(WholeRowsHeight(widget(), room.height()));
+    QWidgetItemV2::setGeometry(shown);
+  }
+};
+
 class Builder {
  public:
   explicit Builder(QWidget* root) : measures_(root->font()), radios_(new QButtonGroup(root)) {}
@@ -149,8 +164,9 @@ class Builder {
           !across && (child.kind == Node::kButton ? narrowButtons
                       : TakesFocus(child)         ? IsShort(child) && child.kind != Node::kList
                                                   : false);
-      box->addWidget(Build(child, widget), Grows(child, way) ? 1 : 0,
-                     atLeft ? Qt::AlignLeft : Qt::Alignment());
+      box->addItem(
+          new WholeRowsItem(Build(child, widget), atLeft ? Qt::AlignLeft : Qt::Alignment()));
+      box->setStretch(box->count() - 1, Grows(child, way) ? 1 : 0);
     }
     const bool endsInButtons =
         !node.children.empty() && node.children.back().kind == Node::kButtons;
@@ -173,7 +189,9 @@ class Builder {
       }
       if (control.Has(Node::kHidden)) label->hide();
       if (control.kind == Node::kButton) field->setSizePolicy({});
-      form->addRow(label, field);
+      const int row = form->rowCount();
+      form->setWidget(row, QFormLayout::LabelRole, label);
+      form->setItem(row, QFormLayout::FieldRole, new WholeRowsItem(field));
     }
   }
 
@@ -181,7 +199,7 @@ class Builder {
     auto* grid = Bare(new QGridLayout(widget));
     for (int row = 0; const Node& cells : node.children) {
       for (int column = 0; const Node& cell : cells.children) {
-        grid->addWidget(Build(cell, widget), row, column);
+        grid->addItem(new WholeRowsItem(Build(cell, widget)), row, column);
         if (Grows(cell, Qt::Horizontal)) grid->setColumnStretch(column, 1);
         if (Grows(cell, Qt::Vertical)) grid->setRowStretch(row, 1);
         ++column;
@@ -196,7 +214,7 @@ class Builder {
     const ScopedValue ownRadios(radios_, new QButtonGroup(widget));
     auto* box = new QVBoxLayout(widget);
     if (node.kind == Node::kChoice) Bare(box);
-    box->addWidget(Build(node.children.front(), widget));
+    box->addItem(new WholeRowsItem(Build(node.children.front(), widget)));
   }
 
   void ConfigureLabel(const Node& node, QLabel* label) {
@@ -227,13 +245,10 @@ class Builder {
   }
 
   void ConfigureList(const Node& node, QWidget* list) const {
-    const int lines = (node.height > 0 ? node.height : kDefaultListLines) + !node.text.empty();
     list->setMinimumWidth(CharsWide(node.width > 0 ? node.width : kDefaultChars) + 24);
-    // A list of text rows shows whole ones only, with no part of another below them. A grid of
-    // tiles keeps to its rows by itself.
+    // A grid of tiles keeps to its rows by itself.
     if (node.Has(Node::kTiles)) return;
-    const int frame = 2 * static_cast<QFrame*>(list)->frameWidth();
-    list->setMinimumHeight(lines * List(PeerOf(list)).LineHeight() + frame);
+    SetLeastRows(list, node.height > 0 ? node.height : kDefaultListLines);
   }
 
   void TakeLabel(QWidget* control, Peer* peer) {

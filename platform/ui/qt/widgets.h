@@ -25,6 +25,12 @@ std::unique_ptr<QWidget> NewSpin();
 std::unique_ptr<QWidget> NewList(const res::Node& node);
 std::unique_ptr<QWidget> NewCombo(const res::Node& node);
 
+// Keeps a list of text rows at least as tall as `rows` of them, with or without a scroll bar.
+void SetLeastRows(QWidget* widget, int rows);
+// The greatest height up to `height` at which a list of text rows shows only whole rows, and at
+// least one; `height` itself for another widget.
+int WholeRowsHeight(const QWidget* widget, int height);
+
 // False for a widget that is no pane.
 bool SetPaneBackground(QWidget* widget, std::optional<Color> background);
 

@@ -1,5 +1,8 @@
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QListView>
 #include <QScrollBar>
+#include <QTreeView>
 #include <set>
 
 #include "platform/ui/canvas.h"
@@ -24,6 +27,12 @@ const DialogTemplate kDialog{
 enum { kTiles = kFirstControl };
 const DialogTemplate kTilesDialog{
     3, "Tiles", Column{List{kTiles}.Tiles().Lines(2), Buttons{Default{kOk, "OK"}}}};
+
+enum { kPlain = kFirstControl, kHeaded };
+const DialogTemplate kRowsDialog{
+    4, "Rows",
+    Column{Row{List{kPlain}.Lines(3), List{kHeaded}.Headings("Name\tSize").Lines(3)},
+           Buttons{Default{kOk, "OK"}}}};
 
 }  // namespace res::sample
 
@@ -214,6 +223,73 @@ TEST_F(ControlsTest, AGridOfTilesShowsWholeRows) {
               user.Press(ui::Key::kEscape);
             }},
             [&] { grid.Run(); });
+}
+
+// However tall the dialog is made, a list of text rows, with a header or without, shows as many
+// whole rows as its room holds and no part of another, at the top and scrolled to the end.
+TEST_F(ControlsTest, AListInAStretchingDialogShowsWholeRows) {
+  const ui::Dialog shown = ui::Dialog::Create(kRowsDialog);
+  const std::vector<ui::List> lists{shown.List(kPlain), shown.List(kHeaded)};
+  for (const ui::List& list : lists) {
+    for (int n = 0; n < 40; ++n) list.Add("Entry " + std::to_string(n));
+  }
+  Expecting({[&](UserDialog) {
+              auto* dialog = ui::WidgetOf<QWidget>(shown);
+              const int pitch = lists.front().LineHeight();
+              const QSize least = dialog->size();
+              const auto rowsShown = [&](const ui::List& list, const std::string& when) {
+                auto* view = ui::WidgetOf<QTreeView>(list);
+                const QRect seen = view->viewport()->rect();
+                int rows = 0;
+                for (int n = 0; n < list.Count(); ++n) {
+                  const QRect row = view->visualRect(view->model()->index(n, 0));
+                  if (!row.intersects(seen)) continue;
+                  EXPECT_EQ(row.top(), seen.top() + rows * pitch) << when << ": row " << n;
+                  EXPECT_LE(row.bottom(), seen.bottom()) << when << ": row " << n;
+                  ++rows;
+                }
+                EXPECT_EQ(seen.height(), rows * pitch) << when;
+                return rows;
+              };
+              for (const int taller : {0, 1, pitch / 2, pitch - 1, pitch, 3 * pitch + 5}) {
+                dialog->resize(least + QSize(0, taller));
+                QCoreApplication::processEvents();
+                for (const ui::List& list : lists) {
+                  const std::string when = "taller by " + std::to_string(taller);
+                  list.Select(0);
+                  const int rows = rowsShown(list, when);
+                  EXPECT_GE(rows, 3 + taller / pitch) << when;
+                  list.Select(list.Count() - 1);
+                  EXPECT_EQ(rowsShown(list, when + ", at the end"), rows);
+                }
+              }
+              user.Press(ui::Key::kEscape);
+            }},
+            [&] { shown.Run(); });
+}
+
+// A drop-down list too long for the screen is cut short at a whole row.
+TEST_F(ControlsTest, ADropDownListCutShortByTheScreenShowsWholeRows) {
+  const ui::Combo color = dlg.Combo(kColor);
+  for (int n = 0; n < 60; ++n) color.Add("Colour " + std::to_string(n));
+  Run([&](UserDialog) {
+    auto* combo = ui::WidgetOf<QComboBox>(color);
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    const QAbstractItemView* view = combo->view();
+    const QRect seen = view->viewport()->rect();
+    int rows = 0;
+    for (int n = 0; n < color.Count(); ++n) {
+      const QRect row = view->visualRect(view->model()->index(n, 0));
+      if (row.bottom() < seen.top() || row.top() > seen.bottom()) continue;
+      EXPECT_GE(row.top(), seen.top()) << "row " << n;
+      EXPECT_LE(row.bottom(), seen.bottom()) << "row " << n;
+      ++rows;
+    }
+    EXPECT_GT(rows, 1);
+    EXPECT_LT(rows, color.Count());
+    combo->hidePopup();
+  });
 }
 
 TEST_F(ControlsTest, AnImageSurvivesItsDib) {
