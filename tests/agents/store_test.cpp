@@ -224,7 +224,8 @@ TEST_F(AgentStoreTest, AgentsFollowTheDeletionOfAForm) {
     return Add(rule);
   };
   const auto printedWith = [](int agent) {
-    const auto& print = std::get<PrintItemsAct>(ReadRule(agent).value().record.actions[1].data);
+    const Rule rule = ReadRule(agent).value();
+    const auto& print = std::get<PrintItemsAct>(rule.record.actions[1].data);
     return DecodeRecord<PrintOpts>(print.options).value().detailForm;
   };
   const int printer = printingWith(calls, second);
