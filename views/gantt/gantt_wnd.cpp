@@ -20,6 +20,8 @@ constexpr ui::Axis kUnits = ui::Axis::kHorizontal;
 
 // In characters.
 constexpr int kLeastLabelWidth = 31;
+// The least room for the chart: a narrower window is laid out this wide and scrolls over it.
+constexpr int kLeastChartWidth = 15;
 constexpr int kAutoScaleMargin = 2;
 constexpr int kNaturalWidth = 112;
 
@@ -80,10 +82,19 @@ class GanttWnd : public ColorViewWnd {
     return std::max((pane().ClientRect().bottom - metrics_.areaTop) / metrics_.rowHeight, 1);
   }
 
-  int ChartRoom() const {
-    return std::max(pane().ClientRect().right - kLeastLabelWidth * metrics_.charWidth, 0);
-  }
+  int LeastWidth() const { return (kLeastLabelWidth + kLeastChartWidth) * metrics_.charWidth; }
+  int LaidOutWidth() const { return std::max(pane().ClientRect().right, LeastWidth()); }
+  int ChartRoom() const { return LaidOutWidth() - kLeastLabelWidth * metrics_.charWidth; }
   int VisibleUnits() const { return ChartRoom() / units_.width(); }
+
+  // The sideways bar counts units. In a window narrower than its least width, the first of them
+  // move the whole window, until its right edge meets the chart's; the rest move the time.
+  int Shortfall() const { return std::max(LeastWidth() - pane().ClientRect().right, 0); }
+  int LeadUnits() const { return (Shortfall() + units_.width() - 1) / units_.width(); }
+  int FirstUnit() const { return std::max(pane().Scroll(kUnits).position - LeadUnits(), 0); }
+  int ShiftedBy() const {
+    return std::min(pane().Scroll(kUnits).position * units_.width(), Shortfall());
+  }
 
   GanttScale EffectiveScale() const {
     if (view().Gantt().scale != GanttScale::kAuto) return view().Gantt().scale;
@@ -98,18 +109,19 @@ class GanttWnd : public ColorViewWnd {
     for (int pass = 0; pass < 2; ++pass) {
       SetScrollExtent(pane(), kRows, items_.Count(), RowsThatFit(), 1);
       units_ = GanttUnits(EffectiveScale(), metrics_.charWidth, range_);
-      SetScrollExtent(pane(), kUnits, units_.count(), VisibleUnits(), 1);
+      SetScrollExtent(pane(), kUnits, LeadUnits() + units_.count(), VisibleUnits(), 1);
     }
     pane().Invalidate();
   }
 
   // Whole units fill the chart, and the names take the rest.
   void Paint(ui::Canvas& canvas) const {
-    const ui::Size client = pane().ClientRect().Extent();
-    const int first = pane().Scroll(kUnits).position;
+    const ui::Size client{LaidOutWidth(), pane().ClientRect().bottom};
+    const int first = FirstUnit();
     const int width = VisibleUnits() * units_.width();
     const GanttAxis axis{client.width - width, width, units_.ToDay(first),
                          units_.ToDay(first + VisibleUnits())};
+    const ui::Canvas::Clip shifted(canvas, pane().ClientRect(), {-ShiftedBy(), 0});
     PaintGanttWnd(canvas, {view(), table_, metrics_, client, units_.scale(), axis,
                            pane().Scroll(kRows).position, IsActive() ? curIdx_ : kNone});
   }

@@ -86,11 +86,36 @@ TEST_F(GanttTest, PaintsEveryScaleAtAnyWidth) {
     Screenshot(child.frame, "gantt-" + scale);
     ResizeChild(child, {150, 120});
     Settle();
-    EXPECT_THAT(Texts(), AllOf(Contains("Stage 0"), Not(Contains(label)))) << scale;
+    EXPECT_THAT(Texts(), Contains("Stage 0")) << scale;
     ResizeChild(child, size);
   }
   user.Press(Key::kEnd);
   EXPECT_THAT(Texts(), Contains("Stage 23"));
+}
+
+// A window narrower than the names is laid out wider and scrolls over the names to some days of
+// the chart, which go on scrolling through time.
+TEST_F(GanttTest, ANarrowWindowScrollsOverTheNamesToTheChart) {
+  AddSpan("Plan", 0, 3);
+  AddSpan("Build", 3, 80);
+  ChildSlot& child = OpenGantt();
+  user.Menu("Options", "Time Scale > Day");
+  ResizeChild(child, {150, 200});
+  Settle();
+  const auto shown = [&](const std::string& text) {
+    return Pane().ClientRect().Contains(At(text));
+  };
+  EXPECT_TRUE(shown("Plan"));
+  EXPECT_FALSE(shown("10"));
+  user.Press(Key::kEnd, ui::kCtrl);
+  EXPECT_FALSE(shown("Plan"));
+  EXPECT_TRUE(shown("30"));
+  EXPECT_TRUE(shown("May 2026"));
+  user.Press(Key::kLeft);
+  EXPECT_FALSE(shown("Plan"));
+  EXPECT_TRUE(shown("26"));
+  user.Press(Key::kHome, ui::kCtrl);
+  EXPECT_TRUE(shown("Plan"));
 }
 
 }  // namespace
