@@ -102,15 +102,21 @@ class GanttWnd : public ColorViewWnd {
                           range_);
   }
 
-  // Twice, because each scroll bar takes room and may so call for the other.
+  // Twice, because each scroll bar takes room and may so call for the other. A chart scrolled in
+  // time keeps its first unit when the window narrows or widens past its least width.
   void LayoutGanttWnd() {
     if (layingOut_ || range_.from == kNoDate) return;
     const ScopedValue layingOut(layingOut_, true);
+    const int first = pane().Scroll(kUnits).position - lead_;
     for (int pass = 0; pass < 2; ++pass) {
       SetScrollExtent(pane(), kRows, items_.Count(), RowsThatFit(), 1);
       units_ = GanttUnits(EffectiveScale(), metrics_.charWidth, range_);
-      SetScrollExtent(pane(), kUnits, LeadUnits() + units_.count(), VisibleUnits(), 1);
+      // The whole lead, even where the chart has fewer units than room for them.
+      const int extent = LeadUnits() + std::max(units_.count(), VisibleUnits());
+      SetScrollExtent(pane(), kUnits, extent, VisibleUnits(), 1);
     }
+    if (first > 0 && LeadUnits() != lead_) ScrollViewArea(pane(), kUnits, LeadUnits() + first);
+    lead_ = LeadUnits();
     pane().Invalidate();
   }
 
@@ -188,6 +194,7 @@ class GanttWnd : public ColorViewWnd {
   GanttTable table_;
   DayRange range_;
   GanttUnits units_;
+  int lead_ = 0;  // LeadUnits() when last laid out.
   bool layingOut_ = false;
 };
 

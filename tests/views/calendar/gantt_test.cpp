@@ -1,5 +1,8 @@
+#include <cctype>
+
 #include "resources/dialogs/calendar.h"
 #include "shell/main_window.h"
+#include "shell/scrolling.h"
 #include "tests/views/calendar/schedule_test.h"
 #include "views/gantt/gantt_bars.h"
 
@@ -116,6 +119,25 @@ TEST_F(GanttTest, ANarrowWindowScrollsOverTheNamesToTheChart) {
   EXPECT_TRUE(shown("26"));
   user.Press(Key::kHome, ui::kCtrl);
   EXPECT_TRUE(shown("Plan"));
+  // Scrolled in time, it keeps its first days when it widens and narrows again.
+  const int middle = Pane().Scroll(ui::Axis::kHorizontal).maximum / 2;
+  ScrollViewArea(Pane(), ui::Axis::kHorizontal, middle);
+  SendToChild(child, ui::Scrolled{ui::Axis::kHorizontal, middle});
+  std::vector<std::string> days;
+  for (const std::string& text : Texts()) {
+    if (text.size() <= 2 && std::isdigit(text[0]) && shown(text)) days.push_back(text);
+  }
+  ASSERT_THAT(days, Not(IsEmpty()));
+  for (const ui::Size size : {ui::Size{600, 200}, ui::Size{150, 200}}) {
+    ResizeChild(child, size);
+    Settle();
+    for (const std::string& day : days) EXPECT_TRUE(shown(day)) << day << " at " << size.width;
+  }
+  // Fewer units than the chart has room for.
+  user.Menu("Options", "Time Scale > Year");
+  user.Press(Key::kEnd, ui::kCtrl);
+  EXPECT_FALSE(shown("Plan"));
+  EXPECT_TRUE(shown("2030"));
 }
 
 }  // namespace
