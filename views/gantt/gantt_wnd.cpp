@@ -20,6 +20,8 @@ constexpr ui::Axis kUnits = ui::Axis::kHorizontal;
 
 // In characters.
 constexpr int kLeastLabelWidth = 31;
+// The least room for the chart: a narrower window is laid out this wide and scrolls over it.
+constexpr int kLeastChartWidth = 15;
 constexpr int kAutoScaleMargin = 2;
 constexpr int kNaturalWidth = 112;
 
@@ -80,10 +82,19 @@ class GanttWnd : public ColorViewWnd {
     return std::max((pane().ClientRect().bottom - metrics_.areaTop) / metrics_.rowHeight, 1);
   }
 
-  int ChartRoom() const {
-    return std::max(pane().ClientRect().right - kLeastLabelWidth * metrics_.charWidth, 0);
-  }
+  int LeastWidth() const { return (kLeastLabelWidth + kLeastChartWidth) * metrics_.charWidth; }
+  int LaidOutWidth() const { return std::max(pane().ClientRect().right, LeastWidth()); }
+  int ChartRoom() const { return LaidOutWidth() - kLeastLabelWidth * metrics_.charWidth; }
   int VisibleUnits() const { return ChartRoom() / units_.width(); }
+
+  // The sideways bar counts units. In a window narrower than its least width, the first of them
+  // move the whole window, until its right edge meets the chart's; the rest move the time.
+  int Shortfall() const { return std::max(LeastWidth() - pane().ClientRect().right, 0); }
+  int LeadUnits() const { return (Shortfall() + units_.width() - 1) / units_.width(); }
+  int FirstUnit() const { return std::max(pane().Scroll(kUnits).position - LeadUnits(), 0); }
+  int ShiftedBy() const {
+    return std::min(pane().Scroll(kUnits).position * units_.width(), Shortfall());
+  }
 
   GanttScale EffectiveScale() const {
     if (view().Gantt().scale != GanttScale::kAuto) return view().Gantt().scale;
@@ -91,25 +102,32 @@ class GanttWnd : public ColorViewWnd {
                           range_);
   }
 
-  // Twice, because each scroll bar takes room and may so call for the other.
+  // Twice, because each scroll bar takes room and may so call for the other. A chart scrolled in
+  // time keeps its first unit when the window narrows or widens past its least width.
   void LayoutGanttWnd() {
     if (layingOut_ || range_.from == kNoDate) return;
     const ScopedValue layingOut(layingOut_, true);
+    const int first = pane().Scroll(kUnits).position - lead_;
     for (int pass = 0; pass < 2; ++pass) {
       SetScrollExtent(pane(), kRows, items_.Count(), RowsThatFit(), 1);
       units_ = GanttUnits(EffectiveScale(), metrics_.charWidth, range_);
-      SetScrollExtent(pane(), kUnits, units_.count(), VisibleUnits(), 1);
+      // The whole lead, even where the chart has fewer units than room for them.
+      const int extent = LeadUnits() + std::max(units_.count(), VisibleUnits());
+      SetScrollExtent(pane(), kUnits, extent, VisibleUnits(), 1);
     }
+    if (first > 0 && LeadUnits() != lead_) ScrollViewArea(pane(), kUnits, LeadUnits() + first);
+    lead_ = LeadUnits();
     pane().Invalidate();
   }
 
   // Whole units fill the chart, and the names take the rest.
   void Paint(ui::Canvas& canvas) const {
-    const ui::Size client = pane().ClientRect().Extent();
-    const int first = pane().Scroll(kUnits).position;
+    const ui::Size client{LaidOutWidth(), pane().ClientRect().bottom};
+    const int first = FirstUnit();
     const int width = VisibleUnits() * units_.width();
     const GanttAxis axis{client.width - width, width, units_.ToDay(first),
                          units_.ToDay(first + VisibleUnits())};
+    const ui::Canvas::Clip shifted(canvas, pane().ClientRect(), {-ShiftedBy(), 0});
     PaintGanttWnd(canvas, {view(), table_, metrics_, client, units_.scale(), axis,
                            pane().Scroll(kRows).position, IsActive() ? curIdx_ : kNone});
   }
@@ -176,6 +194,7 @@ class GanttWnd : public ColorViewWnd {
   GanttTable table_;
   DayRange range_;
   GanttUnits units_;
+  int lead_ = 0;  // LeadUnits() when last laid out.
   bool layingOut_ = false;
 };
 

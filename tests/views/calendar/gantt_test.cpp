@@ -1,5 +1,8 @@
+#include <cctype>
+
 #include "resources/dialogs/calendar.h"
 #include "shell/main_window.h"
+#include "shell/scrolling.h"
 #include "tests/views/calendar/schedule_test.h"
 #include "views/gantt/gantt_bars.h"
 
@@ -86,11 +89,55 @@ TEST_F(GanttTest, PaintsEveryScaleAtAnyWidth) {
     Screenshot(child.frame, "gantt-" + scale);
     ResizeChild(child, {150, 120});
     Settle();
-    EXPECT_THAT(Texts(), AllOf(Contains("Stage 0"), Not(Contains(label)))) << scale;
+    EXPECT_THAT(Texts(), Contains("Stage 0")) << scale;
     ResizeChild(child, size);
   }
   user.Press(Key::kEnd);
   EXPECT_THAT(Texts(), Contains("Stage 23"));
+}
+
+// A window narrower than the names is laid out wider and scrolls over the names to some days of
+// the chart, which go on scrolling through time.
+TEST_F(GanttTest, ANarrowWindowScrollsOverTheNamesToTheChart) {
+  AddSpan("Plan", 0, 3);
+  AddSpan("Build", 3, 80);
+  ChildSlot& child = OpenGantt();
+  user.Menu("Options", "Time Scale > Day");
+  ResizeChild(child, {150, 200});
+  Settle();
+  const auto shown = [&](const std::string& text) {
+    return Pane().ClientRect().Contains(At(text));
+  };
+  EXPECT_TRUE(shown("Plan"));
+  EXPECT_FALSE(shown("10"));
+  user.Press(Key::kEnd, ui::kCtrl);
+  EXPECT_FALSE(shown("Plan"));
+  EXPECT_TRUE(shown("30"));
+  EXPECT_TRUE(shown("May 2026"));
+  user.Press(Key::kLeft);
+  EXPECT_FALSE(shown("Plan"));
+  EXPECT_TRUE(shown("26"));
+  user.Press(Key::kHome, ui::kCtrl);
+  EXPECT_TRUE(shown("Plan"));
+  // Scrolled in time, it keeps its first days when it widens and narrows again.
+  const int middle = Pane().Scroll(ui::Axis::kHorizontal).maximum / 2;
+  ScrollViewArea(Pane(), ui::Axis::kHorizontal, middle);
+  SendToChild(child, ui::Scrolled{ui::Axis::kHorizontal, middle});
+  std::vector<std::string> days;
+  for (const std::string& text : Texts()) {
+    if (text.size() <= 2 && std::isdigit(text[0]) && shown(text)) days.push_back(text);
+  }
+  ASSERT_THAT(days, Not(IsEmpty()));
+  for (const ui::Size size : {ui::Size{600, 200}, ui::Size{150, 200}}) {
+    ResizeChild(child, size);
+    Settle();
+    for (const std::string& day : days) EXPECT_TRUE(shown(day)) << day << " at " << size.width;
+  }
+  // Fewer units than the chart has room for.
+  user.Menu("Options", "Time Scale > Year");
+  user.Press(Key::kEnd, ui::kCtrl);
+  EXPECT_FALSE(shown("Plan"));
+  EXPECT_TRUE(shown("2030"));
 }
 
 }  // namespace
