@@ -206,5 +206,24 @@ TEST_F(CheckTest, AMissingGanttFileEndsTheCheckAsDamageWithoutABox) {
             "(INFO-99)\r\n");
 }
 
+TEST_F(CheckTest, LogsAFieldOfNoKnownTypeAndDropsItInTheRepair) {
+  dir.files = PlainDirectory();
+  Bytes& classes = dir.files["OBJECTS.PIM"];
+  Put(classes, FldDescAt(4), "Mood");
+  Put(classes, FldDescAt(4) + 21, 22, 1);
+  host.agreesToRepair = false;
+  EXPECT_EQ(Convert(), ConvResult::kFailed);
+  EXPECT_THAT(FileContents(target / "convert.log"),
+              HasSubstr("Invalid field type.\r\n"
+                        "Starting data checking\r\n"
+                        "Errors were found in objects.pim.\r\n"));
+
+  host = {};
+  ConvertAndOpen();
+  EXPECT_EQ(host.repairQuestions, 1);
+  EXPECT_FALSE(GetFldDesc(0, 4).InUse());
+  EXPECT_EQ(GetObjFldPlainText(0, 0, kFirstUserFld), "Greek");
+}
+
 }  // namespace
 }  // namespace vantrell::converter
