@@ -50,7 +50,6 @@ DdeCode CheckLength(const FldDesc& desc, std::string_view value) {
     case FldType::kImage:
     case FldType::kConnection:
     case FldType::kCalculation:
-    case FldType::kRadioButton:
     case FldType::kSaveButton:
     case FldType::kCancelButton: return kDdeWrongFieldType;
     case FldType::kRadioGroup: return within(kMaxSchemaName);

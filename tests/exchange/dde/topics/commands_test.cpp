@@ -50,6 +50,7 @@ TEST_F(DdeCommandsTest, RefusesValuesThatDoNotSuit) {
                   {"[EditItem(People, Cole, Size, Huge)]", "#4"},
                   {"[EditItem(People, Cole, Cell, a.xls)]", "#4"},
                   {"[EditItem(People, Cole, Double, 1)]", "#107"},
+                  {"[EditItem(People, Cole, Large, 1)]", "#120"},
                   {"[EditItem(People, Cole, Works for Firms, Acme)]", "#107"},
                   {"[AppendText(People, Cole, Age, 1)]", "#107"},
                   {"[EditItem(Firms, Acme, City, Bristol)]", "#120"},
