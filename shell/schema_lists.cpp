@@ -32,6 +32,12 @@ void FillFldList(const ui::Choices& list, const FldTable& fields, uint16_t prope
   FillFlds(list, fields, slots);
 }
 
+void FillFldList(const ui::Choices& list, const FldTable& fields, bool (*takes)(FldType)) {
+  std::vector<FldNum> slots = ListFlds(fields);
+  std::erase_if(slots, [&](FldNum field) { return !takes(fields[field].type); });
+  FillFlds(list, fields, slots);
+}
+
 void FillFldListByType(const ui::Choices& list, const FldTable& fields,
                        std::initializer_list<FldType> types) {
   std::vector<FldNum> slots = ListFlds(fields);

@@ -15,6 +15,7 @@ enum class LinkFlds { kLeaveOut, kInclude };
 // The fields whose type has one of the properties, by their display names.
 void FillFldList(const ui::Choices& list, const FldTable& fields, uint16_t properties,
                  LinkFlds links = LinkFlds::kLeaveOut);
+void FillFldList(const ui::Choices& list, const FldTable& fields, bool (*takes)(FldType));
 void FillFldListByType(const ui::Choices& list, const FldTable& fields,
                        std::initializer_list<FldType> types);
 void FillRadioBtnList(const ui::Choices& list, const FldTable& fields, FldNum group);

@@ -32,17 +32,6 @@ using ValueRefs = std::array<StrRef, kFldSlots>;
 // An Edit Item action changes only what its texts name, and loses nothing that it cannot read.
 enum class Filling { kNewItem, kStoredItem };
 
-bool TakesValue(FldType type) {
-  switch (type) {
-    case FldType::kImage:
-    case FldType::kRadioButton:
-    case FldType::kCalculation:
-    case FldType::kSaveButton:
-    case FldType::kCancelButton: return false;
-    default: return true;
-  }
-}
-
 const String* ValueFault(FldType type) {
   switch (type) {
     case FldType::kNumber:
@@ -77,7 +66,7 @@ class FldFiller {
   bool Fill(const ValueRefs& values, ObjRef source) {
     for (FldNum field = kNameFld; field < kFldSlots; ++field) {
       const FldDesc& desc = fields_[field];
-      if (!desc.InUse() || !TakesValue(desc.type)) continue;
+      if (!desc.InUse() || !TakesActionValue(desc.type)) continue;
       const std::string value = call_.Text(values[field]);
       if (value.empty() && filling_ == Filling::kStoredItem) continue;
       const size_t width = desc.maxLength > 0 ? desc.maxLength : kMaxValueText;

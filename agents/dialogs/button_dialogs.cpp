@@ -123,7 +123,7 @@ void FIELDVALUESDLG(Dialog& dlg, ValuesEdit& edit) {
   using namespace res::field_values;
   dlg.Label(kCategory).SetText(GetClassEntry(edit.category).name);
   const ui::List fields = dlg.List(kFields);
-  FillFldList(fields, GetClassFlds(edit.category), kTypeImportable, LinkFlds::kInclude);
+  FillFldList(fields, GetClassFlds(edit.category), TakesActionValue);
   fields.Select(0);
   ShowFieldValue(dlg, edit);
   const bool hasSource = edit.source != kNone;

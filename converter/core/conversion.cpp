@@ -10,9 +10,11 @@ bool Conversion::Pump() {
   return !cancelled_;
 }
 
-// A log that cannot be written is no reason to stop.
+// A log that cannot be written is no reason to stop. Every entry ends its line, also a message
+// that was written to be shown.
 void Conversion::Log(std::string_view text) {
-  const std::string utf8 = os::AnsiToUtf8(text);
+  std::string utf8 = os::AnsiToUtf8(text);
+  if (!utf8.ends_with('\n')) utf8 += "\r\n";
   if (log_.WriteAt(logSize_, AsBytes(utf8))) logSize_ += utf8.size();
 }
 

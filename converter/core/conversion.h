@@ -48,7 +48,7 @@ class Conversion {
   void Cancel() { cancelled_ = true; }
   bool cancelled() const { return cancelled_; }
 
-  void Log(std::string_view text);
+  void Log(std::string_view text);  // As a line of its own.
   // In a box, as the status and in the log.
   void ReportConvError(std::string_view text);
   // The same with a pattern; always false.

@@ -20,6 +20,8 @@ class SpaceNeed {
     NoteRewrite(DtlFileName(category));
     for (FldNum field = 0; field < kFldSlots; ++field) {
       const PredFldDesc& desc = record.fields[field];
+      // Said here, where it is first seen; the check drops the field, so the estimate goes on.
+      if (desc.InUse() && desc.type > FldType::kSequence) conv_.Log(kStrBadFldType);
       if (desc.Is(FldType::kTelephone)) {
         growth_ += (kMaxTelephone + 1 - desc.maxLength) * Capacity(category);
       }

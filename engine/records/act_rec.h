@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/records/fld_desc.h"
 #include "engine/records/font_spec.h"
 #include "engine/records/qual_rec.h"
 #include "engine/records/typed_data.h"
@@ -161,6 +162,19 @@ void Layout(auto& io, EditItemAct& act) {
   LayoutActFlags(io, act.display);
   LayoutActForm(io, act.form);
   for (StrRef& value : act.values) io.Word(value);
+}
+
+// Whether these two actions set a field of the type from their value texts: a field that has no
+// value of its own, or one that is worked out, is never set.
+constexpr bool TakesActionValue(FldType type) {
+  switch (type) {
+    case FldType::kImage:
+    case FldType::kRadioButton:
+    case FldType::kCalculation:
+    case FldType::kSaveButton:
+    case FldType::kCancelButton: return false;
+    default: return true;
+  }
 }
 
 // Prints with the layout of the action's view.

@@ -17,7 +17,7 @@ struct DdeCall {
   std::string topic;
   std::string item;
   std::string text;   // The commands of an Execute, or what is poked.
-  bool exact = true;  // False when a character outside our set was received as "?".
+  bool exact = true;  // False when a character outside our set was received.
 };
 
 struct DdeAnswer {

@@ -40,7 +40,7 @@ std::optional<DdeCall> ReadCall(const Method& method, const QDBusMessage& messag
   const auto take = [&](std::string& into) {
     os::Converted converted = os::Utf8ToAnsi(arguments.takeFirst().toString().toStdString());
     into = std::move(converted.text);
-    return converted.exact;
+    return converted.exact && std::ranges::all_of(into, os::IsDefinedAnsi);
   };
   take(call.topic);
   if (method.hasItem) call.exact = take(call.item);

@@ -98,6 +98,11 @@ std::optional<char> UnicodeToAnsi(char32_t c) {
   return FindInUpperHalf(kAnsiFrom80, c);
 }
 
+bool IsDefinedAnsi(char c) {
+  const auto code = static_cast<uint8_t>(c);
+  return code < 0x80 || code >= 0xA0 || kAnsiFrom80[code - 0x80] != code;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
   while (!bytes.empty()) {
     if (TakeUtf8(bytes) == kMalformed) return false;

@@ -10,6 +10,9 @@ namespace vantrell::os {
 
 char32_t AnsiToUnicode(char c);
 std::optional<char> UnicodeToAnsi(char32_t c);
+// Windows-1252 leaves five codes undefined. They stand for themselves, so that text of ours keeps
+// them on its way through the layer; but no character that another program sends is one of them.
+bool IsDefinedAnsi(char c);
 
 // The outcome of a conversion into a smaller set. What did not fit stands as "?" in `text`,
 // which is then fit to be shown but not to be stored without asking.

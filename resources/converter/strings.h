@@ -98,6 +98,7 @@ inline constexpr String kStrTextFileTooLarge2{
     1533, "all %s fields in the %s category is too large to convert.\r\n"};
 inline constexpr String kStrTextFileTooLarge3{
     1534, "Some text must be deleted before this conversion can be performed.\r\n"};
+inline constexpr String kStrBadFldType{1538, "Invalid field type.\r\n"};
 inline constexpr String kStrTextTooLong{1535, "Maximum multi-line text file size exceeded.\r\n"};
 inline constexpr String kStrTooManyViews{
     1546,

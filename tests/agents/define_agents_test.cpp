@@ -330,6 +330,34 @@ TEST_F(DefineAgentsTest, AnAddItemActionKeepsItsFieldValues) {
   EXPECT_EQ(rule.strings.GetText(add.values[Fld(people, "City")]), "Oslo");
 }
 
+TEST_F(DefineAgentsTest, FieldValuesOffersOnlyTheFieldsThatAnActionSets) {
+  const ClassNum tasks = BuildClass("Tasks", {{"Hours", FldType::kNumber},
+                                              Calculation("Remaining", "[Hours]*2"),
+                                              {"Photo", FldType::kImage},
+                                              RadioGroup("Size", {"Small", "Large"}),
+                                              {"Serial", FldType::kSequence}});
+  BuildLink(tasks, "For", people, "Has");
+  InEditAgent("Add...", [&](UserDialog edit) {
+    edit.Click("T", [](UserDialog entry) {
+      entry.Pick(kTypes, "Save Item");
+      entry.Click("Category:");
+      entry.Pick(kCategories, "People");
+      entry.Click("OK");
+    });
+    edit.Click("A", [](UserDialog entry) {
+      entry.Pick(kTypes, "Add Item");
+      entry.Pick(kCategories, "Tasks");
+      entry.Click("Field Values...", [](UserDialog values) {
+        EXPECT_THAT(values.Entries(res::field_values::kFields),
+                    ElementsAre("Name", "Hours", "Size", "Serial", "For People"));
+        values.Click("Cancel");
+      });
+      entry.Click("Cancel");
+    });
+    edit.Click("Cancel");
+  });
+}
+
 // Every panel opens on a new entry, and can be cancelled; with VANTRELL_SCREENSHOTS each is saved.
 TEST_F(DefineAgentsTest, OpensEveryPanel) {
   Rule nap = StatusRule("Nap", DailyAt(840), "Time for a nap");

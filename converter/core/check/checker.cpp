@@ -10,6 +10,12 @@ bool Checker::MayRepair(std::string_view name) {
   return repairMode_;
 }
 
+bool Checker::Require(std::string_view name) {
+  if (conv.Has(name)) return true;
+  conv.Log(Format(kStrLogErrorsFound, name));
+  return false;
+}
+
 bool Checker::Repair(std::string_view name, ByteView afterHeader) {
   return MayRepair(name) && conv.Rewrite(name, afterHeader);
 }

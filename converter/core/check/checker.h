@@ -20,6 +20,9 @@ class Checker {
 
   // Logs a faulty file, and asks for the repair unless that has been agreed to already.
   [[nodiscard]] bool MayRepair(std::string_view name);
+  // False, after the file's line in the log, when a file that the conversion cannot do without is
+  // missing: no repair brings it back.
+  [[nodiscard]] bool Require(std::string_view name);
   [[nodiscard]] bool Repair(std::string_view name, ByteView afterHeader);
 
   // Checks a file of records, which may be missing, with mend(record, number).

@@ -153,7 +153,7 @@ bool RemoveOrphanFiles(Checker& check) {
 bool CheckClassFile(Checker& check) {
   Conversion& conv = check.conv;
   const std::optional<PredSchema> found =
-      conv.Require(kClassFile) ? conv.ReadPredSchema() : std::nullopt;
+      check.Require(kClassFile) ? conv.ReadPredSchema() : std::nullopt;
   if (!found) return false;
   PredSchema& schema = check.schema = *found;
   MendClasses(schema);

@@ -91,7 +91,7 @@ bool CheckCalendarFile(Checker& check) {
 }
 
 bool CheckGanttFile(Checker& check) {
-  return check.conv.Require(kGanttFile) &&
+  return check.Require(kGanttFile) &&
          CheckClassSettings<PredGanttRec>(check, kGanttFile, MendGanttRec);
 }
 

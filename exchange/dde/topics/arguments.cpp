@@ -23,6 +23,16 @@ std::string DdeArgs::Text(size_t position, size_t maxLength) const {
   return Left(DdeUnquoteArg(Written(position)), maxLength);
 }
 
+std::string DdeArgs::WrittenName(size_t position) const {
+  std::string name(Written(position));
+  std::erase_if(name, [](char c) { return static_cast<uint8_t>(c) < ' '; });
+  return name;
+}
+
+std::string DdeArgs::ItemName(size_t position) const {
+  return DdeUnquoteArg(WrittenName(position));
+}
+
 bool DdeArgs::Is(size_t position, std::string_view word) const {
   return EqualsNoCase(Written(position), word);
 }
@@ -33,7 +43,7 @@ ClassNum DdeArgs::Category(size_t position) {
 
 ObjNum DdeArgs::Item(size_t position, ClassNum category) {
   if (category == kNone) return kNone;
-  return Found(FindObjByName(category, Text(position, kMaxObjName)), position);
+  return Found(FindObjByName(category, Left(ItemName(position), kMaxObjName)), position);
 }
 
 FldNum DdeArgs::Field(size_t position, ClassNum category) {

@@ -22,6 +22,10 @@ class DdeArgs {
   std::string Text(size_t position, size_t maxLength = std::string::npos) const;
   bool Is(size_t position, std::string_view word) const;  // Without regard to case.
 
+  // An item's name, without the control characters that no one can type into one.
+  std::string WrittenName(size_t position) const;
+  std::string ItemName(size_t position) const;
+
   ClassNum Category(size_t position);
   ObjNum Item(size_t position, ClassNum category);
   FldNum Field(size_t position, ClassNum category);

@@ -38,6 +38,7 @@ bool IsNameTaken(ClassNum category, std::string_view name, ObjNum own) {
 
 // The lines of a long text end in CR LF, however the client ends them.
 std::string ValueText(const DdeArgs& args, const FldDesc& desc) {
+  if (desc.Is(FldType::kName)) return args.ItemName(4);
   return desc.IsLongText() ? os::ToCrLf(args.Text(4)) : args.Text(4);
 }
 
@@ -49,7 +50,6 @@ DdeCode CheckLength(const FldDesc& desc, std::string_view value) {
     case FldType::kImage:
     case FldType::kConnection:
     case FldType::kCalculation:
-    case FldType::kRadioButton:
     case FldType::kSaveButton:
     case FldType::kCancelButton: return kDdeWrongFieldType;
     case FldType::kRadioGroup: return within(kMaxSchemaName);
@@ -76,10 +76,11 @@ bool SetValue(ObjBfr& record, FldNum field, const std::string& value) {
 
 DdeCode AddItem(DdeArgs& args) {
   ObjBfr record{args.Category(1)};
-  args.Check(args.Written(2).size() <= kMaxObjName, kDdeTextTooLong);
+  args.Check(args.WrittenName(2).size() <= kMaxObjName, kDdeTextTooLong);
   if (args.fault()) return args.fault();
-  if (IsNameTaken(record.category, args.Text(2), kNone)) return kDdeDuplicateName;
-  record.SetText(kNameFld, args.Text(2));
+  const std::string name = args.ItemName(2);
+  if (IsNameTaken(record.category, name, kNone)) return kDdeDuplicateName;
+  record.SetText(kNameFld, name);
   return Store(record, kNone);
 }
 

@@ -13,6 +13,68 @@ using namespace sample;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// A little-endian number of `width` bytes at an offset of a file, which grows to hold it.
+void Put(Bytes& file, size_t offset, int value, int width = 2) {
+  file.resize(std::max(file.size(), offset + width));
+  for (int byte = 0; byte < width; ++byte) file[offset + byte] = value >> 8 * byte;
+}
+
+// A text and its zero.
+void Put(Bytes& file, size_t offset, std::string_view text) {
+  Put(file, offset + text.size(), 0, 1);
+  std::ranges::copy(text, file.begin() + offset);
+}
+
+// Offsets in objects.pim.
+constexpr size_t kNotesRecord = 6;
+constexpr size_t FldDescAt(FldNum field) {
+  return kNotesRecord + 43 + 70 * field;
+}
+
+// The least that Marlown 1.1 writes, byte by byte and without the builder: a category "Notes" of
+// ten slots with a text field "Topic" and one item, without connections, and its calendar and
+// Gantt settings switched off.
+std::map<std::string, Bytes> PlainDirectory() {
+  const Bytes header{'Q', 'Z', '0', '1', '1', 0};
+  std::map<std::string, Bytes> files;
+  for (const char* name : {"OBJECTS.PIM", "OBJ00000.PIM", "OBJ00000.DTL"}) files[name] = header;
+  files["CALENDAR.MLW"] = files["GANTT.MLW"] = header;
+  files["CALENDAR.MLW"].resize(6 + 26);
+  files["GANTT.MLW"].resize(6 + 12);
+
+  Bytes& classes = files["OBJECTS.PIM"];
+  classes.resize(kNotesRecord + 3683);
+  Put(classes, kNotesRecord, "Notes");
+  for (const auto& [offset, value] :
+       std::initializer_list<std::pair<size_t, int>>{{21, 10}, {23, 160}, {25, 200}, {37, 22}}) {
+    Put(classes, kNotesRecord + offset, value);
+  }
+  for (size_t view = 0; view < 5; ++view) Put(classes, kNotesRecord + 27 + 2 * view, -1);
+  const std::tuple<const char*, int, int> fields[]{
+      {"Save", 9, 0}, {"Cancel", 10, 0}, {"Name", 11, 25}, {"Topic", 0, 20}};
+  for (FldNum field = 0; const auto& [name, type, maxLength] : fields) {
+    const size_t at = FldDescAt(field);
+    Put(classes, at, name);
+    Put(classes, at + 21, type, 1);
+    Put(classes, at + 22, field, 1);
+    Put(classes, at + 27, maxLength);
+    Put(classes, at + 29, 1);
+    for (size_t word = 0; const int value : {8, 16 * field, 120, 12}) {
+      Put(classes, at + 53 + 2 * word++, value);
+    }
+    Put(classes, at + 69, 2, 1);
+    ++field;
+  }
+
+  Put(files["OBJ00000.PIM"], 6, 0);
+  Put(files["OBJ00000.PIM"], 8, "Alpha");
+  Put(files["OBJ00000.PIM"], 8 + 26, -1);
+  Put(files["OBJ00000.DTL"], 6, kFirstUserFld, 1);
+  Put(files["OBJ00000.DTL"], 7, "Greek");
+  files["OBJ00000.DTL"].resize(6 + 22);
+  return files;
+}
+
 class CheckTest : public ConversionTest {
  protected:
   // The damage must be found in `file`. Afterwards the repaired database is open.
@@ -121,6 +183,46 @@ TEST_F(CheckTest, SalvagesALongTextThatHasLostItsPlace) {
   EXPECT_EQ(TextOf(kPeople, kZoe, "Notes"), "");
   EXPECT_EQ(TextOf(kPeople, kAda + 1, "Notes"), "Still here");
   EXPECT_THAT(FileContents(target / "E0000007.LST"), HasSubstr("Second line"));
+}
+
+TEST_F(CheckTest, AMissingGanttFileEndsTheCheckAsDamageWithoutABox) {
+  dir.files = PlainDirectory();
+  ConvertAndOpen();
+  EXPECT_EQ(GetObjFldPlainText(0, 0, kFirstUserFld), "Greek");
+
+  dir.files.erase("GANTT.MLW");
+  host = {};
+  EXPECT_EQ(Convert(), ConvResult::kFailed);
+  EXPECT_EQ(host.warnings, "");
+  EXPECT_EQ(host.repairQuestions, 0);
+  EXPECT_EQ(host.status,
+            "Your Norvex Marlown data is NOT in good repair!  Cannot continue conversion. "
+            "(INFO-99)");
+  EXPECT_EQ(FileContents(target / "convert.log"),
+            "Could not open file 'links.pim'. Cannot continue conversion. (INFO 13)\r\n"
+            "Starting data checking\r\n"
+            "Errors were found in gantt.mlw.\r\n"
+            "Your Norvex Marlown data is NOT in good repair!  Cannot continue conversion. "
+            "(INFO-99)\r\n");
+}
+
+TEST_F(CheckTest, LogsAFieldOfNoKnownTypeAndDropsItInTheRepair) {
+  dir.files = PlainDirectory();
+  Bytes& classes = dir.files["OBJECTS.PIM"];
+  Put(classes, FldDescAt(4), "Mood");
+  Put(classes, FldDescAt(4) + 21, 22, 1);
+  host.agreesToRepair = false;
+  EXPECT_EQ(Convert(), ConvResult::kFailed);
+  EXPECT_THAT(FileContents(target / "convert.log"),
+              HasSubstr("Invalid field type.\r\n"
+                        "Starting data checking\r\n"
+                        "Errors were found in objects.pim.\r\n"));
+
+  host = {};
+  ConvertAndOpen();
+  EXPECT_EQ(host.repairQuestions, 1);
+  EXPECT_FALSE(GetFldDesc(0, 4).InUse());
+  EXPECT_EQ(GetObjFldPlainText(0, 0, kFirstUserFld), "Greek");
 }
 
 }  // namespace

@@ -41,6 +41,14 @@ TEST_F(MergeCodesTest, ReplacesWhatItKnowsAndLeavesTheRest) {
   EXPECT_EQ(ExpandMergeCodes(kNone, kNone, "<(%Name%)(-Category-)>", {})->text, "<>");
 }
 
+// Whoever writes "Call me ((%Phone%))" wants the number in brackets, so a code right after an
+// opening bracket is filled in like any other, and the bracket stays.
+TEST_F(MergeCodesTest, FillsInACodeRightAfterAnOpeningBracket) {
+  EXPECT_EQ(Expand("((%Name%))", {.turnNames = true}), "(John Smith)");
+  EXPECT_EQ(Expand("Call me ((%Phone%))"), "Call me (555-1212)");
+  EXPECT_EQ(Expand("(((-Cat-)) ((%Knows%))"), "((People) ((%Knows%))");
+}
+
 TEST_F(MergeCodesTest, EscapesValues) {
   EXPECT_EQ(Expand("(%Notes%)"), "a{b}\r\nc\\\xE9");
   EXPECT_EQ(Expand("{\\RTF (%Notes%)}"), "{\\RTF a\\{b\\}\r\n\\par c\\\\\\'e9}");

@@ -73,8 +73,11 @@ TEST_F(DdeRealProgramTest, ServesAShell) {
             "Error: GDBus.Error:org.vantrell.Dde.Refused: 2");
   EXPECT_THAT(Call("Request Weather Today"), HasSubstr("org.vantrell.Dde.NoConversation"));
 
-  // A Greek letter is outside our set, so not even the first group runs.
+  // A Greek letter is outside our set, and so is a code that it leaves undefined; so not even
+  // the first group runs.
   EXPECT_THAT(Call("Execute GetData '[AddItem(Books, Kim)][AddItem(Books, \xCE\xA9)]'"),
+              HasSubstr("Refused: 4"));
+  EXPECT_THAT(Call("Execute GetData '[AddItem(Books, Kim)][AddItem(Books, \xC2\x81)]'"),
               HasSubstr("Refused: 4"));
   // Each of these clients leaves without ending its conversation.
   for (int n = 0; n <= kMaxDdeConvs; ++n) {

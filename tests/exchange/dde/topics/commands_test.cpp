@@ -19,7 +19,7 @@ TEST_F(DdeCommandsTest, RunsGroupsUpToTheFirstFailure) {
                   {"[AddItem(Firms)]", "#102"},
                   {"[AddItem(firms, x)]", "#1"},
                   {"[AddItem(Firms, )]", "#101"},
-                  {"[AddItem(Firms, \x01x)]", "#101"},
+                  {"[AddItem(Firms, \x01)]", "#101"},
                   {"[AddItem(Firms, " + std::string(36, 'x') + ")]", "#120"}});
   EXPECT_EQ(DdeExecuteCmds(DdeTopic::kSystem, "[AddItem(Firms, x)]"), kDdeUnknownCommand);
   EXPECT_THAT(NamesOf(firms), ElementsAre("a", "Acme"));
@@ -50,11 +50,22 @@ TEST_F(DdeCommandsTest, RefusesValuesThatDoNotSuit) {
                   {"[EditItem(People, Cole, Size, Huge)]", "#4"},
                   {"[EditItem(People, Cole, Cell, a.xls)]", "#4"},
                   {"[EditItem(People, Cole, Double, 1)]", "#107"},
+                  {"[EditItem(People, Cole, Large, 1)]", "#120"},
                   {"[EditItem(People, Cole, Works for Firms, Acme)]", "#107"},
                   {"[AppendText(People, Cole, Age, 1)]", "#107"},
                   {"[EditItem(Firms, Acme, City, Bristol)]", "#120"},
                   {"[AppendText(Firms, Acme, City, ese)]", "#120"}});
   EXPECT_EQ(broadcasts, 0);
+}
+
+// No one can type a control character into a name, so none reaches one from a client either.
+TEST_F(DdeCommandsTest, TakesNamesWithoutControlCharacters) {
+  const std::string longest(kMaxObjName, 'x');
+  ExpectCommands({{"[AddItem(Firms, \"\tNew\r\nco\x01\")]", ""},
+                  {"[EditItem(Firms, Ne\x02wco, Name, Bolt\x1F)]", ""},
+                  {"[AddItem(Firms, " + longest + "\x01)]", ""},
+                  {"[DeleteItem(Firms, Ac\x03me)]", ""}});
+  EXPECT_THAT(NamesOf(firms), ElementsAre("Bolt", longest, "Zenith"));
 }
 
 TEST_F(DdeCommandsTest, MakesDuplicatesOnlyWhereTheyAreAllowed) {
