@@ -124,7 +124,7 @@ class GanttCopy {
     const ui::Rect bar = BarRect(base, base);
     const std::array<ui::Point, 3> corners{
         {{base, bar.top}, {tip, bar.Center().y}, {base, bar.bottom}}};
-    canvas_.FillPolygon(corners, ChipFill(color));
+    canvas_.FillPolygon(corners, color);
     canvas_.Line(corners[0], corners[1], {ui::kBlack, kRuleWidth});
     canvas_.Line(corners[1], corners[2], {ui::kBlack, kRuleWidth});
   }
