@@ -98,7 +98,7 @@ class GanttCopy {
   void PrintRow(const GanttBar& bar) {
     const int left = area_.left + charWidth_;
     PrintCut(canvas_, {left, y_}, GetPlacedObjName(print_.view, bar.item),
-             scale_.axis.left - charWidth_ - left);
+             scale_.axis.left - kGanttNameGap - left);
     if (bar.start != kNoDate && bar.start <= scale_.axis.last && bar.end >= scale_.axis.first) {
       PrintBar(bar, table_.colors.ColorOf(bar.colorCode));
     }
