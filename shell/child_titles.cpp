@@ -13,19 +13,11 @@
 namespace vantrell {
 namespace {
 
-// Unsaved views are told apart by their categories, as their titles are.
+// Windows of one kind show the same thing when they show the same saved view, or are all unsaved,
+// or are item windows of the same category.
 bool ShowSameThing(const ChildSlot& a, const ChildSlot& b) {
   if (a.kind != b.kind) return false;
-  const bool sameCategory = a.Category() == b.Category();
-  if (IsItemKind(a.kind)) return sameCategory;
-  return a.viewSlot == b.viewSlot && (a.viewSlot != kNone || sameCategory);
-}
-
-// An unsaved view goes by its category, the name that the question on closing it gives too.
-std::string ViewTitleName(const ChildSlot& child) {
-  if (child.viewSlot != kNone) return shellHooks.viewName(child.viewSlot);
-  const std::string& category = GetClassEntry(child.Category()).name;
-  return category.empty() ? kStrUnsavedViewTitle.str() : category;
+  return IsItemKind(a.kind) ? a.Category() == b.Category() : a.viewSlot == b.viewSlot;
 }
 
 std::string MakeChildTitle(const ChildSlot& child) {
@@ -33,7 +25,8 @@ std::string MakeChildTitle(const ChildSlot& child) {
   if (IsItemKind(child.kind)) {
     title += Format(" (%s)", GetClassEntry(child.Category()).name);
   } else if (IsViewKind(child.kind)) {
-    title += Format(" (%s)", ViewTitleName(child));
+    title += Format(" (%s)", child.viewSlot == kNone ? kStrUnsavedViewTitle.str()
+                                                     : shellHooks.viewName(child.viewSlot));
   }
 
   // Windows that show the same thing are numbered in the order in which they were opened.

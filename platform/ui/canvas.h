@@ -55,7 +55,7 @@ class Canvas {
   void Outline(const Rect& rect, const Pen& pen, int radius = 0);  // Drawn inside the rectangle.
   void Line(Point from, Point to, const Pen& pen);
 
-  void Draw(const Rect& rect, const Image& image);  // Stretched to fill it.
+  void Draw(const Rect& rect, const Image& image);  // Stretched to fill it, without smoothing.
   void Draw(const Rect& rect, Icon icon, bool enabled = true);
 
   // Narrows the drawing area, and moves the origin, while it lives.

@@ -98,7 +98,7 @@ class GanttCopy {
   void PrintRow(const GanttBar& bar) {
     const int left = area_.left + charWidth_;
     PrintCut(canvas_, {left, y_}, GetPlacedObjName(print_.view, bar.item),
-             scale_.axis.left - charWidth_ - left);
+             scale_.axis.left - kGanttNameGap - left);
     if (bar.start != kNoDate && bar.start <= scale_.axis.last && bar.end >= scale_.axis.first) {
       PrintBar(bar, table_.colors.ColorOf(bar.colorCode));
     }
@@ -124,7 +124,7 @@ class GanttCopy {
     const ui::Rect bar = BarRect(base, base);
     const std::array<ui::Point, 3> corners{
         {{base, bar.top}, {tip, bar.Center().y}, {base, bar.bottom}}};
-    canvas_.FillPolygon(corners, ChipFill(color));
+    canvas_.FillPolygon(corners, color);
     canvas_.Line(corners[0], corners[1], {ui::kBlack, kRuleWidth});
     canvas_.Line(corners[1], corners[2], {ui::kBlack, kRuleWidth});
   }

@@ -52,7 +52,7 @@ TEST_F(TagsTest, TaggedWindowsAreListedAndReopenedInALaterRun) {
   user.Press(ui::Key::kEnter);
   list.DoubleClick(kTags, "Report View");
   EXPECT_THAT(WindowTitles(),
-              ElementsAre("Tagged Windows", "Item Detail (People)", "Report (Firms)"));
+              ElementsAre("Tagged Windows", "Item Detail (People)", "Report (New View)"));
 
   list.Click("Untag All");
   list.Click("View Window", InfoBox(500));

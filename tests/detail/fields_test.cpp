@@ -122,6 +122,22 @@ TEST_F(FieldTest, APictureIsPastedCopiedWithItsItemAndCleared) {
   EXPECT_FALSE(os::Exists(DataFilePath("00000000.003")));
 }
 
+// A picture is stretched pixel by pixel: a black and a white pixel stay black and white.
+TEST_F(FieldTest, AStretchedPictureIsNotSmoothed) {
+  const UserDialog window = OpenWith({{"Photo", kImage}});
+  Bytes dib = EncodeRecord(DibHeader{.width = 2, .height = 1, .bitCount = 24});
+  dib.insert(dib.end(), {0, 0, 0, 255, 255, 255, 0, 0});
+  ui::SetClipboardImage(ui::Image::FromDib(dib));
+  user.Menu("Edit", "Paste");
+  const ui::Window& box = window.Control(kField);
+  const ui::Rect client = box.ClientRect();
+  ASSERT_GT(client.Width(), 20);
+  for (int x = client.left; x < client.right; ++x) {
+    const ui::Color expected = x < client.Center().x ? ui::kBlack : ui::kWhite;
+    ASSERT_EQ(user.ColorAt(box, {x, client.Center().y}), expected) << "at x " << x;
+  }
+}
+
 TEST_F(FieldTest, APictureThatCannotBeShownIsKept) {
   OpenWith({{"Photo", kImage}, {"Sketch", kImage}});
   Close();

@@ -153,13 +153,13 @@ TEST_F(FormDialogsTest, RefusesAnEleventhFormAndClosesItemWindowsFirst) {
     ASSERT_TRUE(WriteForm(books, AllocFormSlot(books).value(), form));
   }
   DetailForms(Box("Save current changes: Emma?", "Cancel"));
-  EXPECT_THAT(WindowTitles(), UnorderedElementsAre("Item Detail (Books)", "Report (Books)"));
+  EXPECT_THAT(WindowTitles(), UnorderedElementsAre("Item Detail (Books)", "Report (New View)"));
 
   DetailForms(Box("Save current changes: Emma?", "No"), [](UserDialog dlg) {
     dlg.Click("Add", InfoBox(328));
     dlg.Click("OK");
   });
-  EXPECT_THAT(WindowTitles(), ElementsAre("Report (Books)"));
+  EXPECT_THAT(WindowTitles(), ElementsAre("Report (New View)"));
   EXPECT_EQ(std::ranges::count_if(*ReadFormHeaders(books), &LytHdr::InUse), kMaxForms);
 }
 

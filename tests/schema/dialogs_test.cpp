@@ -278,8 +278,8 @@ TEST_F(SchemaDialogsTest, DeletingACategoryTakesItsWindowsViewsAndAgentsAlong) {
   ASSERT_TRUE(RuleSlots()[agents[2]].armed);
 
   user.Menu("Category", "Delete Category...", Box("'Calls'", "Yes"));
-  EXPECT_THAT(WindowTitles(), ElementsAre("Report (Everything)"));
-  EXPECT_THAT(user.MenuItems("Window"), testing::Contains("1 Report (Everything)"));
+  EXPECT_THAT(WindowTitles(), ElementsAre("Report (New View)"));
+  EXPECT_THAT(user.MenuItems("Window"), testing::Contains("1 Report (New View)"));
   EXPECT_THAT(user.PaintedTexts(ActiveChild()->client), testing::Contains("Acme"));
   EXPECT_THAT(user.MenuItems("Views"), testing::Not(testing::Contains("1 All calls")));
   EXPECT_THAT(ViewBarList(), testing::IsEmpty());

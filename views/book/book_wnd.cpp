@@ -114,6 +114,17 @@ class BookWnd : public ObjViewWnd {
 
   bool EditLayout() override { return ShowBookLayoutDlg(view()); }
 
+  // The entries are the same, only their pages are not: the selection and the open double page
+  // stay, unless that page is now past the end of its tab.
+  void ApplyLayout() override {
+    child_.changed |= kChangedLayout;
+    const BookSpread spread = spread_;
+    Arrange();
+    spread_ =
+        spread.page > 0 && pages_.First(spread) == kNone ? pages_.FindSpread(curIdx_) : spread;
+    LayoutBookWnd();
+  }
+
   std::vector<FldNum> ShownFlds() const override {
     const BookLyt layout = view().Book();
     return {layout.fields.begin(), layout.fields.end()};

@@ -44,9 +44,8 @@ std::string RowName(const CalScene& scene, int row) {
 ui::Color RowBackground(const CalScene& scene, int row) {
   const ColorBits bits = scene.spread.colors.front()[row];
   if (bits == 0) return SystemColor(Role::kWindow);
-  const ui::Color color = std::has_single_bit(bits)
-                              ? ChipFill(scene.colors.ColorOf(std::countl_zero(bits)))
-                              : SystemColor(Role::kGreyText);
+  const ui::Color color = std::has_single_bit(bits) ? scene.colors.ColorOf(std::countl_zero(bits))
+                                                    : SystemColor(Role::kGreyText);
   return ui::Mix(SystemColor(Role::kWindow), color, kBusyTintPercent);
 }
 

@@ -9,6 +9,10 @@
 
 namespace vantrell {
 
+// Names in the label column are cut, without a mark, to end this far before the chart's left edge,
+// on screen and on paper alike.
+inline constexpr int kGanttNameGap = 2;
+
 struct GanttScaleBlk {
   GanttScale scale = GanttScale::kDay;  // Never kAuto.
   GanttAxis axis;

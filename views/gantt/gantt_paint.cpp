@@ -5,6 +5,7 @@
 #include "views/color/grid_paint.h"
 #include "views/color/item_label.h"
 #include "views/gantt/gantt_header.h"
+#include "views/report/report_text.h"
 
 namespace vantrell {
 namespace {
@@ -96,8 +97,11 @@ void DrawRow(ui::Canvas& canvas, const GanttScene& scene, int row) {
     canvas.Fill(name, SystemColor(Role::kHighlight));
   }
   canvas.SetTextColor(SystemColor(highlighted ? Role::kHighlightText : Role::kText));
-  canvas.Text(name.Inset(scene.metrics.charWidth, 0),
-              GetPlacedObjName(scene.view, scene.table.bars[row].item), kNameFlags);
+  const int nameLeft = scene.metrics.charWidth;
+  const int nameRight = scene.axis.left - kGanttNameGap;
+  const std::string text = GetPlacedObjName(scene.view, scene.table.bars[row].item);
+  const FittedText cut = CutToWidth(canvas, text, nameRight - nameLeft);
+  canvas.Text({nameLeft, name.top, nameRight, name.bottom}, cut.text, ui::kAlignMiddle);
   DrawBar(canvas, scene, row);
 }
 

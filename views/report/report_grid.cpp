@@ -3,8 +3,7 @@
 namespace vantrell {
 namespace {
 
-constexpr int kRowPadding = 3;   // Above and below each row, beside the layout's own spacing.
-constexpr int kCellPadding = 6;  // Likewise on either side of cells that stand side by side.
+constexpr int kCellPadding = 6;  // On either side of cells that stand side by side.
 constexpr int kHeadingPadding = 5;
 constexpr int kLabelColumnChars = kMaxSchemaName + 1;
 
@@ -20,7 +19,7 @@ ReportGrid::ReportGrid(RptLyt layout, int entries)
 
 ui::Size ReportGrid::Pitch() const {
   return {metrics_.cell.width + metrics_.gap.width + 2 * kCellPadding,
-          metrics_.cell.height + metrics_.gap.height + 2 * kRowPadding};
+          metrics_.cell.height + metrics_.gap.height};
 }
 
 ui::Size ReportGrid::Extent() const {
@@ -30,16 +29,16 @@ ui::Size ReportGrid::Extent() const {
 
 ui::Rect ReportGrid::CellRect(int index, ui::Point scroll) const {
   const ui::Point place{kReportMargin + index % across() * Pitch().width,
-                        index / across() * Pitch().height + metrics_.gap.height / 2 + kRowPadding};
+                        index / across() * Pitch().height + metrics_.gap.height / 2};
   return ui::Rect::At(area_ + place - scroll, metrics_.cell);
 }
 
 ui::Rect ReportGrid::EntryRect(int index, ui::Point scroll) const {
   constexpr int kBeyondAnyWindow = 1 << 15;
   const ui::Rect cell = CellRect(index, scroll);
-  ui::Rect entry = ui::Rect::At({cell.left - metrics_.gap.width / 2 - kCellPadding,
-                                 cell.top - metrics_.gap.height / 2 - kRowPadding},
-                                Pitch());
+  ui::Rect entry = ui::Rect::At(
+      {cell.left - metrics_.gap.width / 2 - kCellPadding, cell.top - metrics_.gap.height / 2},
+      Pitch());
   if (index % across() == 0) entry.left = cell.left - kReportMargin;
   if (across() == 1) entry.right += kBeyondAnyWindow;
   return entry;

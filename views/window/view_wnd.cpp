@@ -186,7 +186,7 @@ void ViewWnd::DeleteCurItem() const {
 
 void ViewWnd::RunLayoutCommand() {
   const ScopedValue busy(AgentsBusy, true);
-  if (EditLayout()) ApplyChange(kChangedLayout);
+  if (EditLayout()) ApplyLayout();
 }
 
 void ViewWnd::EditFilter(bool (*edit)(QualRec&)) {

@@ -30,6 +30,8 @@ class ViewWnd {
   virtual void Select(int index) = 0;
   // Lets the user edit the layout in view(); true when it was changed.
   virtual bool EditLayout() = 0;
+  // Shows view() with its new layout; the window loads anew unless its type says otherwise.
+  virtual void ApplyLayout() { ApplyChange(kChangedLayout); }
   // Before each load: whether view() can be shown. If not, says why; the window then closes.
   virtual bool CheckView() { return true; }
   // One item joins, moves or leaves, and its place is selected.

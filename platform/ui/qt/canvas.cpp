@@ -151,8 +151,9 @@ void Canvas::Line(Point from, Point to, const Pen& pen) {
 
 void Canvas::Draw(const Rect& rect, const Image& image) {
   if (!image || rect.Empty()) return;
+  // A stretched picture keeps its pixels sharp: each pixel of the device shows the nearest one.
   QPainter& painter = device_.painter();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(ToQt(rect), image.pixels()->image);
 }
 

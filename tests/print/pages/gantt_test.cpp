@@ -66,6 +66,13 @@ TEST_F(GanttPrintTest, EveryPageHasTheHeaderAndTheLegendMayTakeOneOfItsOwn) {
   EXPECT_THAT(pages[2].Text(), EndsWith("Page 3 State Planned Running Finished"));
 }
 
+TEST_F(GanttPrintTest, ALongNameIsCutWithoutAMark) {
+  Plan("WAREHOUSE MOVE WEMBLEY TO WIMBLEDON", 0, 9, "Planned");
+  EXPECT_THAT(
+      Print(Chart()).at(0).Text(),
+      AllOf(HasSubstr("WAREHOUSE MOVE"), Not(HasSubstr("WIMBLEDON")), Not(HasSubstr("..."))));
+}
+
 TEST_F(GanttPrintTest, TellsOfANarrowPageAndOfASpoolingError) {
   const ViewRec view = Chart();
   Send(view, [](PrintOpts& opts) { opts.font.size = 360; }, {InfoBox(431)});

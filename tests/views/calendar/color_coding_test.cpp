@@ -17,6 +17,9 @@ using namespace testing;
 using namespace res::set_colors;
 using res::color_templates::kList;
 
+// The middle of a swatch in the legend, across.
+constexpr int kLegendSwatchCentre = 17;
+
 class ColorCodingTest : public ScheduleTest {
  protected:
   static Script Picks(std::string entry) {
@@ -42,7 +45,7 @@ class ColorCodingTest : public ScheduleTest {
 
   int BarColor() {
     const ui::Color shown = user.ColorAt(Pane(), {At("20").x, At("Fair").y});
-    return static_cast<int>(std::ranges::find(kPalette, shown, ChipFill) - kPalette.begin());
+    return static_cast<int>(std::ranges::find(kPalette, shown) - kPalette.begin());
   }
 
   std::vector<std::string> LegendTexts() { return user.PaintedTexts(Window().Control(kLegendId)); }
@@ -110,6 +113,10 @@ TEST_F(ColorCodingTest, ColoursByConnectedItems) {
   EXPECT_THAT(LegendTexts(),
               UnorderedElementsAre("Legend", "Host Firms", "Zenith", "None", "Default"));
   EXPECT_EQ(BarColor(), kUnconnectedSlot);
+  // The legend's swatches are filled with the same colours as the bars.
+  const ui::Window swatches = Window().Control(kLegendId);
+  EXPECT_EQ(user.ColorAt(swatches, {kLegendSwatchCentre, user.Find(swatches, "None").y}),
+            kPalette[kUnconnectedSlot]);
   for (const auto& [firm, slot] : {std::pair{acme, kDefaultColorSlot}, {zenith, 1}}) {
     ASSERT_TRUE(ConnectObjs(OtherEnd(host), firm, fair));
     BroadcastPimMsg(PIM_LINKASSIGNED{OtherEnd(host), firm});

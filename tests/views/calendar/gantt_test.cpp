@@ -96,6 +96,24 @@ TEST_F(GanttTest, PaintsEveryScaleAtAnyWidth) {
   EXPECT_THAT(Texts(), Contains("Stage 23"));
 }
 
+// However wide the label column is, a name too long for it is cut short, with no mark.
+// Names have at most 35 characters, so capitals show it.
+TEST_F(GanttTest, ALongNameIsCutWithoutAMarkAtAnyWidth) {
+  const std::string name = "WAREHOUSE MOVE WEMBLEY TO WIMBLEDON";
+  AddSpan(name, 0, 9);
+  ChildSlot& child = OpenGantt();
+  for (const ui::Size size : {Pane().Bounds().Extent(), ui::Size{150, 200}, ui::Size{1000, 300}}) {
+    ResizeChild(child, size);
+    Settle();
+    const std::vector<std::string> texts = Texts();
+    const auto shown = std::ranges::find_if(
+        texts, [](const std::string& text) { return text.starts_with("WARE"); });
+    ASSERT_NE(shown, texts.end()) << size.width << PrintToString(texts);
+    EXPECT_THAT(name, StartsWith(*shown)) << size.width;
+    EXPECT_LT(shown->size(), name.size()) << size.width;
+  }
+}
+
 // A window narrower than the names is laid out wider and scrolls over the names to some days of
 // the chart, which go on scrolling through time.
 TEST_F(GanttTest, ANarrowWindowScrollsOverTheNamesToTheChart) {

@@ -61,6 +61,32 @@ TEST_F(BookTest, ShowsAndCopiesItsFields) {
   EXPECT_THAT(WindowTitles(), IsEmpty());
 }
 
+TEST_F(BookTest, ANewLayoutKeepsTheSelectedEntryAndItsDoublePage) {
+  for (const char* name : {"Bay, C", "Bee, D", "Bell, E", "Bird, F", "Bond, G", "Byrd, H"}) {
+    BuildObj(people, name);
+  }
+  Open(ViewType::kBook, people);
+  const auto layOut = [&](const char* lines) {
+    user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+      dlg.Pick(res::book_layout::kField, "City");
+      dlg.Type(res::book_layout::kLines, lines);
+      dlg.Click("OK");
+    });
+  };
+  layOut("4");
+  user.Press(Key::kRight);
+  user.Click(Pane(), At("Brown, Bob"));
+  EXPECT_EQ(Shown(), "FGBH");
+
+  layOut("3");
+  EXPECT_EQ(Selected(), "Brown, Bob");
+  EXPECT_EQ(Shown(), "BH");
+  EXPECT_TRUE(ActiveChild()->changed & kChangedLayout);
+  layOut("1");
+  EXPECT_EQ(Selected(), "Brown, Bob");
+  EXPECT_EQ(Shown(), "ACDEFGBH") << "the second double page is gone";
+}
+
 // The book keeps its size; a smaller window scrolls over it and follows the selection.
 TEST_F(BookTest, ASmallWindowScrollsToTheSelection) {
   for (const char* name : {"Bay, C", "Bee, D", "Bell, E", "Bird, F", "Bond, G", "Byrd, H"}) {

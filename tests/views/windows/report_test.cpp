@@ -5,6 +5,7 @@
 #include "resources/dialogs/view_layout.h"
 #include "shell/main_window.h"
 #include "tests/views/windows/view_test.h"
+#include "views/report/report_metrics.h"
 #include "views/report/report_text.h"
 
 namespace vantrell {
@@ -47,6 +48,20 @@ TEST_F(ReportTest, OpensFromNewViewAndSortsByAClickOnALabel) {
     dlg.Click("OK");
   });
   EXPECT_EQ(Shown(), "BCA");
+}
+
+// A row takes the lines of its tallest column, five for a connection column by default, whatever
+// its cells hold; rows lie the layout's spacing apart.
+TEST_F(ReportTest, ARowIsAsHighAsItsTallestColumnAndTheSpacing) {
+  Open(ViewType::kReport, people);
+  for (const auto& [columns, lines] : {std::pair{kMaxRptCols, 5}, {1, 1}}) {
+    ChangeLayout([&](RptLyt& layout) {
+      if (std::ssize(layout.cols) > columns) layout.cols.resize(columns);
+    });
+    const ReportMetrics metrics = MeasureReport(ActiveChild()->view.Report());
+    EXPECT_EQ(metrics.cell.height, lines * metrics.cols[0].font.lineHeight);
+    EXPECT_EQ(At("Brown, Bob").y - At("Baker, Ann").y, metrics.cell.height + metrics.gap.height);
+  }
 }
 
 TEST_F(ReportTest, KeysMoveThroughCellsAcrossAndDown) {

@@ -81,18 +81,26 @@ TEST_F(SavedViewsTest, ARefusedSaveDoesNotCostTheViewItWouldReplace) {
   EXPECT_THAT(ViewMenuList(), Contains(ActiveChild()->viewSlot));
 }
 
-TEST_F(SavedViewsTest, AnUnsavedViewGoesByItsCategoryUntilItIsSaved) {
+// The question on closing names the category; the title only says that the view is new.
+TEST_F(SavedViewsTest, AnUnsavedViewIsANewViewUntilItIsSaved) {
   Open(ViewType::kReport, people);
   Open(ViewType::kReport, firms);
   Open(ViewType::kReport, people);
   EXPECT_THAT(WindowTitles(),
-              ElementsAre("Report (People):1", "Report (Firms)", "Report (People):2"));
-  user.Menu("Views", "Save View As...", SavesAs("Everyone"));
-  EXPECT_THAT(WindowTitles(),
-              ElementsAre("Report (People)", "Report (Firms)", "Report (Everyone)"));
-  Open(ViewType::kBook, people);
-  Expecting({Box("Save new view 'New Book (People)'?", "No")},
+              ElementsAre("Report (New View):1", "Report (New View):2", "Report (New View):3"));
+  Expecting({Box("Save new view 'New Report (People)'?", "No")},
             [] { RequestCloseChild(*ActiveChild()); });
+  EXPECT_THAT(WindowTitles(), ElementsAre("Report (New View):1", "Report (New View):2"));
+  Expecting({Box("Save new view 'New Report (Firms)'?", "No")},
+            [] { RequestCloseChild(*ActiveChild()); });
+  EXPECT_THAT(WindowTitles(), ElementsAre("Report (New View)"));
+
+  Open(ViewType::kBook, people);
+  user.Press(ui::Key::kF10, ui::kCtrl);
+  EXPECT_EQ(PimMainWnd.Text(), "Vantrell - Book (New View)");
+  user.Menu("Views", "Save View As...", SavesAs("Everyone"));
+  EXPECT_EQ(PimMainWnd.Text(), "Vantrell - Book (Everyone)");
+  EXPECT_THAT(WindowTitles(), ElementsAre("Report (New View)", "Book (Everyone)"));
 }
 
 TEST_F(SavedViewsTest, ClosingAsksAndStaysOpenUnlessTheViewWasSaved) {
