@@ -52,7 +52,7 @@ void ForwardToActiveChild(CommandId id) {
     if (!(rule.kinds & Bit(child->kind))) return ShowPimMsg(rule.wrongKind);
   }
   if (!child) return;
-  if (id >= kCmdSize) return RunFrameCommand(*child, id);
+  if (id >= kFirstSystemCommand) return RunFrameCommand(*child, id);
   const ScopedValue holdAgents(AgentsBusy, AgentsBusy || id == kCmdLayout);
   SendToChild(*child, PIM_COMMAND{id});
 }

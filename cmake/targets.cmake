@@ -1,10 +1,10 @@
 # How a folder becomes a target: every .cpp file in it and below it belongs to it, except in a
-# sub-folder that is a target of its own.
+# sub-folder, at any depth, that is a target of its own.
 
 function(vantrell_sources variable folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  file(GLOB targets ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*/CMakeLists.txt)
+  file(GLOB_RECURSE targets ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*/CMakeLists.txt)
   foreach(target ${targets})
     cmake_path(GET target PARENT_PATH directory)
     file(GLOB_RECURSE theirs ${directory}/*.cpp)

@@ -36,7 +36,8 @@ using PimMsg = std::variant<PIM_CLASSCHANGED, PIM_CLASSDEFCHANGED, PIM_CLASSSIZE
                             PIM_RELAYOUT, PIM_COLORTPLCHANGED, PIM_COLORTPLDELETED, PIM_TAGSCHANGED,
                             PIM_NEWDAY, PIM_INTLCHANGED>;
 
-// Delivered at once: to the child windows, the DDE cursors, the bars and last the agents.
+// Delivered at once, in this order: to the child windows, the DDE cursors, the letter's context,
+// the status bar, the tags and last the agents (app/wiring/wiring.cpp).
 void BroadcastPimMsg(const PimMsg& message);
 
 }  // namespace vantrell

@@ -204,7 +204,9 @@ inline constexpr Command kCmdDiagDump{265, "",
                                       "Writes a diagnostic file into the database directory."};
 inline constexpr Command kCmdRun{1024, "R&un...", "Starts a utility program of the desktop."};
 
-// A child window's system menu.
+// A child window's system menu. Its commands are the only ones from kFirstSystemCommand on, and
+// they go to the window's frame.
+inline constexpr CommandId kFirstSystemCommand = 61440;
 inline constexpr Command kCmdSize{61440, "&Size\tCtrl+F8", "Changes the size of the window."};
 inline constexpr Command kCmdMove{61456, "&Move\tCtrl+F7", "Moves the window."};
 inline constexpr Command kCmdMaximize{61488, "Ma&ximize\tCtrl+F10",

@@ -63,13 +63,13 @@ std::optional<FontSpec> MakeFontSpec(const ui::Font& font) {
 }
 
 std::string FmtPointSize(int size) {
-  return Format("%d%c%d", size / kTenths, DecimalSep, size % kTenths);
+  return Format("%d%c%d", size / kTenths, Intl.decimalSep, size % kTenths);
 }
 
 int ParsePointSize(std::string_view text) {
   const int points = LeadingInt(text);
   if (points < 0 || points > kMaxPoints) return 0;
-  const size_t separator = text.find(DecimalSep);
+  const size_t separator = text.find(Intl.decimalSep);
   const std::string_view decimals = separator == text.npos ? "" : text.substr(separator + 1);
   return points * kTenths + LeadingInt(decimals.substr(0, 1));
 }

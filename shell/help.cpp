@@ -33,7 +33,7 @@ bool OpenViewer() {
 
 int HelpContextOf(int command) {
   constexpr int kSystemCommandShift = 0x2000;
-  if (command >= kCmdSize) return (command + kSystemCommandShift) & 0xFFFF;
+  if (command >= kFirstSystemCommand) return (command + kSystemCommandShift) & 0xFFFF;
   if (IsViewCommand(command)) return kCmdFirstView;
   if (IsAgentCommand(command)) return kCmdFirstAgent;
   return IsWindowCommand(command) ? kCmdFirstWindow : command;

@@ -3,10 +3,10 @@
 
 #include <string_view>
 
+#include "engine/refusal.h"
 #include "platform/os/format.h"
 #include "platform/ui/dialog.h"
 #include "resources/text.h"
-#include "shell/refusal.h"
 
 namespace vantrell {
 

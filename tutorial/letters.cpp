@@ -1,5 +1,5 @@
 // A text letter template, which the Create Letter command fills in for a person.
-#include "print/letters/template_store.h"
+#include "print/letters/store/template_store.h"
 #include "tutorial/tutorial.h"
 
 namespace vantrell::tutorial {

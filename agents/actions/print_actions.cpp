@@ -4,7 +4,7 @@
 #include "agents/log/agent_log.h"
 #include "platform/os/scope_exit.h"
 #include "print/letters/agent_letters.h"
-#include "print/letters/template_store.h"
+#include "print/letters/store/template_store.h"
 #include "print/print_view.h"
 #include "resources/strings/agent_actions.h"
 #include "shell/main_window.h"

@@ -22,6 +22,10 @@ namespace {
 constexpr int kEntryTextSize = 35;
 constexpr int kHelpDeleteAgent = 1840;
 
+static_assert(res::edit_agent::kFirstActionEntry ==
+                  res::edit_agent::kFirstConditionEntry + kRuleConditions &&
+              res::edit_agent::kEntries == res::edit_agent::kFirstActionEntry + kRuleActions);
+
 // Edit Agent.
 
 void ShowSaveLabel(const Dialog& dlg, const AgentDraft& draft) {
@@ -29,14 +33,15 @@ void ShowSaveLabel(const Dialog& dlg, const AgentDraft& draft) {
 }
 
 void ShowEntryTexts(const Dialog& dlg, const AgentDraft& draft) {
-  using res::edit_agent::kFirstText;
+  using namespace res::edit_agent;
   const RuleRec& rule = draft.rule.record;
-  dlg.Label(kFirstText).SetText(DescribeRuleTrig(rule.trigger, kEntryTextSize));
+  dlg.Label(kFirstText + kTriggerEntry).SetText(DescribeRuleTrig(rule.trigger, kEntryTextSize));
   for (int n = 0; n < kRuleConditions; ++n) {
-    dlg.Label(kFirstText + 1 + n).SetText(DescribeRuleTrig(rule.conditions[n], kEntryTextSize));
+    dlg.Label(kFirstText + kFirstConditionEntry + n)
+        .SetText(DescribeRuleTrig(rule.conditions[n], kEntryTextSize));
   }
   for (int n = 0; n < kRuleActions; ++n) {
-    dlg.Label(kFirstText + 3 + n)
+    dlg.Label(kFirstText + kFirstActionEntry + n)
         .SetText(DescribeRuleAction(rule, rule.actions[n], draft.rule.strings, kEntryTextSize));
   }
 }
@@ -56,20 +61,20 @@ void PlaceCopiedButton(AgentDraft& draft) {
 }
 
 void EditEntry(const Dialog& dlg, AgentDraft& draft, int entry) {
-  using res::edit_agent::kFirstEntry;
-  if (entry > 0 && !draft.rule.record.trigger.InUse()) {
-    Refuse(dlg, kFirstEntry, kMsgTriggerFirst);
+  using namespace res::edit_agent;
+  if (entry != kTriggerEntry && !draft.rule.record.trigger.InUse()) {
+    Refuse(dlg, kFirstEntry + kTriggerEntry, kMsgTriggerFirst);
     return;
   }
   EntryTarget target{.draft = draft};
-  if (entry == 0) {
+  if (entry == kTriggerEntry) {
     target.kind = EntryKind::kTrigger;
-  } else if (entry <= kRuleConditions) {
+  } else if (entry < kFirstActionEntry) {
     target.kind = EntryKind::kCondition;
-    target.index = entry - 1;
+    target.index = entry - kFirstConditionEntry;
   } else {
     target.kind = EntryKind::kAction;
-    target.index = entry - 1 - kRuleConditions;
+    target.index = entry - kFirstActionEntry;
   }
   RunEntryDlg(target);
   ShowEntryTexts(dlg, draft);
@@ -103,9 +108,6 @@ void SaveAgent(const Dialog& dlg, AgentDraft& draft) {
     const ui::WaitCursor wait;
     result = isNew ? AddRule(rule) : UpdateRule(draft.agent, rule);
   }
-  if (!isNew && result.error && result.error != RuleStoreError::kFileError) {
-    result.error = RuleStoreError::kNameTaken;
-  }
   if (result.error) {
     ReportStoreError(dlg, *result.error);
     return;
@@ -129,7 +131,7 @@ void RULEDLG(Dialog& dlg, AgentDraft& draft) {
     draft.changed = true;
     ShowSaveLabel(dlg, draft);
   });
-  for (int entry = 0; entry < 1 + kRuleConditions + kRuleActions; ++entry) {
+  for (int entry = 0; entry < kEntries; ++entry) {
     dlg.On(kFirstEntry + entry, [&dlg, &draft, entry] { EditEntry(dlg, draft, entry); });
   }
   dlg.On(kOk, [&dlg, &draft] { SaveAgent(dlg, draft); });

@@ -176,10 +176,12 @@ std::optional<ButtonCheck> CheckButtonActions(const std::array<std::string, 4>& 
 PanelResult<std::string> CheckAgentForSave(const RuleRec& rule, std::string_view name) {
   using namespace res::edit_agent;
   const bool hasAction = std::ranges::any_of(rule.actions, &ActRec::InUse);
-  if (!rule.trigger.InUse()) return RefusalOf(kFirstEntry, kMsgTriggerAndAction);
-  if (!hasAction) return RefusalOf(kFirstEntry + 3, kMsgTriggerAndAction);
+  if (!rule.trigger.InUse()) return RefusalOf(kFirstEntry + kTriggerEntry, kMsgTriggerAndAction);
+  if (!hasAction) return RefusalOf(kFirstEntry + kFirstActionEntry, kMsgTriggerAndAction);
   const auto* pick = std::get_if<CommandBarPickTrig>(&rule.trigger.data);
-  if (pick && pick->position == kNone) return RefusalOf(kFirstEntry, kMsgNoBarSpace);
+  if (pick && pick->position == kNone) {
+    return RefusalOf(kFirstEntry + kTriggerEntry, kMsgNoBarSpace);
+  }
   std::string trimmed(name);
   while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
   if (trimmed.empty()) return RefusalOf(kName, kMsgEnterAgentName);

@@ -60,7 +60,8 @@ struct RuleStoreResult {
 
 // Stores a new agent in the first free slot and arms it when it is active.
 [[nodiscard]] RuleStoreResult AddRule(const Rule& rule);
-// Rewrites agent n whole after editing, disarming and re-arming it.
+// Rewrites agent n whole after editing, disarming and re-arming it. It keeps its slot, so the only
+// errors are kNameTaken, when another agent bears the name, and kFileError.
 [[nodiscard]] RuleStoreResult UpdateRule(int n, const Rule& rule);
 // Rewrites record 3n only, when the agent's active flag has changed; arms or disarms it.
 [[nodiscard]] bool UpdateRuleRec(int n, const RuleRec& record);

@@ -21,8 +21,8 @@
 namespace vantrell {
 namespace {
 
-// In this order: the child windows, the DDE cursors and the letter's context, the bars, the tags
-// and last the agents.
+// In this order: the child windows, the DDE cursors, the letter's context, the status bar, the
+// tags and last the agents.
 void DeliverBroadcast(const PimMsg& message) {
   SendToChildren(message);
   DdeSyncViewCursors(message);

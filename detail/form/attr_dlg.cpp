@@ -64,14 +64,14 @@ bool HasHeight(FldType type) {
 
 // Hundredths of an inch or of a centimetre, from tenths of a millimetre, and back.
 int ToShownHundredths(int tenths) {
-  return IntlFlags.metric ? tenths : (tenths * 100 + kTenthsPerInch / 2) / kTenthsPerInch;
+  return Intl.metric ? tenths : (tenths * 100 + kTenthsPerInch / 2) / kTenthsPerInch;
 }
 int FromShownHundredths(int hundredths) {
-  return IntlFlags.metric ? hundredths : (hundredths * kTenthsPerInch + 50) / 100;
+  return Intl.metric ? hundredths : (hundredths * kTenthsPerInch + 50) / 100;
 }
 
 std::string_view Unit() {
-  return IntlFlags.metric ? kStrCentimeters : kStrInches;
+  return Intl.metric ? kStrCentimeters : kStrInches;
 }
 
 void SelectColor(const Dialog& dlg, ControlId combo, int color) {
@@ -299,7 +299,7 @@ std::optional<int> ReadHundredthsText(std::string_view typed) {
   int places = 0;
   bool afterSeparator = false;
   for (const char c : text) {
-    if (c == DecimalSep && !afterSeparator) {
+    if (c == Intl.decimalSep && !afterSeparator) {
       afterSeparator = true;
     } else if (c >= '0' && c <= '9') {
       if (!afterSeparator) {

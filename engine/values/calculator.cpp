@@ -78,7 +78,7 @@ class Calculator {
     const bool parenthesised = symbolLeads && Take('(');
     const bool negative = parenthesised || (symbolLeads && Take('-'));
     scan::SkipSpace(rest_);
-    if (rest_.empty() || (!IsDigit(rest_[0]) && rest_[0] != DecimalSep)) return Fail();
+    if (rest_.empty() || (!IsDigit(rest_[0]) && rest_[0] != Intl.decimalSep)) return Fail();
     const std::optional<int64_t> amount = scan::TakeAmount(rest_, setup_.decimals);
     if (!amount || *amount - 1 > std::numeric_limits<int32_t>::max()) return Fail();
     if (parenthesised && !Take(')')) return Fail();
@@ -93,7 +93,7 @@ class Calculator {
 
   bool TakeSymbol() {
     scan::SkipSpace(rest_);
-    return scan::Take(rest_, CurrencySym) || scan::Take(rest_, kNeutralCurrencySym);
+    return scan::Take(rest_, Intl.currencySym) || scan::Take(rest_, kNeutralCurrencySym);
   }
 
   int64_t Product(int64_t a, int64_t b) {

@@ -27,8 +27,8 @@ FldNum FindOperand(const FldTable& fields, std::string_view name) {
 CodedFormula CheckCoded(const std::string& coded) {
   if (coded.size() > kMaxCodedFormula) return Refused(kMsgFormulaTooLong);
   const bool hasSymbol = coded.find(kNeutralCurrencySym) != coded.npos;
-  if (!hasSymbol && coded.find(DecimalSep) != coded.npos) return Refused(kMsgFormulaNotWhole);
-  const CalcSetup trial{.decimals = hasSymbol ? CurrencyDigits : 0,
+  if (!hasSymbol && coded.find(Intl.decimalSep) != coded.npos) return Refused(kMsgFormulaNotWhole);
+  const CalcSetup trial{.decimals = hasSymbol ? Intl.currencyDigits : 0,
                         .operand = [](FldNum) { return CalcOperand{1}; },
                         .checkOnly = true};
   return Calculate(coded, trial) ? CodedFormula{coded} : Refused(kMsgFormulaInvalid);
@@ -46,7 +46,7 @@ CodedFormula EncodeCalcExpr(const FldTable& fields, std::string_view typed) {
       const FldNum field = FindOperand(fields, name);
       if (field == kNone) return Refused(kMsgFormulaBadLabel, name);
       coded += FieldCode(field);
-    } else if (scan::Take(typed, CurrencySym)) {
+    } else if (scan::Take(typed, Intl.currencySym)) {
       coded += kNeutralCurrencySym;
     } else if (static_cast<uint8_t>(typed.front()) >= kFieldCodeBase) {
       return Refused(kMsgFormulaInvalid);
@@ -63,8 +63,8 @@ std::string DecodeCalcExpr(const FldTable& fields, std::string_view coded) {
   for (const char c : coded) {
     if (const FldNum field = CodedField(c); field != kNone) {
       typed += '[' + (fields[field].InUse() ? fields[field].name : kStrNone.str()) + ']';
-    } else if (c == kNeutralCurrencySym && !CurrencySym.empty()) {
-      typed += CurrencySym;
+    } else if (c == kNeutralCurrencySym && !Intl.currencySym.empty()) {
+      typed += Intl.currencySym;
     } else {
       typed += c;
     }
@@ -83,7 +83,7 @@ std::vector<FldNum> CalcRefs(std::string_view coded) {
 bool IsCurrencyCalc(std::string_view coded, const FldTable& fields) {
   return std::ranges::any_of(coded, [&](char c) {
     if (CodedField(c) != kNone) return fields[CodedField(c)].Is(FldType::kCurrency);
-    return c == kNeutralCurrencySym || c == DecimalSep || CurrencySym.starts_with(c);
+    return c == kNeutralCurrencySym || c == Intl.decimalSep || Intl.currencySym.starts_with(c);
   });
 }
 
@@ -94,11 +94,11 @@ std::optional<int32_t> EvalFormula(std::string_view coded, const FldTable& field
     if (!value) return std::nullopt;
     return CalcOperand{*value, fields[field].Is(FldType::kCurrency)};
   };
-  return Calculate(coded, {IsCurrencyCalc(coded, fields) ? CurrencyDigits : 0, operand});
+  return Calculate(coded, {IsCurrencyCalc(coded, fields) ? Intl.currencyDigits : 0, operand});
 }
 
 std::optional<int32_t> EvalCalcExpr(std::string_view text, bool decimals) {
-  return Calculate(text, {.decimals = decimals ? CurrencyDigits : 0});
+  return Calculate(text, {.decimals = decimals ? Intl.currencyDigits : 0});
 }
 
 }  // namespace vantrell

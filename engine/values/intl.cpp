@@ -110,15 +110,15 @@ char FirstChar(const os::Profile& intl, std::string_view key, std::string_view f
 }
 
 void ReadNumberSettings(const os::Profile& intl) {
-  CurrencyDigits = std::clamp(intl.Int("iDigits", 2), 0, kMaxCurrencyDigits);
-  CurrencyFmt = static_cast<CurrencyPos>(
+  Intl.currencyDigits = std::clamp(intl.Int("iDigits", 2), 0, kMaxCurrencyDigits);
+  Intl.currencyFmt = static_cast<CurrencyPos>(
       std::clamp(intl.Int("iCurrency", 0), 0, static_cast<int>(CurrencyPos::kAfterWithBlank)));
-  CurrencySym = Left(intl.Text("sCurrency", "$"), kMaxSetting);
-  DecimalSep = FirstChar(intl, "sDecimal", ".");
-  ThousandSep = FirstChar(intl, "sThousand", ",");
+  Intl.currencySym = Left(intl.Text("sCurrency", "$"), kMaxSetting);
+  Intl.decimalSep = FirstChar(intl, "sDecimal", ".");
+  Intl.thousandSep = FirstChar(intl, "sThousand", ",");
   // Amounts written with these could not be read back.
-  if (DecimalSep == 0) DecimalSep = '.';
-  if (ThousandSep == DecimalSep) ThousandSep = 0;
+  if (Intl.decimalSep == 0) Intl.decimalSep = '.';
+  if (Intl.thousandSep == Intl.decimalSep) Intl.thousandSep = 0;
 }
 
 void ReadTimeSettings(const os::Profile& intl) {
@@ -142,9 +142,10 @@ void ReadIntlSettings() {
 void ReadIntlCountry() {
   const os::Profile intl = os::WinIni(kSection);
   const int country = intl.Int("iCountry", 0);
-  IntlFlags = {.metric = intl.Int("iMeasure", 1) == 0};
-  if (country == kSweden || country == kFinland) IntlFlags.alphabet = Alphabet::kSwedish;
-  if (country == kDenmark || country == kNorway) IntlFlags.alphabet = Alphabet::kDanish;
+  Intl.metric = intl.Int("iMeasure", 1) == 0;
+  Intl.alphabet = Alphabet::kPlain;
+  if (country == kSweden || country == kFinland) Intl.alphabet = Alphabet::kSwedish;
+  if (country == kDenmark || country == kNorway) Intl.alphabet = Alphabet::kDanish;
 }
 
 }  // namespace vantrell

@@ -8,12 +8,6 @@ namespace vantrell {
 
 enum class CurrencyPos { kBefore, kAfter, kBeforeWithBlank, kAfterWithBlank };
 
-inline int CurrencyDigits = 2;  // 0 to 9.
-inline CurrencyPos CurrencyFmt = CurrencyPos::kBefore;
-inline char DecimalSep = '.';
-inline char ThousandSep = ',';  // Zero for none.
-inline std::string CurrencySym = "$";
-
 enum class DateOrder { kMonthFirst, kDayFirst, kYearFirst };
 
 // A date picture, as the number of letters that each element has in it: "MMM" is 3.
@@ -27,7 +21,16 @@ struct DatePicture {
   bool operator==(const DatePicture&) const = default;
 };
 
+// The letters that follow Z on the tabs of books and lists.
+enum class Alphabet { kPlain, kSwedish, kDanish };
+
 struct IntlRec {
+  int currencyDigits = 2;  // 0 to 9.
+  CurrencyPos currencyFmt = CurrencyPos::kBefore;
+  char decimalSep = '.';
+  char thousandSep = ',';  // Zero for none.
+  std::string currencySym = "$";
+
   DatePicture shortDate{.day = 2};
   char dateSep = '/';
 
@@ -41,22 +44,15 @@ struct IntlRec {
   std::string amText = "AM";
   std::string pmText = "PM";  // Without an AM text, it follows every 24-hour time.
 
+  Alphabet alphabet = Alphabet::kPlain;  // Of the country.
+  bool metric = false;                   // Centimetres in place of inches.
+
   bool operator==(const IntlRec&) const = default;
 };
 
 inline IntlRec Intl;
 
-// The letters that follow Z on the tabs of books and lists.
-enum class Alphabet { kPlain, kSwedish, kDanish };
-
-struct LocaleFlags {
-  Alphabet alphabet = Alphabet::kPlain;
-  bool metric = false;
-};
-
-inline LocaleFlags IntlFlags;
-
-void ReadIntlSettings();  // Everything but IntlFlags.
-void ReadIntlCountry();   // IntlFlags.
+void ReadIntlSettings();  // Everything but the country's alphabet and measure.
+void ReadIntlCountry();   // The alphabet and the measure.
 
 }  // namespace vantrell

@@ -35,7 +35,7 @@ bool TakeSign(std::string_view& rest) {
 bool IsWholeNumber(std::string_view rest) {
   const size_t leading = scan::TakeDigits(rest).size();
   if (leading == 0 || (leading > kGroupSize && !rest.empty())) return false;
-  while (Take(rest, ThousandSep)) {
+  while (Take(rest, Intl.thousandSep)) {
     if (scan::TakeDigits(rest).size() != kGroupSize) return false;
   }
   return rest.empty();
@@ -45,7 +45,7 @@ std::string FormatMagnitude(int64_t value, size_t decimals, char thousandSep) {
   std::string text = std::to_string(std::abs(value));
   if (text.size() <= decimals) text.insert(0, decimals + 1 - text.size(), '0');
   size_t at = text.size() - decimals;
-  if (decimals > 0) text.insert(at, 1, DecimalSep);
+  if (decimals > 0) text.insert(at, 1, Intl.decimalSep);
   while (thousandSep != 0 && at > kGroupSize) {
     at -= kGroupSize;
     text.insert(at, 1, thousandSep);
@@ -58,12 +58,13 @@ std::string Sign(int64_t value) {
 }
 
 bool SymbolLeads() {
-  return CurrencyFmt == CurrencyPos::kBefore || CurrencyFmt == CurrencyPos::kBeforeWithBlank;
+  return Intl.currencyFmt == CurrencyPos::kBefore ||
+         Intl.currencyFmt == CurrencyPos::kBeforeWithBlank;
 }
 
 bool SymbolStandsApart() {
-  return CurrencyFmt == CurrencyPos::kBeforeWithBlank ||
-         CurrencyFmt == CurrencyPos::kAfterWithBlank;
+  return Intl.currencyFmt == CurrencyPos::kBeforeWithBlank ||
+         Intl.currencyFmt == CurrencyPos::kAfterWithBlank;
 }
 
 struct AmountPrefix {
@@ -73,7 +74,7 @@ struct AmountPrefix {
 
 AmountPrefix TakeAmountPrefix(std::string_view& rest) {
   AmountPrefix prefix;
-  bool symbolSeen = CurrencySym.empty();
+  bool symbolSeen = Intl.currencySym.empty();
   bool blankAllowed = SymbolStandsApart();
   for (scan::SkipSpace(rest);;) {
     if (symbolSeen && blankAllowed && Take(rest, ' ')) {
@@ -81,7 +82,7 @@ AmountPrefix TakeAmountPrefix(std::string_view& rest) {
     } else if (Take(rest, '(')) {
       prefix.negative = true;
       ++prefix.openParentheses;
-    } else if (SymbolLeads() && Take(rest, CurrencySym)) {
+    } else if (SymbolLeads() && Take(rest, Intl.currencySym)) {
       symbolSeen = true;
     } else if (Take(rest, '-')) {
       prefix.negative = true;
@@ -92,13 +93,13 @@ AmountPrefix TakeAmountPrefix(std::string_view& rest) {
 }
 
 void TakeAmountSuffix(std::string_view& rest, int& openParentheses) {
-  bool blankAllowed = CurrencyFmt == CurrencyPos::kAfterWithBlank;
+  bool blankAllowed = Intl.currencyFmt == CurrencyPos::kAfterWithBlank;
   for (;;) {
     if (blankAllowed && Take(rest, ' ')) {
       blankAllowed = false;
     } else if (openParentheses > 0 && Take(rest, ')')) {
       --openParentheses;
-    } else if (SymbolLeads() || !Take(rest, CurrencySym)) {
+    } else if (SymbolLeads() || !Take(rest, Intl.currencySym)) {
       return;
     }
   }
@@ -108,8 +109,8 @@ void TakeAmountSuffix(std::string_view& rest, int& openParentheses) {
 
 ParsedNumber ParseCurrency(std::string_view text) {
   AmountPrefix prefix = TakeAmountPrefix(text);
-  if (!text.empty() && !IsDigit(text.front()) && text.front() != DecimalSep) return kMalformed;
-  const std::optional<int64_t> amount = scan::TakeAmount(text, CurrencyDigits);
+  if (!text.empty() && !IsDigit(text.front()) && text.front() != Intl.decimalSep) return kMalformed;
+  const std::optional<int64_t> amount = scan::TakeAmount(text, Intl.currencyDigits);
   if (!amount) return kMalformed;
   TakeAmountSuffix(text, prefix.openParentheses);
   if (!text.empty()) return kOutOfRange;
@@ -117,9 +118,10 @@ ParsedNumber ParseCurrency(std::string_view text) {
 }
 
 std::string FormatCurrency(int64_t amount) {
-  const std::string digits = FormatMagnitude(amount, CurrencyDigits, ThousandSep);
+  const std::string digits = FormatMagnitude(amount, Intl.currencyDigits, Intl.thousandSep);
   const std::string gap = SymbolStandsApart() ? " " : "";
-  return Sign(amount) + (SymbolLeads() ? CurrencySym + gap + digits : digits + gap + CurrencySym);
+  return Sign(amount) +
+         (SymbolLeads() ? Intl.currencySym + gap + digits : digits + gap + Intl.currencySym);
 }
 
 ParsedNumber ParseNumber(std::string_view text) {
@@ -130,13 +132,13 @@ ParsedNumber ParseNumber(std::string_view text) {
 }
 
 std::string FormatNumber(int64_t value) {
-  return Sign(value) + FormatMagnitude(value, 0, ThousandSep);
+  return Sign(value) + FormatMagnitude(value, 0, Intl.thousandSep);
 }
 
 ParsedNumber ParseHundredths(std::string_view text) {
   const bool negative = TakeSign(text);
   const std::string whole(scan::TakeDigits(text));
-  std::string fraction(Take(text, DecimalSep) ? scan::TakeDigits(text) : "");
+  std::string fraction(Take(text, Intl.decimalSep) ? scan::TakeDigits(text) : "");
   scan::SkipSpace(text);
   if (!text.empty() || (whole.empty() && fraction.empty())) return kMalformed;
   fraction.resize(kHundredthsPlaces, '0');

@@ -12,11 +12,11 @@ void AppendDigit(int64_t& value, char digit) {
 }
 
 bool AtThousandSep(std::string_view rest) {
-  return ThousandSep != 0 && rest.starts_with(ThousandSep);
+  return Intl.thousandSep != 0 && rest.starts_with(Intl.thousandSep);
 }
 
 bool AtGroup(std::string_view rest) {
-  return Take(rest, ThousandSep) && TakeDigits(rest).size() >= kGroupSize;
+  return Take(rest, Intl.thousandSep) && TakeDigits(rest).size() >= kGroupSize;
 }
 
 }  // namespace
@@ -25,11 +25,11 @@ std::optional<int64_t> TakeAmount(std::string_view& rest, int decimals) {
   int64_t value = 0;
   do {
     for (const char digit : TakeDigits(rest)) AppendDigit(value, digit);
-  } while (AtGroup(rest) && Take(rest, ThousandSep));
+  } while (AtGroup(rest) && Take(rest, Intl.thousandSep));
 
-  const std::string_view fraction = Take(rest, DecimalSep) ? TakeDigits(rest) : "";
+  const std::string_view fraction = Take(rest, Intl.decimalSep) ? TakeDigits(rest) : "";
   // A blank may also stand before a currency symbol or an operator.
-  if (AtThousandSep(rest) && ThousandSep != ' ') return std::nullopt;
+  if (AtThousandSep(rest) && Intl.thousandSep != ' ') return std::nullopt;
 
   const auto decimal = [&](size_t place) {
     return place < fraction.size() ? fraction[place] : '0';

@@ -30,7 +30,7 @@ ImpColumn ColumnFor(const FldDesc& desc) {
     case FldType::kDate:
       return Column(desc.Has(kFldMonthDayOnly) ? kDbfCharacter : kDbfDate, kDateLength);
     case FldType::kCurrency:
-    case FldType::kCalculation: return Column(kDbfNumber, kAmountLength, CurrencyDigits);
+    case FldType::kCalculation: return Column(kDbfNumber, kAmountLength, Intl.currencyDigits);
     case FldType::kRadioGroup: return Column(kDbfCharacter, kRadioLength);
     case FldType::kCheckBox: return Column(kDbfLogical, 1);
     case FldType::kDataFile: return Column(kDbfCharacter, kMaxDataFilePath + 1);

@@ -55,7 +55,7 @@ Cell NamesCell(ClassNum category, const ObjSet& items) {
 // A calculation without a result, such as a division by zero, is simply empty.
 Cell CalculationCell(ClassNum category, ObjNum item, FldNum field) {
   const std::optional<CalcValue> result = EvalCalcFld(category, item, field);
-  return result ? NumberCell(result->value, result->isCurrency ? CurrencyDigits : 0) : Cell();
+  return result ? NumberCell(result->value, result->isCurrency ? Intl.currencyDigits : 0) : Cell();
 }
 
 Cell StoredCell(const FldDesc& desc, const FldText& given) {
@@ -63,8 +63,8 @@ Cell StoredCell(const FldDesc& desc, const FldText& given) {
     case FldType::kNumber:
     case FldType::kSequence: return NumberCell(given.value, 0);
     case FldType::kCurrency:
-      return CurrencyDigits > 0 ? NumberCell(given.value, CurrencyDigits)
-                                : Cell{Cell::kNumber, given.text, given.value};
+      return Intl.currencyDigits > 0 ? NumberCell(given.value, Intl.currencyDigits)
+                                     : Cell{Cell::kNumber, given.text, given.value};
     case FldType::kDate: return {Cell::kDate, given.text, given.value};
     case FldType::kCheckBox: return {Cell::kCheck, given.text, IsTrueText(given.text)};
     case FldType::kConnection:

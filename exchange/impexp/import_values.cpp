@@ -52,7 +52,7 @@ std::string LocalNumber(std::string text, FldType type) {
   if (point == text.npos || text.find_first_not_of(kDigits, point + 1) != text.npos) return text;
   const bool wantsWhole = type == FldType::kNumber || type == FldType::kSequence;
   if (wantsWhole && text.find_first_not_of('0', point + 1) == text.npos) return text.erase(point);
-  if (wantsWhole || type == FldType::kCurrency) text[point] = DecimalSep;
+  if (wantsWhole || type == FldType::kCurrency) text[point] = Intl.decimalSep;
   return text;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "print/letters/letter_print.h"
-#include "print/letters/template_store.h"
+#include "print/letters/store/template_store.h"
 #include "shell/fonts.h"
 
 namespace vantrell {

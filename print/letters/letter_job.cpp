@@ -9,7 +9,7 @@
 #include "engine/values/merge_codes.h"
 #include "platform/os/code_page.h"
 #include "platform/os/text.h"
-#include "print/letters/template_store.h"
+#include "print/letters/store/template_store.h"
 #include "resources/messages/letters.h"
 #include "shell/messages.h"
 

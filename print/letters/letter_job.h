@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/records/ltr_tmpl.h"
-#include "print/letters/letter_files.h"
+#include "print/letters/store/letter_files.h"
 
 namespace vantrell {
 

@@ -4,7 +4,7 @@
 #include <ranges>
 
 #include "platform/os/text.h"
-#include "print/letters/letter_files.h"
+#include "print/letters/store/letter_files.h"
 
 namespace vantrell {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/settings/ini_files.h"
 #include "platform/os/text.h"
-#include "print/letters/settings.h"
+#include "print/letters/store/settings.h"
 #include "resources/dialogs/letters.h"
 #include "resources/messages/common.h"
 #include "resources/messages/letters.h"

@@ -3,7 +3,7 @@
 #include "exchange/dde/conversations/client.h"
 #include "platform/os/code_page.h"
 #include "platform/os/text.h"
-#include "print/letters/settings.h"
+#include "print/letters/store/settings.h"
 #include "resources/messages/dde.h"
 #include "resources/messages/letters.h"
 #include "shell/messages.h"

@@ -4,7 +4,7 @@
 
 #include "engine/files/data_file.h"
 #include "print/letters/programs.h"
-#include "print/letters/settings.h"
+#include "print/letters/store/settings.h"
 #include "print/letters/template_fields.h"
 #include "print/letters/template_list.h"
 #include "print/letters/template_window.h"

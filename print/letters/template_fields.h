@@ -1,7 +1,7 @@
 // The name and the category of a template, as its dialogs and its window both ask for them.
 #pragma once
 
-#include "print/letters/template_store.h"
+#include "print/letters/store/template_store.h"
 #include "resources/text.h"
 #include "shell/dialogs.h"
 

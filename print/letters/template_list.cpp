@@ -2,9 +2,9 @@
 
 #include "platform/os/format.h"
 #include "platform/os/text.h"
-#include "print/letters/letter_files.h"
-#include "print/letters/settings.h"
-#include "print/letters/template_store.h"
+#include "print/letters/store/letter_files.h"
+#include "print/letters/store/settings.h"
+#include "print/letters/store/template_store.h"
 #include "resources/strings/letters.h"
 
 namespace vantrell {

@@ -5,7 +5,7 @@
 #include "detail/edit_files.h"
 #include "detail/spelling/spell_dialogs.h"
 #include "platform/ui/application.h"
-#include "print/letters/letter_files.h"
+#include "print/letters/store/letter_files.h"
 #include "print/letters/template_fields.h"
 #include "resources/commands.h"
 #include "resources/dialogs/letters.h"

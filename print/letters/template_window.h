@@ -1,7 +1,7 @@
 // The Letter Template window, in which a text template is written.
 #pragma once
 
-#include "print/letters/template_store.h"
+#include "print/letters/store/template_store.h"
 #include "shell/child_window.h"
 
 namespace vantrell {

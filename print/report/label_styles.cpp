@@ -35,7 +35,7 @@ std::vector<std::string> ReadStyle(const os::Profile& styles, int number) {
 // In hundredths. Commas part the numbers, so their decimals follow a point in every locale.
 std::optional<std::array<int, kParts>> ParseStyle(const std::vector<std::string>& parts) {
   if (parts.size() != kParts) return std::nullopt;
-  const ScopedValue point(DecimalSep, '.');
+  const ScopedValue point(Intl.decimalSep, '.');
   std::array<int, kParts> numbers{};
   for (int part = kCount; part < kParts; ++part) {
     const ParsedNumber number = ParseHundredths(TrimSpace(parts[part]));

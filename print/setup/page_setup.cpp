@@ -33,7 +33,7 @@ void ShowMargin(const Dialog& dlg, int side, int margin, bool metric) {
 std::optional<int> ReadMargin(const Dialog& dlg, int side, bool metric) {
   std::string text = dlg.Edit(kMarginEdits[side]).Text();
   text = TrimSpace(text.substr(0, FindNoCase(text, UnitSuffix(metric))));
-  const size_t point = text.find(DecimalSep);
+  const size_t point = text.find(Intl.decimalSep);
   if (point != std::string::npos && text.size() - point - 1 > kMarginDecimals) return std::nullopt;
   const ParsedNumber margin = ParseHundredths(text);
   return margin && !text.empty() ? std::optional<int>(*margin) : std::nullopt;

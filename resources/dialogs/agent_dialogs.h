@@ -20,17 +20,23 @@ inline const DialogTemplate kDialog{
 // Each entry has a button and a description; those of the trigger, the conditions and the actions
 // follow each other, so that entry n is kFirstEntry + n.
 namespace vantrell::res::edit_agent {
-enum { kName = kFirstControl, kFirstEntry, kFirstText = kFirstEntry + 7 };
+inline constexpr int kTriggerEntry = 0;
+inline constexpr int kFirstConditionEntry = 1;
+inline constexpr int kFirstActionEntry = kFirstConditionEntry + 2;
+inline constexpr int kEntries = kFirstActionEntry + 4;
+enum { kName = kFirstControl, kFirstEntry, kFirstText = kFirstEntry + kEntries };
 inline Row Entry(int n, std::string_view button) {
   return Row{Button{kFirstEntry + n, button}, Label{kFirstText + n}.Chars(40).Grow()};
 }
 inline const DialogTemplate kDialog{
     1655, "Edit Agent",
     Column{Form{{"Agent &Name:", Edit{kName}.Chars(30)}},
-           Group{"If this Trigger occurs:", Column{Entry(0, "&T")}},
-           Group{"and these Conditions are true:", Column{Entry(1, "&1"), Entry(2, "&2")}},
+           Group{"If this Trigger occurs:", Column{Entry(kTriggerEntry, "&T")}},
+           Group{"and these Conditions are true:",
+                 Column{Entry(kFirstConditionEntry, "&1"), Entry(kFirstConditionEntry + 1, "&2")}},
            Group{"then perform these Actions:",
-                 Column{Entry(3, "&A"), Entry(4, "&B"), Entry(5, "&C"), Entry(6, "&D")}},
+                 Column{Entry(kFirstActionEntry, "&A"), Entry(kFirstActionEntry + 1, "&B"),
+                        Entry(kFirstActionEntry + 2, "&C"), Entry(kFirstActionEntry + 3, "&D")}},
            Buttons{Default{kOk, "OK"}, Button{kCancel, "Cancel"}}}};
 }  // namespace vantrell::res::edit_agent
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/records/link_def.h"
-#include "shell/refusal.h"
+#include "engine/refusal.h"
 
 namespace vantrell {
 

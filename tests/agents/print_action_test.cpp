@@ -1,5 +1,5 @@
 #include "platform/os/format.h"
-#include "print/letters/template_store.h"
+#include "print/letters/store/template_store.h"
 #include "print/options/print_opts.h"
 #include "tests/agents/action_test.h"
 #include "tests/support/pdf_tray.h"

@@ -9,7 +9,7 @@
 #include "engine/settings/run_state.h"
 #include "engine/values/date.h"
 #include "print/letters/letter_job.h"
-#include "print/letters/template_store.h"
+#include "print/letters/store/template_store.h"
 #include "resources/dialogs/agent_dialogs.h"
 #include "resources/dialogs/preferences.h"
 #include "shell/main_window.h"

@@ -91,7 +91,7 @@ TEST_F(AttrsTest, ChecksButtonsPerRowAndImageSizes) {
   }));
   EXPECT_EQ(form.body[Fld(books, "Kind")].buttonsPerRow, 1);
 
-  IntlFlags.metric = false;
+  Intl.metric = false;
   EXPECT_TRUE(SetAttrs("Cover", [](UserDialog dlg) {
     EXPECT_EQ(dlg.Text(attrs::kWidthUnit), "in.");
     dlg.Type(attrs::kWidth, "20.01");

@@ -22,6 +22,31 @@ using testing::AnyOf;
 // Full, so that the next item makes the category grow.
 constexpr int kBooks = 20;
 
+using FileTexts = std::map<std::string, std::string>;
+
+FileTexts ReadFiles(const Path& directory) {
+  FileTexts files;
+  const std::vector<os::DirEntry> entries = os::ListDirectory(directory).value();
+  for (const os::DirEntry& entry : entries) {
+    if (entry.kind == os::DirEntry::Kind::kFile) {
+      files[entry.name] = FileContents(directory / entry.name);
+    }
+  }
+  return files;
+}
+
+// The names of the files that are not in both, or not alike.
+std::vector<std::string> Differing(const FileTexts& before, const FileTexts& after) {
+  std::vector<std::string> names;
+  for (const auto& [name, text] : before) {
+    if (!after.contains(name) || after.at(name) != text) names.push_back(name);
+  }
+  for (const auto& [name, text] : after) {
+    if (!before.contains(name)) names.push_back(name);
+  }
+  return names;
+}
+
 class DataSafetyTest : public DatabaseTest {
  protected:
   DataSafetyTest() {
@@ -193,18 +218,43 @@ TEST_F(DataSafetyTest, DamagedFilesFailWithoutHarm) {
   BuildFld(books, Calculation("Twice", "[Pages]*2"));
   BuildFld(books, RadioGroup("Kind", {"Soft", "Hard"}));
   BuildMergedClass("All", {people, books});
+  const std::map<ClassNum, ClassContents> items{{people, ReadContents(people)},
+                                                {books, ReadContents(books)}};
+  // The files of one category alone.
+  const std::map<std::string, ClassNum> owners{{DtlFileName(people), people},
+                                               {IdxFileName(people), people},
+                                               {LnkFileName(OtherEnd(by)), people},
+                                               {DtlFileName(books), books},
+                                               {IdxFileName(books), books},
+                                               {LnkFileName(by), books},
+                                               {MedFileName(books, Fld(books, "Notes")), books}};
+  const FileTexts pristine = ReadFiles(dataDir);
+  for (const auto& [name, owner] : owners) ASSERT_TRUE(pristine.contains(name)) << name;
   const std::vector<os::DirEntry> files = os::ListDirectory(dataDir).value();
   std::mt19937 random(1);
   for (size_t round = 0; round < 20 * files.size(); ++round) {
     OpenCopy();
-    const Path path = DataDir / files[round % files.size()].name;
+    const std::string damaged = files[round % files.size()].name;
+    SCOPED_TRACE(Format("round %d, %s", static_cast<int>(round), damaged));
+    const Path path = DataDir / damaged;
     std::string bytes = FileContents(path);
     if (round % 7 == 0) bytes.resize(1 + random() % bytes.size());
     // Half the damage goes to the start of a file, where the counts and sizes are.
     const size_t reach = std::min(bytes.size(), round % 2 == 0 ? bytes.size() : 400);
     for (int hit = 0; hit < 8; ++hit) bytes[random() % reach] = static_cast<char>(random());
     PutFile(path, bytes);
-    if (!OpenDatabase(path.parent_path())) continue;
+    // Opening, or failing to, writes no other file, and the other category reads as it was.
+    FileTexts others = ReadFiles(path.parent_path());
+    others.erase(damaged);
+    const bool opened = OpenDatabase(path.parent_path());
+    FileTexts left = ReadFiles(path.parent_path());
+    left.erase(damaged);
+    EXPECT_THAT(Differing(others, left), testing::IsEmpty());
+    if (!opened) continue;
+    if (const auto owner = owners.find(damaged); owner != owners.end()) {
+      const ClassNum other = owner->second == people ? books : people;
+      EXPECT_EQ(ReadContents(other), items.at(other));
+    }
 
     for (ClassNum category : ListClasses()) {
       ReadContents(category);

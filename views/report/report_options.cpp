@@ -184,7 +184,7 @@ std::string ReportColName(ClassNum category, const RptCol& col) {
 std::optional<RptDistance> ParseRptDistance(std::string_view text) {
   const size_t metricMark = text.find(kStrCentimetreMark);
   const size_t inchMark = std::min(text.find(kStrInchMark), text.find(kStrInchShort));
-  const bool metric = metricMark != text.npos || (inchMark == text.npos && IntlFlags.metric);
+  const bool metric = metricMark != text.npos || (inchMark == text.npos && Intl.metric);
   const ParsedNumber number =
       ParseHundredths(TrimSpace(text.substr(0, metric ? metricMark : inchMark)));
   if (!number) return std::nullopt;

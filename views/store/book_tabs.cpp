@@ -20,7 +20,7 @@ int TabOfObj(ClassNum category, ObjNum item) {
 }  // namespace
 
 std::string_view NationalLetters() {
-  switch (IntlFlags.alphabet) {
+  switch (Intl.alphabet) {
     case Alphabet::kSwedish: return "\xC5\xC4\xD6";
     case Alphabet::kDanish: return "\xC6\xD8\xC5";
     case Alphabet::kPlain: break;

@@ -47,7 +47,7 @@ bool IsSummedFld(const FldDesc& desc) {
 }
 
 RptLyt ClearReportLayout() {
-  const bool metric = IntlFlags.metric;
+  const bool metric = Intl.metric;
   RptCol name = InitReportCol(GetDefaultFontIdx());
   name.field = kNameFld;
   return {.hSpacing = {metric ? 25 : 10, metric},
@@ -58,7 +58,7 @@ RptLyt ClearReportLayout() {
 }
 
 RptCol InitReportCol(int fontIndex) {
-  return {.indent = {0, IntlFlags.metric}, .font = {fontIndex, GetDefaultFontSize()}};
+  return {.indent = {0, Intl.metric}, .font = {fontIndex, GetDefaultFontSize()}};
 }
 
 void SetReportColDefaults(const FldDesc& desc, RptCol& col, const RptLyt& layout) {

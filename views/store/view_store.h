@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/records/view_rec.h"
-#include "shell/refusal.h"
+#include "engine/refusal.h"
 
 namespace vantrell {
 

@@ -49,7 +49,7 @@ std::string FormatDecimal(int64_t value, int decimals) {
   std::string digits = std::to_string(std::abs(value));
   if (decimals > 0) {
     digits.insert(0, std::max<int>(decimals + 1 - digits.size(), 0), '0');
-    digits.insert(digits.end() - decimals, DecimalSep);
+    digits.insert(digits.end() - decimals, Intl.decimalSep);
   }
   return value < 0 ? '-' + digits : digits;
 }

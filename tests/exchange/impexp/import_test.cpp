@@ -166,8 +166,8 @@ TEST_F(ImportTest, ConnectsTheItemsThatExist) {
 }
 
 TEST_F(ImportTest, ReadsDbaseInAnyLocale) {
-  const ScopedValue comma(DecimalSep, ',');
-  const ScopedValue point(ThousandSep, '.');
+  const ScopedValue comma(Intl.decimalSep, ',');
+  const ScopedValue point(Intl.thousandSep, '.');
   const std::vector<ImpColumn> columns{{.dbfType = 'C', .dbfLength = 4},
                                        {.dbfType = 'N', .dbfLength = 5},
                                        {.dbfType = 'N', .dbfLength = 5},

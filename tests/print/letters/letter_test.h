@@ -3,8 +3,8 @@
 
 #include "engine/items/link_sets.h"
 #include "engine/settings/prefs.h"
-#include "print/letters/settings.h"
-#include "print/letters/template_store.h"
+#include "print/letters/store/settings.h"
+#include "print/letters/store/template_store.h"
 #include "resources/dialogs/letters.h"
 #include "tests/support/database.h"
 #include "tests/views/windows/view_test.h"

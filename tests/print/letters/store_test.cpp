@@ -1,7 +1,7 @@
 #include "platform/os/format.h"
-#include "print/letters/letter_files.h"
 #include "print/letters/programs.h"
-#include "print/letters/template_store.h"
+#include "print/letters/store/letter_files.h"
+#include "print/letters/store/template_store.h"
 #include "tests/support/database.h"
 #include "tests/support/file_faults.h"
 

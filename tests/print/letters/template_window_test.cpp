@@ -1,5 +1,5 @@
 #include "engine/schema/class_life.h"
-#include "print/letters/letter_files.h"
+#include "print/letters/store/letter_files.h"
 #include "resources/dialogs/pickers.h"
 #include "shell/main_window.h"
 #include "tests/print/letters/letter_test.h"

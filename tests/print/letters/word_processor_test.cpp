@@ -1,5 +1,5 @@
 #include "engine/settings/ini_files.h"
-#include "print/letters/letter_files.h"
+#include "print/letters/store/letter_files.h"
 #include "tests/dde_peers/dde_caller.h"
 #include "tests/dde_peers/dde_partner.h"
 #include "tests/print/letters/letter_test.h"

@@ -121,7 +121,7 @@ TEST_F(ViewChangesTest, ABookPutsEveryNameUnderItsTab) {
     BuildObj(people, name);
   }
   const auto initials = [&](Alphabet alphabet) {
-    const ScopedValue country(IntlFlags.alphabet, alphabet);
+    const ScopedValue country(Intl.alphabet, alphabet);
     std::string tabs;
     for (const ObjNum item : LoadViewItems(Make(people, {}, ViewType::kBook)).order) {
       tabs += TabToChar(CharToTab(GetObjName(people, item).front()));

@@ -1,4 +1,4 @@
-#include "print/letters/template_store.h"
+#include "print/letters/store/template_store.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "platform/os/code_page.h"
 #include "platform/os/format.h"
 #include "platform/os/text.h"
-#include "print/letters/letter_files.h"
-#include "print/letters/settings.h"
+#include "print/letters/store/letter_files.h"
+#include "print/letters/store/settings.h"
 
 namespace vantrell {
 namespace {

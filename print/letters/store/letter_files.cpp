@@ -1,4 +1,4 @@
-#include "print/letters/letter_files.h"
+#include "print/letters/store/letter_files.h"
 
 #include "engine/files/data_file.h"
 #include "engine/records/ltr_tmpl.h"
@@ -6,7 +6,7 @@
 #include "platform/os/code_page.h"
 #include "platform/os/format.h"
 #include "platform/os/text.h"
-#include "print/letters/settings.h"
+#include "print/letters/store/settings.h"
 
 namespace vantrell {
 namespace {

@@ -1,4 +1,4 @@
-#include "print/letters/settings.h"
+#include "print/letters/store/settings.h"
 
 #include <algorithm>
 
