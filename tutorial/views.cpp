@@ -98,8 +98,10 @@ void AddCalendars() {
 void AddAddressViews() {
   ViewRec book = NewView(ViewType::kBook, "Person");
   const auto field = [&](std::string_view name) { return FieldNamed(book.category(), name); };
-  book.SetLayout(BookLyt{{field("Title"), field("Works For Company"), field("Work Phone"), kNone},
-                         {1, 1, 1, kNone}});
+  // Only fields that the Layout dialog offers, so that its OK keeps them; it offers no
+  // connection, and the company stands on the person's form and in the phone list.
+  book.SetLayout(
+      BookLyt{{field("Title"), field("Work Phone"), field("Home Phone"), kNone}, {1, 1, 1, 0}});
   Save(book, "Address Book", "Addresses");
 
   Save(NewReport("Person",

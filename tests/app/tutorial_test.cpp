@@ -8,6 +8,7 @@
 #include "engine/settings/prefs.h"
 #include "engine/settings/run_state.h"
 #include "engine/values/date.h"
+#include "platform/os/text.h"
 #include "print/letters/letter_job.h"
 #include "print/letters/store/template_store.h"
 #include "resources/dialogs/agent_dialogs.h"
@@ -129,6 +130,24 @@ TEST_F(TutorialTest, TheAgentsPassTheirOwnDialogs) {
     }
     dlg.Click("OK");
   });
+  user.Menu("Help", "Tutorial...", Box("leave the Tutorial", "Yes"));
+}
+
+// Each of the tutorial's views could have been made with its own layout dialog: OK there
+// leaves the view as it was.
+TEST_F(TutorialTest, TheViewsPassTheirOwnLayoutDialogs) {
+  user.Menu("Help", "Tutorial...");
+  std::vector<std::string> views = user.MenuItems("Views");
+  std::erase_if(views, [](const std::string& item) { return !IsDigit(item.front()); });
+  EXPECT_THAT(views, testing::SizeIs(testing::Gt(5)));
+  for (const std::string& view : views) {
+    user.Menu("Views", view);
+    ASSERT_TRUE(ActiveChild()) << view;
+    const ViewRec saved = ActiveChild()->view;
+    user.Menu("Options", "Layout...", [](UserDialog dlg) { dlg.Click("OK"); });
+    EXPECT_TRUE(ActiveChild()->view == saved) << view;
+    CloseChildWnd(*ActiveChild());
+  }
   user.Menu("Help", "Tutorial...", Box("leave the Tutorial", "Yes"));
 }
 
