@@ -146,6 +146,7 @@ class User {
 
   UserDialog TopDialog();  // The open modal dialog or pop-up.
   std::string StatusText(int pane = 0);
+  int Beeps() const { return beeps_; }  // Heard so far.
 
  private:
   friend class AppTest;
@@ -154,6 +155,8 @@ class User {
   void ClickBarButton(int command);
   void PressKey(ui::Key key, unsigned modifiers);
   void LetTimePass(int milliseconds);
+
+  int beeps_ = 0;
 };
 
 // Lets the program deal with everything that is waiting.
