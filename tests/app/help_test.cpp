@@ -64,8 +64,15 @@ TEST_F(HelpTest, AnyKeyClosesAboutAndRunStartsAUtility) {
   });
   EXPECT_EQ(launched.size(), 1);
 
+  // The dialog has gone before the box says that the program cannot start.
   os::TestLauncher() = [](const os::Arguments&) { return os::Launch::kNotFound; };
-  user.BarButton(kCmdRun, [&](UserDialog dlg) { dlg.Click("Run", InfoBox(644)); });
+  UserDialog run(PimMainWnd);
+  user.BarButton(
+      kCmdRun, [&](UserDialog dlg) { (run = dlg).Click("Run"); },
+      [&](UserDialog box) {
+        EXPECT_FALSE(run.IsOpen());
+        InfoBox(644)(box);
+      });
 }
 
 }  // namespace
