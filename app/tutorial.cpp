@@ -6,6 +6,7 @@
 #include "engine/settings/run_state.h"
 #include "exchange/databases/backup_dialogs.h"
 #include "resources/messages/tutorial.h"
+#include "resources/strings/shell.h"
 #include "shell/child_windows.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
@@ -43,12 +44,12 @@ void EnterTutorial() {
               : Answer::kYes;
   if (replace == Answer::kCancel) return;
   CloseDatabaseShell();
-  TutorialMode = true;
-  SetMainTitle();
   // The last word on deleting the old data comes once the user's own windows are gone.
+  PimMainWnd.SetText(kStrTutorialTitle.str());
   if (replace == Answer::kYes && (!hasData || AskYesNo(kAskReallyReplaceTutorialData))) {
     ReloadTutorialData();
   }
+  TutorialMode = true;
   OpenDatabaseShell(TutorDir);
 }
 
