@@ -137,7 +137,7 @@ const std::map<CommandId, void (*)()> kCommands{
     {kCmdSystemInfo, [] { DISPLAYDLGPARAM(res::system_info::kDialog, SYSTEMINFODLG); }},
     {kCmdAbout, [] { DISPLAYDLGPARAM(res::about::kDialog, PIMABOUTDLG); }},
     {kCmdDiagDump, [] { WriteDiagDump(); }},
-    {kCmdRun, [] { DISPLAYDLGPARAM(res::run_utility::kDialog, RUNPROGRAMDLG); }},
+    {kCmdRun, RunUtilityCmd},
 };
 
 }  // namespace

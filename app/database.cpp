@@ -54,13 +54,6 @@ void WarnLowDiskSpace() {
   ShowPimMsg(kMsgLowDiskSpace, FormatNumber(kLowSpaceK), os::PathText(DataDir));
 }
 
-void CreateMissingCalendarFile() {
-  if (os::Exists(DataFilePath(kCalendarFile))) return;
-  for (const ClassNum category : ListClasses()) {
-    if (!SaveCalLyt(category, {})) return;
-  }
-}
-
 }  // namespace
 
 std::optional<ChosenDatabase> ChooseUserDatabase() {
@@ -99,7 +92,7 @@ bool OpenDatabaseShell(Path directory) {
   NoDatabase = false;
   Today = GetToday();
   if (LoadSchema()) {
-    CreateMissingCalendarFile();
+    CreateMissingCalLytFile();
     LoadTaggedWnds();
     if (IsNetworkDrive(DataDir)) {
       AddVTimer(lockTimer, kLockTouchMilliseconds, [] { TouchLock(DataDir); });

@@ -99,6 +99,7 @@ void CreateMainWindow() {
                                                         .menuOpening = PrepareMenu,
                                                         .pointedAt = ShowMenuHelp,
                                                         .helpWanted = ExplainMenuItem,
+                                                        .toolBarPressed = PressCmdBar,
                                                         .key = LeaveHelpModeOnEscape,
                                                         .paintWorkArea = PIMWORKAREAWNDPROC,
                                                         .workAreaResized = FitMaxChild,

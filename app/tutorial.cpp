@@ -6,7 +6,9 @@
 #include "engine/settings/run_state.h"
 #include "exchange/databases/backup_dialogs.h"
 #include "resources/messages/tutorial.h"
+#include "resources/strings/shell.h"
 #include "shell/child_windows.h"
+#include "shell/main_window.h"
 #include "shell/messages.h"
 #include "shell/programs.h"
 
@@ -22,18 +24,10 @@ void ReloadTutorialData() {
   RunExpandFileDlg(*packed, TutorDir, kStrExpandingTutorial);
 }
 
-// kYes for a fresh copy. Where there is no tutorial data yet, there is nothing to ask.
-Answer AskReplaceTutorialData() {
+bool HasTutorialData() {
   const auto entries = os::ListDirectory(TutorDir);
-  if (entries &&
-      std::ranges::count(*entries, os::DirEntry::Kind::kFile, &os::DirEntry::kind) == 0) {
-    return Answer::kYes;
-  }
-  const Answer answer =
-      AskQuestion(kAskReplaceTutorialData.text, kAskReplaceTutorialData.helpContext,
-                  {.canCancel = true, .defaultAnswer = Answer::kNo});
-  if (answer != Answer::kYes) return answer;
-  return AskYesNo(kAskReallyReplaceTutorialData) ? Answer::kYes : Answer::kNo;
+  return !entries ||
+         std::ranges::count(*entries, os::DirEntry::Kind::kFile, &os::DirEntry::kind) > 0;
 }
 
 void EnterTutorial() {
@@ -42,10 +36,19 @@ void EnterTutorial() {
     return ShowPimMsg(kMsgNoTutorial);
   }
   if (!QueryCloseChildren()) return;
-  const Answer replace = AskReplaceTutorialData();
+  // Where there is no tutorial data yet, there is nothing to ask: it is filled unasked.
+  const bool hasData = HasTutorialData();
+  const Answer replace =
+      hasData ? AskQuestion(kAskReplaceTutorialData.text, kAskReplaceTutorialData.helpContext,
+                            {.canCancel = true, .defaultAnswer = Answer::kNo})
+              : Answer::kYes;
   if (replace == Answer::kCancel) return;
   CloseDatabaseShell();
-  if (replace == Answer::kYes) ReloadTutorialData();
+  // The last word on deleting the old data comes once the user's own windows are gone.
+  PimMainWnd.SetText(kStrTutorialTitle.str());
+  if (replace == Answer::kYes && (!hasData || AskYesNo(kAskReallyReplaceTutorialData))) {
+    ReloadTutorialData();
+  }
   TutorialMode = true;
   OpenDatabaseShell(TutorDir);
 }

@@ -24,6 +24,13 @@ std::string FirstInstalled(const std::vector<std::string_view>& programs) {
   return std::string(found == programs.end() ? programs.front() : *found);
 }
 
+// Ends with the number of the chosen utility, from 1.
+void RUNPROGRAMDLG(Dialog& dlg) {
+  using namespace res::run_utility;
+  dlg.Check(kClipboard);
+  dlg.On(kOk, [&] { dlg.End(dlg.CheckedIndex({kClipboard, kPrintManager, kControlPanel}) + 1); });
+}
+
 }  // namespace
 
 // Any key or click closes it.
@@ -51,14 +58,10 @@ void SYSTEMINFODLG(Dialog& dlg) {
   dlg.Label(kDiskFree).SetText(KBytes(static_cast<int64_t>(GetDiskFreeK(DataDir))));
 }
 
-void RUNPROGRAMDLG(Dialog& dlg) {
-  using namespace res::run_utility;
-  dlg.Check(kClipboard);
-  dlg.On(kOk, [&] {
-    const int choice = dlg.CheckedIndex({kClipboard, kPrintManager, kControlPanel});
-    RunProgram({FirstInstalled(kPrograms[choice])});
-    dlg.End(1);
-  });
+// The dialog has gone before a program that cannot start is told of.
+void RunUtilityCmd() {
+  const int chosen = DISPLAYDLGPARAM(res::run_utility::kDialog, RUNPROGRAMDLG);
+  if (chosen > 0) RunProgram({FirstInstalled(res::run_utility::kPrograms[chosen - 1])});
 }
 
 }  // namespace vantrell

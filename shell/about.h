@@ -7,6 +7,7 @@ namespace vantrell {
 
 void PIMABOUTDLG(Dialog& dlg);
 void SYSTEMINFODLG(Dialog& dlg);
-void RUNPROGRAMDLG(Dialog& dlg);
+// Run Utility Program, and the utility chosen in it.
+void RunUtilityCmd();
 
 }  // namespace vantrell

@@ -1,8 +1,10 @@
 #include "shell/command_bar.h"
 
 #include "engine/settings/prefs.h"
+#include "platform/ui/application.h"
 #include "resources/commands.h"
 #include "resources/pictures/shell.h"
+#include "shell/help.h"
 #include "shell/hooks.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
@@ -29,6 +31,15 @@ void BuildCmdBar() {
   }
   while (buttons.back().command == 0) buttons.pop_back();
   PimMainWnd.SetToolButtons(buttons);
+}
+
+void PressCmdBar(int command, ui::MouseButton button) {
+  if (InHelpMode()) {
+    ShowMenuHelp(0);
+    if (command != 0) return void(ExplainInstead(command));
+    return SetHelpMode(false);
+  }
+  if (button == ui::MouseButton::kLeft) ui::Beep();
 }
 
 void ShowCmdBarAtStart() {

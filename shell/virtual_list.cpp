@@ -15,14 +15,19 @@ int FindByStart(const ui::List& list, std::string_view typed) {
   return -1;
 }
 
-int StepOf(const ui::List& list, ui::Key key) {
-  const int page = std::max(list.ClientRect().Height() / list.LineHeight() - 1, 1);
+// Where an arrow or page key takes the caret. A page key goes to the first or last line shown,
+// and from there a page on; an arrow key goes one entry on, or onto the lines shown when the caret
+// lies beyond them.
+int CaretAfterKey(ui::Key key, int caret, int top, int lines, int count) {
+  const int last = std::min(top + lines - 1, count - 1);
+  const bool shown = caret >= top && caret <= last;
   switch (key) {
-    case ui::Key::kUp: return -1;
-    case ui::Key::kDown: return 1;
-    case ui::Key::kPageUp: return -page;
-    case ui::Key::kPageDown: return page;
-    default: return 0;
+    case ui::Key::kPageUp: return caret == top ? std::max(top - (lines - 1), 0) : top;
+    case ui::Key::kPageDown: return caret == last ? std::min(last + lines - 1, count - 1) : last;
+    case ui::Key::kUp: return shown ? std::max(caret - 1, 0) : std::clamp(caret, top, last);
+    case ui::Key::kDown:
+      return shown ? std::min(caret + 1, count - 1) : std::clamp(caret, top, last);
+    default: return -1;
   }
 }
 
@@ -44,16 +49,27 @@ void MakeVirtualList(const ui::Edit& edit, const ui::List& list, ui::ListSource 
     if (found >= 0) list.Select(found);
   });
 
-  edit.OnKeyInside([=](const ui::KeyDown& key) {
-    const int step = StepOf(list, key.key);
-    if (step == 0 || list.Count() == 0) return false;
-    list.Select(std::clamp(list.Selected() + step, 0, list.Count() - 1));
+  const auto moveCaret = [=](const ui::KeyDown& key) {
+    if (list.Count() == 0 || key.modifiers != 0) return false;
+    const int lines = std::max(list.ClientRect().Height() / list.LineHeight(), 1);
+    const int caret =
+        CaretAfterKey(key.key, list.Selected(), std::max(list.TopIndex(), 0), lines, list.Count());
+    if (caret < 0) return false;
+    list.Select(caret);
     showSelection();
     return true;
-  });
+  };
+  edit.OnKeyInside(moveCaret);
+  list.OnKeyInside(moveCaret);
 
   list.SetEmptyText(kStrNone);
   list.SetSource(std::move(source));
+}
+
+void SelectInVirtualList(const ui::Edit& edit, const ui::List& list, int index) {
+  list.Select(index);
+  edit.SetText(list.SelectedText());
+  edit.SelectAll();
 }
 
 }  // namespace vantrell

@@ -9,5 +9,7 @@ namespace vantrell {
 // in it, and the entry that is selected is put into the edit. An empty list says "(none)".
 void MakeVirtualList(const ui::Edit& edit, const ui::List& list, ui::ListSource source,
                      ui::Action selectionChanged = {});
+// Selects an entry as the program chooses it, and shows it in the edit, without telling of it.
+void SelectInVirtualList(const ui::Edit& edit, const ui::List& list, int index);
 
 }  // namespace vantrell

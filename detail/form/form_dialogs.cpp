@@ -258,8 +258,7 @@ void DefineForm(const Dialog& dlg, FormList& forms, FormMode mode) {
   if (!def) return void(LoadFormList(dlg, forms));
   const bool saved = DISPLAYDLGPARAM(res::form_def::kDialog, EDITFORMDLG, *def);
   if (!saved && mode != FormMode::kEdit) DeleteForm(forms.category, def->slot);
-  if (LoadFormList(dlg, forms) && saved) list.SelectData(def->slot);
-  ShowDescription(dlg, forms);
+  LoadFormList(dlg, forms);
 }
 
 void DeleteSelectedForm(const Dialog& dlg, FormList& forms) {

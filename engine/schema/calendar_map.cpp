@@ -41,6 +41,16 @@ bool SaveCalLyt(ClassNum category, const CalLyt& layout) {
   return file && file->Write(category, layout);
 }
 
+bool CreateMissingCalLytFile() {
+  if (os::Exists(DataFilePath(kCalendarFile))) return true;
+  auto file = RecordFile<CalLyt>::Open(kCalendarFile, DataMode::kCreate);
+  if (!file) return false;
+  for (const ClassNum category : ListClasses()) {
+    if (!file->Write(category, {})) return false;
+  }
+  return true;
+}
+
 bool InitCalLyt(ClassNum category) {
   return SaveCalLyt(category, Fitted({}, category));
 }

@@ -43,6 +43,9 @@ void Layout(auto& io, CalLyt& layout) {
 [[nodiscard]] std::optional<CalLyt> ReadCalLyt(ClassNum category);
 [[nodiscard]] bool SaveCalLyt(ClassNum category, const CalLyt& layout);
 
+// A database without calendar.mlw gets one, with a new record for every category; an existing
+// file is left as it is.
+bool CreateMissingCalLytFile();
 // For a new category: takes the fields named "Date", "Start Time" and "End Time". The settings are
 // in force when all three exist and are mandatory.
 bool InitCalLyt(ClassNum category);

@@ -177,6 +177,7 @@ class List : public Choices {
   void Reload() const;  // The source has changed. Keeps the position as far as it can.
   void SetEmptyText(std::string_view text) const;
   int LineHeight() const;
+  int TopIndex() const;  // The entry on the first line; -1 when there is none.
   // Shortens the list, keeping its top and width, so that it shows whole rows only. A list in a
   // dialog keeps to whole rows by itself.
   void ShowWholeRows() const;

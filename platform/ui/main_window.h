@@ -37,7 +37,10 @@ struct MainWindowProcs {
   std::function<void(CommandId menu)> menuOpening;
   std::function<void(CommandId)> pointedAt;   // A menu item or a tool button; 0 for none.
   std::function<void(CommandId)> helpWanted;  // F1 on a menu item.
-  KeyProc key;                                // Before the accelerators.
+  // A press on the tool bar that no button took: beside the buttons (command 0), or with the
+  // right button on one.
+  std::function<void(CommandId, MouseButton)> toolBarPressed;
+  KeyProc key;  // Before the accelerators.
   std::function<void(const Paint&)> paintWorkArea;
   Action workAreaResized;
   Action closeWanted;

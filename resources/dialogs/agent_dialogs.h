@@ -8,7 +8,7 @@ enum { kAgents = kFirstControl, kStatus, kActive, kInactive, kAdd, kEdit, kCopy,
 inline const DialogTemplate kDialog{
     1654, "Define Agents",
     Column{Row{Column{Label{"A&gents:"}, List{kAgents}.Sorted().Chars(34).Lines(10)},
-               Column{Group{"Agent Status",
+               Column{Group{"Agent Status:",
                             Column{Radio{kActive, "Acti&ve"}, Radio{kInactive, "&Inactive"}}}
                           .Id(kStatus),
                       Button{kAdd, "&Add..."}, Button{kEdit, "&Edit..."}, Button{kCopy, "&Copy..."},

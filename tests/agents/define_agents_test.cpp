@@ -102,6 +102,7 @@ TEST_F(DefineAgentsTest, EditsCopiesAndDeletesAnAgent) {
   Add(StatusRule("Tea", DailyAt(600), "Time for tea"));
   InDefineAgents([this](UserDialog dlg) {
     EXPECT_THAT(dlg.Text(res::define_agents::kText), HasSubstr("Trigger:\tDaily at 10:00AM"));
+    EXPECT_EQ(dlg.Text(res::define_agents::kStatus), "Agent Status:");
     // The description is only read: neither a click nor the tab key gets into it.
     const ui::Window description = dlg.Control(res::define_agents::kText);
     user.Drag(description, {4, 4}, {120, 20});

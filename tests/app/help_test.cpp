@@ -30,6 +30,32 @@ TEST_F(HelpTest, TopicsOpenFromDialogsAndInHelpMode) {
   EXPECT_EQ(ShownHelpTopic(), "Start");
 }
 
+// A press on the command bar that no button takes: beside the buttons it ends help mode, or else
+// beeps; with the right button on a button in help mode it opens the button's topic.
+TEST_F(HelpTest, APressBesideTheBarButtons) {
+  PutFile(ProgramDir() / "vantrell.hlp", "# Start\n## Printing\n<!-- contexts: 109 -->\n");
+  const ui::Window bar = PimMainWnd.ToolBar();
+  const ui::Point beside{bar.ClientRect().right - 4, bar.ClientRect().Center().y};
+  user.Click(bar, beside);
+  user.Click(bar, beside, 0, ui::MouseButton::kRight);
+  EXPECT_EQ(user.Beeps(), 1);
+
+  user.Press(ui::Key::kF1, ui::kShift);
+  user.Click(bar, beside, 0, ui::MouseButton::kRight);
+  EXPECT_FALSE(InHelpMode());
+  EXPECT_THAT(user.StatusText(), testing::Not(testing::StartsWith("Select a command")));
+  user.Press(ui::Key::kF1, ui::kShift);
+  user.Click(bar, beside);
+  EXPECT_FALSE(InHelpMode());
+  EXPECT_EQ(user.Beeps(), 1);
+  EXPECT_EQ(ShownHelpTopic(), "");
+
+  user.Press(ui::Key::kF1, ui::kShift);
+  user.Click(bar, {4, bar.ClientRect().Center().y}, 0, ui::MouseButton::kRight);
+  EXPECT_EQ(ShownHelpTopic(), "Printing");
+  EXPECT_FALSE(InHelpMode());
+}
+
 TEST_F(HelpTest, AnyKeyClosesAboutAndRunStartsAUtility) {
   user.Menu("Help", "About...", [&](UserDialog) { user.Type("q"); });
   user.BarButton(kCmdRun, [&](UserDialog dlg) {
@@ -38,8 +64,15 @@ TEST_F(HelpTest, AnyKeyClosesAboutAndRunStartsAUtility) {
   });
   EXPECT_EQ(launched.size(), 1);
 
+  // The dialog has gone before the box says that the program cannot start.
   os::TestLauncher() = [](const os::Arguments&) { return os::Launch::kNotFound; };
-  user.BarButton(kCmdRun, [&](UserDialog dlg) { dlg.Click("Run", InfoBox(644)); });
+  UserDialog run(PimMainWnd);
+  user.BarButton(
+      kCmdRun, [&](UserDialog dlg) { (run = dlg).Click("Run"); },
+      [&](UserDialog box) {
+        EXPECT_FALSE(run.IsOpen());
+        InfoBox(644)(box);
+      });
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/files/data_file.h"
+#include "engine/schema/calendar_map.h"
 #include "engine/settings/ini_files.h"
 #include "resources/commands.h"
 #include "resources/dialogs/shell.h"
@@ -24,6 +25,21 @@ TEST_F(StartTest, AFirstStartSetsItselfUpAndExitWritesTheTime) {
   user.Menu("File", "Exit");
   EXPECT_FALSE(PimMainWnd);
   EXPECT_THAT(FileContents(os::UserDataDir() / "data/data.ini"), HasSubstr("=03/11/26;10:30"));
+}
+
+// calendar.mlw is there from the start, and is made again with a record for every category when
+// it was lost.
+TEST_F(StartTest, AMissingCalendarFileIsCreated) {
+  EXPECT_EQ(FileContents(DataDir / kCalendarFile), kDataFileHeader);
+
+  BuildClass("Books");
+  BuildClass("Films");
+  ASSERT_TRUE(os::RemoveFile(DataDir / kCalendarFile));
+  Restart();
+  const std::string file = FileContents(DataDir / kCalendarFile);
+  ASSERT_EQ(file.size(), kDataHeaderSize + 2 * CalLyt::kStoredSize);
+  EXPECT_EQ(DecodeRecord<CalLyt>(AsBytes(file.substr(kDataHeaderSize + CalLyt::kStoredSize))),
+            CalLyt());
 }
 
 TEST_F(StartTest, CommandsThatNeedAWindowSaySo) {

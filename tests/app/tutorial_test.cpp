@@ -70,6 +70,24 @@ TEST_F(TutorialTest, SwitchesToTheTutorialAndBackWithEachDatabasesPreferences) {
   EXPECT_FALSE(TutorialMode);
 }
 
+// The last word on replacing the tutorial data is asked with the user's own windows closed and
+// the tutorial's title up.
+TEST_F(TutorialTest, AsksTheLastWordOnReplacingTheDataOverTheTutorial) {
+  user.Menu("Help", "Tutorial...");
+  user.Menu("Help", "Tutorial...", Box("leave the Tutorial", "Yes"));
+  DISPLAYCHILDWINDOW({.kind = ChildKind::kReport, .filter = {.category = BuildClass("Books")}});
+  ASSERT_THAT(WindowTitles(), testing::SizeIs(1));
+
+  const Script lastWord = [&](UserDialog box) {
+    EXPECT_EQ(PimMainWnd.Text(), "Vantrell - Tutorial");
+    EXPECT_THAT(WindowTitles(), testing::IsEmpty());
+    Box("about to be replaced", "No")(box);
+  };
+  user.Menu("Help", "Tutorial...", Box("Save new view", "No"), Box("fresh copy", "Yes"), lastWord);
+  EXPECT_TRUE(TutorialMode);
+  EXPECT_NE(FindClassByName("Person"), kNone);
+}
+
 // Each of the tutorial's agents is listed and does what its description says. The test clock
 // stands at 10:30, on the tutorial's fixed day.
 TEST_F(TutorialTest, TheAgentsAreListedAndDoWhatTheySay) {

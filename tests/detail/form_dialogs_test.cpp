@@ -85,6 +85,10 @@ TEST_F(FormDialogsTest, AddsCopiesAndDeletesForms) {
       form.Click("Save");
     });
     EXPECT_THAT(dlg.Entries(forms::kForms), ElementsAre("Initial Form", "Short"));
+    // After every change the list starts again at its first form.
+    EXPECT_EQ(dlg.Text(forms::kForms), "Initial Form");
+    EXPECT_EQ(dlg.Text(forms::kDescription), Header("Initial Form").description);
+    dlg.Pick(forms::kForms, "Short");
     EXPECT_EQ(dlg.Text(forms::kDescription), "Pages only");
 
     dlg.Click("Copy", [&](UserDialog form) {
@@ -96,6 +100,7 @@ TEST_F(FormDialogsTest, AddsCopiesAndDeletesForms) {
       form.Type(def::kName, "Long");
       form.Click("Save");
     });
+    EXPECT_EQ(dlg.Text(forms::kForms), "Initial Form");
     dlg.Click("Add", [](UserDialog form) { form.Click("Cancel"); });
     EXPECT_THAT(dlg.Entries(forms::kForms), ElementsAre("Initial Form", "Long", "Short"));
 

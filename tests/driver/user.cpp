@@ -124,6 +124,7 @@ void SendClick(QWidget* widget, QPoint at, bool twice, Qt::KeyboardModifiers mod
 
 User::User() {
   InstallScriptRunner();
+  ui::TestSeams().beeped = [this] { ++beeps_; };
 }
 
 User::~User() {

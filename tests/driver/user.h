@@ -52,6 +52,7 @@ class UserDialog {
   ui::Window Control(ui::ControlId id) const;  // Fails the test when there is none.
   std::string Text(ui::ControlId id) const;    // Of a list, the selected entry.
   std::vector<std::string> Entries(ui::ControlId list) const;
+  std::vector<std::string> ShownEntries(ui::ControlId list) const;  // Those on its lines, whole.
   bool Checked(ui::ControlId id) const;
   bool Enabled(ui::ControlId id) const { return Control(id).IsEnabled(); }
 
@@ -146,6 +147,7 @@ class User {
 
   UserDialog TopDialog();  // The open modal dialog or pop-up.
   std::string StatusText(int pane = 0);
+  int Beeps() const { return beeps_; }  // Heard so far.
 
  private:
   friend class AppTest;
@@ -154,6 +156,8 @@ class User {
   void ClickBarButton(int command);
   void PressKey(ui::Key key, unsigned modifiers);
   void LetTimePass(int milliseconds);
+
+  int beeps_ = 0;
 };
 
 // Lets the program deal with everything that is waiting.

@@ -67,6 +67,19 @@ std::vector<std::string> UserDialog::Entries(ui::ControlId list) const {
   return entries;
 }
 
+std::vector<std::string> UserDialog::ShownEntries(ui::ControlId list) const {
+  const auto* view = ui::WidgetOf<QAbstractItemView>(Control(list));
+  std::vector<std::string> entries;
+  if (!view) return entries;
+  const ui::Choices choices(ui::PeerOf(view));
+  for (int index = 0; index < choices.Count(); ++index) {
+    if (view->viewport()->rect().contains(view->visualRect(view->model()->index(index, 0)))) {
+      entries.push_back(choices.TextAt(index));
+    }
+  }
+  return entries;
+}
+
 bool UserDialog::Checked(ui::ControlId id) const {
   return ui::Button(ui::PeerOf(ui::WidgetOf(Control(id)))).Checked();
 }

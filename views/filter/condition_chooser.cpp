@@ -96,7 +96,7 @@ void SELECTVIEWLINKPH2DLG(Dialog& dlg, QualCond& cond) {
   dlg.Label(kLink).SetText(GetLinkPairText(cond.secondLink == kNone ? cond.link : cond.secondLink));
   dlg.Label(kFrom).SetText(GetClassEntry(category).name + ':');
   MakeVirtualList(dlg.Edit(kSearch), list, ObjChooserSource(category));
-  list.Select(std::max(GetObjOrderPos(category, cond.item), 0));
+  SelectInVirtualList(dlg.Edit(kSearch), list, std::max(GetObjOrderPos(category, cond.item), 0));
   const auto choose = [&, category, list] {
     if (!RequireSelection(list)) return;
     cond.item = GetNthObj(category, list.Selected());

@@ -174,6 +174,7 @@ void SetHelpCursor(bool shown) {
 }
 
 void Beep() {
+  if (TestSeams().beeped) return TestSeams().beeped();
   QApplication::beep();
 }
 

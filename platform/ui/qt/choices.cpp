@@ -444,6 +444,11 @@ int List::LineHeight() const {
   return *this ? WidgetOf(*this)->fontMetrics().height() + RoomyRows::kAir.height() : 0;
 }
 
+int List::TopIndex() const {
+  const auto* list = WidgetOf<ListWidget>(*this);
+  return list ? list->indexAt({0, 0}).row() : -1;
+}
+
 void List::ShowWholeRows() const {
   const Rect bounds = Bounds();
   const int height = *this ? WholeRowsHeight(WidgetOf(*this), bounds.Height()) : 0;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QStyleOptionSpinBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -233,6 +234,47 @@ class SpinBox : public QAbstractSpinBox {
   StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
   // The base class would put its own idea of the value into the edit line.
   void showEvent(QShowEvent*) override {}
+
+  // A held arrow steps at once, as the base class does, and then ten times a second without a
+  // pause before the first repeat, by the arrow under the mouse; the base class's own repeating
+  // waits meanwhile.
+  void mousePressEvent(QMouseEvent* event) override {
+    QAbstractSpinBox::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || StepAt(event->position().toPoint()) == 0) return;
+    held_ = event->position().toPoint();
+    repeat_.Start(kRepeatMilliseconds, [this] {
+      if (const int step = StepAt(*held_)) stepBy(step);
+    });
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (held_) held_ = event->position().toPoint();
+    QAbstractSpinBox::mouseMoveEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    repeat_.Stop();
+    held_.reset();
+    QAbstractSpinBox::mouseReleaseEvent(event);
+  }
+  void timerEvent(QTimerEvent* event) override {
+    if (!held_) QAbstractSpinBox::timerEvent(event);
+  }
+
+ private:
+  static constexpr int kRepeatMilliseconds = 100;
+
+  // 1 over the up arrow, -1 over the down arrow, else 0.
+  int StepAt(QPoint at) const {
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    switch (style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, at, this)) {
+      case QStyle::SC_SpinBoxUp: return 1;
+      case QStyle::SC_SpinBoxDown: return -1;
+      default: return 0;
+    }
+  }
+
+  Timer repeat_;
+  std::optional<QPoint> held_;  // Where the mouse is while it holds an arrow down.
 };
 
 QLineEdit* LineOf(QWidget* widget) {

@@ -109,6 +109,7 @@ MainWidget::MainWidget(MainWindowProcs mainProcs)
   sideBar->hide();
   for (QWidget* part : QWidgetList{toolBar, sideBar, workArea, statusBar()}) Attach(part);
 
+  new Watcher(toolBar, [this](QObject*, QEvent* event) { return NoticeToolBarPress(*event); });
   auto* clicks = new Watcher(qApp, NoticeClickInFrame);
   clicks->setParent(this);
   connect(qApp, &QApplication::commitDataRequest, this, [this] { Call(procs.closeWanted); });
@@ -118,6 +119,18 @@ MainWidget::MainWidget(MainWindowProcs mainProcs)
 void MainWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
   Post(Window(PeerOf(this)), procs.closeWanted);
+}
+
+bool MainWidget::NoticeToolBarPress(const QEvent& event) {
+  if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick) {
+    return false;
+  }
+  const auto& mouse = static_cast<const QMouseEvent&>(event);
+  if (mouse.button() != Qt::LeftButton && mouse.button() != Qt::RightButton) return false;
+  const QAction* under = toolBar->actionAt(mouse.position().toPoint());
+  Call(procs.toolBarPressed, under ? under->data().toInt() : 0,
+       mouse.button() == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft);
+  return true;
 }
 
 void MainWidget::FillBar(QToolBar* bar, std::span<const ToolButton> buttons) {

@@ -12,6 +12,7 @@ struct Seams {
   // Takes the place of the message loop of a modal dialog that has just been shown.
   std::function<void(QWidget& dialog, const std::function<bool()>& hasEnded)> runModal;
   std::function<void(std::string_view text, const Rect& box)> textDrawn;
+  std::function<void()> beeped;
 };
 
 Seams& TestSeams();

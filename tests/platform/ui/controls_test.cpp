@@ -139,6 +139,26 @@ TEST_F(ControlsTest, OnlyWhatTheUserDoesIsToldOf) {
 }
 
 // The tabs that line up broken lines are the edit's own: the text stays as set, whatever the width.
+// A held arrow steps at once and then ten times a second, by the arrow under the mouse.
+TEST_F(ControlsTest, AHeldSpinArrowStepsTenTimesASecond) {
+  dlg.Spin(kCount).SetRange(0, 99);
+  dlg.Spin(kCount).SetValue(50);
+  Run([&](UserDialog) {
+    const ui::Window spin = dlg.Control(kCount);
+    const ui::Rect box = spin.ClientRect();
+    const ui::Point up{box.right - 4, box.Height() / 4};
+    const ui::Point down{box.right - 4, box.Height() * 3 / 4};
+    user.Drag(spin, up, up, 1000);
+    EXPECT_EQ(dlg.Spin(kCount).Value(), 61);
+    user.Drag(spin, down, down, 250);
+    EXPECT_EQ(dlg.Spin(kCount).Value(), 58);
+    user.Drag(spin, down, {box.left + 2, box.Height() / 2}, 500);
+    EXPECT_EQ(dlg.Spin(kCount).Value(), 57) << "only the press steps off the arrows";
+    user.Drag(spin, down, up, 300);
+    EXPECT_EQ(dlg.Spin(kCount).Value(), 59);
+  });
+}
+
 TEST_F(ControlsTest, AHangingEditKeepsItsTextAsSet) {
   int told = 0;
   dlg.On(kNotes, [&] { ++told; });

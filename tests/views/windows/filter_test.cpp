@@ -8,6 +8,7 @@ using namespace testing;
 using namespace res::select_filter;
 using res::field_value::kValue;
 using FilterDialogTest = ViewTest;
+using ui::Key;
 
 Script ByValue(std::string field) {
   return [=](UserDialog dlg) { dlg.DoubleClick(kFields, field); };
@@ -55,6 +56,32 @@ TEST_F(FilterDialogTest, FiltersByEachKindOfField) {
   EXPECT_EQ(Shown(), "C");
   user.Menu("Options", "Clear Filter");
   EXPECT_EQ(Shown(), "ABC");
+}
+
+// Select Item Name opens with its selection in the edit line, and its page keys go to the first or
+// last line shown before they turn a page.
+TEST_F(FilterDialogTest, SelectItemNamePagesFromItsFirstAndLastLines) {
+  using namespace res::select_item;
+  for (int n = 10; n < 50; ++n) BuildObj(firms, "Firm " + std::to_string(n));
+  Open(ViewType::kReport, people);
+  user.Menu("Options", "Simple Filter...", Clicks("By Item Name..."), [&](UserDialog dlg) {
+    EXPECT_EQ(dlg.Text(kSearch), "Acme");
+    const std::vector<std::string> lines = dlg.ShownEntries(kItems);
+    ASSERT_GE(lines.size(), 3);
+    user.Press(Key::kDown);
+    user.Press(Key::kPageDown);
+    EXPECT_EQ(dlg.Text(kSearch), lines.back());
+    EXPECT_EQ(dlg.ShownEntries(kItems), lines);
+    user.Press(Key::kPageDown);
+    EXPECT_EQ(dlg.ShownEntries(kItems).front(), lines.back());
+    EXPECT_EQ(dlg.Text(kSearch), dlg.ShownEntries(kItems).back());
+    user.Press(Key::kUp);
+    user.Press(Key::kPageUp);
+    EXPECT_EQ(dlg.Text(kSearch), lines.back());
+    user.Press(Key::kPageUp);
+    EXPECT_EQ(dlg.Text(kSearch), "Acme");
+    dlg.Click("Cancel");
+  });
 }
 
 TEST_F(FilterDialogTest, JoinsConditionsThatGoThroughConnections) {
