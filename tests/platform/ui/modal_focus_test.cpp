@@ -38,8 +38,9 @@ TEST_F(ModalFocusTest, TheDialogOnTopTakesTheKeysBackFromTheWindowsItBlocks) {
       EXPECT_EQ(QApplication::activeWindow(), boxWidget);
       user.Press(ui::Key::kEscape);
     };
-    Expecting({checkBox}, [] { ui::ShowMessageBox({.caption = "Box", .text = "Sure?",
-                                                   .buttons = {"Yes", "No"}}); });
+    Expecting({checkBox}, [] {
+      ui::ShowMessageBox({.caption = "Box", .text = "Sure?", .buttons = {"Yes", "No"}});
+    });
     EXPECT_EQ(QApplication::activeWindow(), top);
     user.Press(ui::Key::kEscape);
   };
