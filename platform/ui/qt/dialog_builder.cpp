@@ -68,6 +68,27 @@ class WholeRowsItem : public QWidgetItemV2 {
   }
 };
 
+bool CanTakeFocus(const QWidget& widget) {
+  return widget.isVisible() && widget.isEnabled() && widget.focusPolicy() & Qt::TabFocus;
+}
+
+// A label's mnemonic leads to its control or, when that is hidden or disabled, to the next one
+// beside it that can take the focus: to the minute of a time whose hour is not shown, say.
+bool LeadOn(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Shortcut) return false;
+  QWidget* control = static_cast<QLabel*>(watched)->buddy();
+  if (!control || control == watched || CanTakeFocus(*control)) return false;
+  const QWidget* beside = control->parentWidget();
+  for (QWidget* next = control->nextInFocusChain(); next != control;
+       next = next->nextInFocusChain()) {
+    if (beside->isAncestorOf(next) && CanTakeFocus(*next)) {
+      next->setFocus(Qt::ShortcutFocusReason);
+      break;
+    }
+  }
+  return true;
+}
+
 class Builder {
  public:
   explicit Builder(QWidget* root) : measures_(root->font()), radios_(new QButtonGroup(root)) {}
@@ -78,7 +99,10 @@ class Builder {
     if (node.Has(Node::kBold)) widget->setFont(ToQt(Font{.bold = true}));
     const std::shared_ptr<Peer> peer = node.id != 0 ? Attach(widget) : nullptr;
     if (peer) peer->id = node.id;
-    if (TakesFocus(node)) TakeLabel(widget, peer.get());
+    if (TakesFocus(node)) {
+      TakeLabel(widget, peer.get());
+      lastControl_ = widget;
+    }
     Configure(node, widget);
     if (node.Has(Node::kHidden)) Hide(widget, peer.get());
     return widget;
@@ -168,6 +192,12 @@ class Builder {
           new WholeRowsItem(Build(child, widget), atLeft ? Qt::AlignLeft : Qt::Alignment()));
       box->setStretch(box->count() - 1, Grows(child, way) ? 1 : 0);
     }
+    // A label that ends a row, as in "When [5] &items are visible.", leads back to its control.
+    if (across && label_ && label_->parentWidget() == widget && lastControl_ &&
+        lastControl_->parentWidget() == widget) {
+      label_->setBuddy(lastControl_);
+      label_ = nullptr;
+    }
     const bool endsInButtons =
         !node.children.empty() && node.children.back().kind == Node::kButtons;
     if (!filled && node.kind != Node::kButtons && (across || !endsInButtons)) box->addStretch();
@@ -221,6 +251,7 @@ class Builder {
     label->setMinimumSize(CharsWide(node.width), node.height * measures_.lineSpacing());
     if (node.text.find('&') == std::string_view::npos) return;
     label->setBuddy(label);  // Until its control comes.
+    new Watcher(label, LeadOn);
     label_ = label;
     labelHides_ = true;
   }
@@ -271,6 +302,7 @@ class Builder {
   const QFontMetrics measures_;
   QButtonGroup* radios_;
   QLabel* label_ = nullptr;  // Waits for the control that it leads to.
+  QWidget* lastControl_ = nullptr;
   bool labelHides_ = false;
 };
 
