@@ -22,6 +22,7 @@ constexpr int kShortChars = 12;  // An edit or a combo box up to this wide does 
 constexpr int kDefaultChars = 26;
 constexpr int kDefaultListLines = 10;
 constexpr int kDefaultSpinChars = 4;
+constexpr int kButtonFrame = 4;  // The two edges of a push button.
 
 bool IsShort(const Node& node) {
   return node.kind == Node::kSpin || (node.width > 0 && node.width <= kShortChars);
@@ -146,7 +147,7 @@ class Builder {
       case Node::kLabel: return ConfigureLabel(node, static_cast<QLabel*>(widget));
       case Node::kButton:
         // Room for a longer text that the program may give it, so that nothing moves then.
-        if (node.width > 0) widget->setMinimumWidth(CharsWide(node.width));
+        widget->setMinimumWidth(std::max(CharsWide(node.width), RoomyWidth(*widget)));
         return Button(PeerOf(widget)).SetDefault(node.Has(Node::kDefault));
       case Node::kRadio: return radios_->addButton(static_cast<QAbstractButton*>(widget));
       case Node::kEdit:
@@ -298,6 +299,14 @@ class Builder {
   }
 
   int CharsWide(int count) const { return count * measures_.averageCharWidth(); }
+
+  // A push button whose text is its widest keeps a character's room on each side of it, where
+  // the style alone would leave the text touching the edges.
+  int RoomyWidth(const QWidget& button) const {
+    const QString text = static_cast<const QAbstractButton&>(button).text().remove('&');
+    const int roomy = measures_.horizontalAdvance(text) + CharsWide(2) + kButtonFrame;
+    return std::max(roomy, button.sizeHint().width());
+  }
 
   const QFontMetrics measures_;
   QButtonGroup* radios_;

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 
 #include "platform/ui/dialog.h"
@@ -31,6 +32,13 @@ std::vector<std::string> CutTexts(const QWidget& dialog) {
   for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
     if (button->isVisible() && button->width() < button->sizeHint().width()) {
       cut.push_back(button->text().toStdString());
+    }
+    // A push button's text stands clear of its edges.
+    const QFontMetrics measures(button->font());
+    const int room = measures.horizontalAdvance(QString(button->text()).remove('&')) +
+                     2 * measures.averageCharWidth();
+    if (button->isVisible() && qobject_cast<const QPushButton*>(button) && button->width() < room) {
+      cut.push_back(button->text().toStdString() + " (edge to edge)");
     }
   }
   return cut;
