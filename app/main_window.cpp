@@ -74,7 +74,7 @@ bool LeaveHelpModeOnEscape(const ui::KeyDown& key) {
 // The keys that work in every dialog and message box.
 bool HELPPREPROCESS(const ui::KeyDown& key) {
   if (key.key == ui::Key::kF1) {
-    ShowHelpTopic(GetHelpContext());
+    ShowHelpTopic(GetHelpContext(), GetHelpCtlId());
   } else if (key.key == ui::Key::kF2 && key.Has(ui::kCtrl)) {
     PIMCOMMAND(kCmdDiagDump);
   } else {

@@ -11,13 +11,18 @@
 namespace vantrell {
 namespace {
 
-std::vector<int> helpStack;
+struct HelpEntry {
+  int context;
+  int second;
+};
+
+std::vector<HelpEntry> helpStack;
 
 }  // namespace
 
-HelpLevel::HelpLevel(int context) {
+HelpLevel::HelpLevel(int context, int second) {
   SetStatusHint(kStrHelpHint);
-  helpStack.push_back(context);
+  helpStack.push_back({context, second});
 }
 
 HelpLevel::~HelpLevel() {
@@ -30,11 +35,15 @@ int DlgDepth() {
 }
 
 int GetHelpContext() {
-  return helpStack.empty() ? 0 : helpStack.back();
+  return helpStack.empty() ? 0 : helpStack.back().context;
 }
 
 void SetHelpContext(int context) {
-  if (!helpStack.empty()) helpStack.back() = context;
+  if (!helpStack.empty()) helpStack.back().context = context;
+}
+
+int GetHelpCtlId() {
+  return helpStack.empty() ? 0 : helpStack.back().second;
 }
 
 int RunDialog(const DialogTemplate& layout, const std::function<void(Dialog&)>& procedure) {

@@ -24,10 +24,11 @@ int DISPLAYDLGPARAM(const DialogTemplate& layout, Procedure&& procedure, Args&&.
 // Dialog::Embed(), after which F1 opens the panel's help.
 void EmbedDlgPanel(const Dialog& dlg, ControlId panel, const DialogTemplate& layout);
 
-// The help-context stack: one level for each open dialog or box.
+// The help-context stack: one level for each open dialog or box, with a second value that says
+// more, such as the number of the message in a box.
 class [[nodiscard]] HelpLevel {
  public:
-  explicit HelpLevel(int context);
+  explicit HelpLevel(int context, int second = 0);
   HelpLevel(const HelpLevel&) = delete;
   ~HelpLevel();
 };
@@ -35,6 +36,7 @@ class [[nodiscard]] HelpLevel {
 int DlgDepth();
 int GetHelpContext();  // The innermost, or 0.
 void SetHelpContext(int context);
+int GetHelpCtlId();  // The innermost second value, or 0.
 
 // Selects the first entry and gives the list the focus.
 void FocusFirstListEntry(const ui::Choices& list);

@@ -49,10 +49,14 @@ void SetHelpMode(bool on) {
   SetHelpModeText(on ? kStrHelpModeText.text : "");
 }
 
-void ShowHelpTopic(int context) {
+void ShowHelpTopic(int context, int message) {
   if (!HelpAvailable) return;
   SetHelpMode(false);
   if (!viewer && !OpenViewer()) return;
+  if (const auto topic = helpFile.topicOfMessage.find(message);
+      message != 0 && topic != helpFile.topicOfMessage.end()) {
+    return viewer.ShowTopic(topic->second);
+  }
   const auto topic = helpFile.topicOfContext.find(context);
   viewer.ShowTopic(topic == helpFile.topicOfContext.end() ? 0 : topic->second);
 }

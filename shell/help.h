@@ -11,8 +11,9 @@ inline bool HelpAvailable = true;
 bool InHelpMode();
 void SetHelpMode(bool on);
 
-// Ends help mode and opens the topic of a dialog's, a command's or a box's number.
-void ShowHelpTopic(int context);
+// Ends help mode and opens the topic of a dialog's, a command's or a box's number; for a box that
+// shows a numbered message, the topic of that message where the guide has one.
+void ShowHelpTopic(int context, int message = 0);
 
 // In help mode, opens the topic of a command and gives true; the command must then not run.
 bool ExplainInstead(int command);

@@ -7,6 +7,7 @@ namespace vantrell {
 namespace {
 
 constexpr std::string_view kContextsMark = "<!-- contexts:";
+constexpr std::string_view kMessagesMark = "<!-- messages:";
 
 // As Markdown viewers make it, so that the sources' links work there too.
 std::string AnchorOf(std::string_view title) {
@@ -27,13 +28,15 @@ HelpFile ParseHelpFile(std::string_view contents) {
       help.topics.push_back({title, AnchorOf(title), line.starts_with("# ")});
     }
     if (help.topics.empty()) continue;
-    if (!line.starts_with(kContextsMark)) {
+    const bool namesContexts = line.starts_with(kContextsMark);
+    if (!namesContexts && !line.starts_with(kMessagesMark)) {
       help.topics.back().markdown += line + '\n';
       continue;
     }
+    std::map<int, int>& topicOf = namesContexts ? help.topicOfContext : help.topicOfMessage;
     for (const std::string& word : Split(line, ' ')) {
-      const std::optional<int> context = ParseInt(word);
-      if (context) help.topicOfContext[*context] = static_cast<int>(help.topics.size()) - 1;
+      const std::optional<int> number = ParseInt(word);
+      if (number) topicOf[*number] = static_cast<int>(help.topics.size()) - 1;
     }
   }
   return help;

@@ -3,7 +3,11 @@
 //
 //   <!-- contexts: 109 1610 -->
 //
-// below it names the commands, dialogs and boxes that the topic explains.
+// below it names the commands, dialogs and boxes that the topic explains. A line such as
+//
+//   <!-- messages: 512 -->
+//
+// names the numbered messages that it helps with.
 #pragma once
 
 #include <map>
@@ -19,6 +23,7 @@ inline constexpr std::string_view kHelpFileName = "vantrell.hlp";
 struct HelpFile {
   std::vector<ui::HelpTopic> topics;
   std::map<int, int> topicOfContext;
+  std::map<int, int> topicOfMessage;
 };
 
 HelpFile ParseHelpFile(std::string_view contents);

@@ -7,12 +7,12 @@
 
 namespace vantrell {
 
-int PIMMESSAGEBOX(ui::MessageBox box, int helpContext) {
+int PIMMESSAGEBOX(ui::MessageBox box, int helpContext, int messageNumber) {
   WriteAuditMsg(kStrAuditBoxStart);
   WriteAuditMsg(kStrAuditBoxText, box.text);
   if (box.caption.empty()) box.caption = kStrProductName;
   if (box.buttons.empty()) box.buttons = {kStrOkButton};
-  const HelpLevel level(helpContext);
+  const HelpLevel level(helpContext, messageNumber);
   const int pressed = ui::ShowMessageBox(box);
   WriteAuditMsg(kStrAuditBoxEnd);
   return pressed;
@@ -20,7 +20,7 @@ int PIMMESSAGEBOX(ui::MessageBox box, int helpContext) {
 
 void ShowNumberedMsg(int number, std::string_view text, ui::MessageBox::Sign sign) {
   const std::string numbered = Format("%s%s%d)", text, kStrInfoSuffix.text, number);
-  PIMMESSAGEBOX({.text = numbered, .sign = sign}, kHelpNumberedMessage);
+  PIMMESSAGEBOX({.text = numbered, .sign = sign}, kHelpNumberedMessage, number);
 }
 
 bool Passes(const Objection& objection) {

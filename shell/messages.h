@@ -12,8 +12,9 @@ namespace vantrell {
 
 enum class Answer { kYes, kNo, kCancel };
 
-// Gives the index of the button that was pressed. An empty caption is the product's name.
-int PIMMESSAGEBOX(ui::MessageBox box, int helpContext);
+// Gives the index of the button that was pressed. An empty caption is the product's name. F1 in
+// the box opens the topic of the message's number, where there is one, else of the context.
+int PIMMESSAGEBOX(ui::MessageBox box, int helpContext, int messageNumber = 0);
 
 void ShowNumberedMsg(int number, std::string_view text, ui::MessageBox::Sign sign);
 

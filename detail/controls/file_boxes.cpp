@@ -90,8 +90,16 @@ class CompositeBox : public FldControl {
       ShowPimMsg(kMsgPathNotStorable, text);
       return false;
     }
-    edit.SetText(text);
+    SetPath(edit, text);
     return true;
+  }
+
+  // A path too long for its edit shows its end, the name of the file, rather than its first
+  // directories.
+  static void SetPath(const ui::Edit& edit, std::string_view path) {
+    edit.SetText(path);
+    const int end = static_cast<int>(path.size());
+    edit.Select({end, end});
   }
 
   static ui::Font Plain(ui::Font font) {
@@ -135,7 +143,7 @@ class DataFileBox : public CompositeBox {
   }
 
   void Show() override {
-    path_.SetText(site_.draft.texts.Text(site_.field));
+    SetPath(path_, site_.draft.texts.Text(site_.field));
     EnableView();
   }
 
@@ -180,7 +188,7 @@ class CellBox : public CompositeBox {
 
   void Show() override {
     const CellValue value = site_.draft.Cell(site_.field);
-    file_.SetText(value.file);
+    SetPath(file_, value.file);
     cell_.SetText(value.cell);
     value_.SetText(site_.draft.IsNew() ? "" : WhatIsMissing());
   }

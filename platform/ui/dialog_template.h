@@ -97,7 +97,8 @@ struct Panel : Node { Panel(int id) : Node(kPanel, id) {} };
 struct Stretch : Node { Stretch() : Node(kStretch) {} };
 struct Rule : Node { Rule() : Node(kRule) {} };
 
-// A label with a mnemonic leads to the next control. One with an id shows plain text.
+// A label with a mnemonic leads to the next control, or when it ends a row, to the control before
+// it in that row. One with an id shows plain text.
 struct Label : Node {
   Label(std::string_view text) : Node(kLabel, 0, text) {}
   Label(int id, std::string_view text = {}) : Node(kLabel, id, text) {}

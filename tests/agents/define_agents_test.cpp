@@ -470,6 +470,26 @@ TEST_F(DefineAgentsTest, AnItemAlarmNeedsItsFieldsAndALeadTime) {
   EXPECT_NE(std::get<PrintItemsAct>(print.data).options, decltype(PrintItemsAct::options){});
 }
 
+// With the hour hidden, the label of the time leads on to its minute.
+TEST_F(DefineAgentsTest, TheTimeOfATimerIsReachedByItsLabelWhateverItsFrequency) {
+  InEditAgent("Add...", [&](UserDialog edit) {
+    edit.Click("T", [&](UserDialog entry) {
+      entry.Pick(kTypes, "Timer");
+      for (const char* frequency : {"Every ? Minutes", "Hourly", "Daily"}) {
+        entry.Pick(kFrequency, frequency);
+        entry.Control(kFrequency).SetFocus();
+        user.Press(ui::CharKey('I'), ui::kAlt);
+        const ui::ControlId reached = ui::FocusedWindow().Id();
+        EXPECT_EQ(reached, frequency[0] == 'D' ? kHour : kMinute) << frequency;
+        user.Press(ui::Key::kEnd);
+        EXPECT_EQ(entry.Text(kFrequency), frequency);
+      }
+      entry.Click("Cancel");
+    });
+    edit.Click("Cancel");
+  });
+}
+
 TEST_F(DefineAgentsTest, ATimeIntervalEndsNoSoonerThanItBegins) {
   InEditAgent("Add...", [&](UserDialog edit) {
     edit.Click("T", DailyTimer("9", "00"));

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "platform/os/path.h"
@@ -105,6 +106,20 @@ TEST(HelpContextsTest, EveryDialogQuestionCommandAndLinkLeadsToOneTopic) {
   };
   EXPECT_EQ(topicOf(kCmdFirstAgent + 1), "Agents");
   EXPECT_EQ(topicOf(kCmdFirstWindow + 1), "Arranging windows");
+
+  // A topic of a message names one that is shown in a box.
+  const std::string headers = ResourceHeaders();
+  std::set<int> messages;
+  const std::regex message("Message k\\w+ ?\\{ ?(\\d+),");
+  for (std::sregex_iterator it(headers.begin(), headers.end(), message), end; it != end; ++it) {
+    messages.insert(std::stoi((*it)[1]));
+  }
+  ASSERT_GT(messages.size(), 200);
+  EXPECT_FALSE(help.topicOfMessage.empty());
+  for (const auto& [number, topic] : help.topicOfMessage) {
+    EXPECT_TRUE(messages.contains(number))
+        << "the topic \"" << help.topics[topic].title << "\" names no message " << number;
+  }
 
   const std::regex link("\\]\\(#([^)]*)\\)");
   for (std::sregex_iterator it(guide->begin(), guide->end(), link), end; it != end; ++it) {

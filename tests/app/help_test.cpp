@@ -2,7 +2,10 @@
 
 #include "resources/commands.h"
 #include "resources/dialogs/shell.h"
+#include "resources/dialogs/views.h"
+#include "resources/messages/common.h"
 #include "shell/main_window.h"
+#include "shell/messages.h"
 #include "shell/programs.h"
 #include "tests/driver/app_test.h"
 
@@ -54,6 +57,27 @@ TEST_F(HelpTest, APressBesideTheBarButtons) {
   user.Click(bar, {4, bar.ClientRect().Center().y}, 0, ui::MouseButton::kRight);
   EXPECT_EQ(ShownHelpTopic(), "Printing");
   EXPECT_FALSE(InHelpMode());
+}
+
+// F1 on a numbered message opens the topic that helps with it, else the one about messages.
+TEST_F(HelpTest, AMessageOpensItsOwnTopic) {
+  PutFile(ProgramDir() / "vantrell.hlp",
+          "# Start\n## Messages\n<!-- contexts: 1805 -->\n"
+          "## View bar\n<!-- contexts: 1598 -->\n## Icons\n<!-- messages: 512 -->\n");
+  const Script help = [&](UserDialog box) {
+    user.Press(ui::Key::kF1);
+    box.Click("OK");
+  };
+  user.Menu("Tools", "Preferences > View Bar...", [&](UserDialog dlg) {
+    dlg.Type(res::view_bar_prefs::kIconDir, "/no/such/place");
+    dlg.Click("OK", help);
+    EXPECT_EQ(ShownHelpTopic(), "Icons");
+    user.Press(ui::Key::kF1);
+    EXPECT_EQ(ShownHelpTopic(), "View bar");
+    dlg.Click("Cancel");
+  });
+  Expecting({help}, [] { ShowPimMsg(kMsgSelectFromList); });
+  EXPECT_EQ(ShownHelpTopic(), "Messages");
 }
 
 TEST_F(HelpTest, AnyKeyClosesAboutAndRunStartsAUtility) {

@@ -169,6 +169,16 @@ TEST_F(FieldTest, ADataFileOpensAsOneArgument) {
               ElementsAre(ElementsAre("xdg-open", file), ElementsAre("viewer", "-r", file)));
 }
 
+// A long path shows the name of its file, where the box has room only for its end.
+TEST_F(FieldTest, ADataFileShowsTheEndOfItsPath) {
+  const std::string file = "/home/someone/.local/share/vantrell/tutor/letters/ltr00001.txt";
+  things = BuildClass("Things", {{"Letter", kDataFile}});
+  BuildObj(things, "It", {{"Letter", file}});
+  const UserDialog window = Open(things, "It");
+  EXPECT_EQ(window.Text(kDataFilePath), file);
+  EXPECT_EQ(window.Caret(kDataFilePath), file.size());
+}
+
 TEST_F(FieldTest, AnExcelCellShowsWhatTheSpreadsheetAnswers) {
   const ScopedValue hooks(detailHooks, detailHooks);
   CellReplyProc answer;

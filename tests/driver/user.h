@@ -51,6 +51,7 @@ class UserDialog {
 
   ui::Window Control(ui::ControlId id) const;  // Fails the test when there is none.
   std::string Text(ui::ControlId id) const;    // Of a list, the selected entry.
+  int Caret(ui::ControlId edit) const;
   std::vector<std::string> Entries(ui::ControlId list) const;
   std::vector<std::string> ShownEntries(ui::ControlId list) const;  // Those on its lines, whole.
   bool Checked(ui::ControlId id) const;

@@ -60,6 +60,10 @@ std::string UserDialog::Text(ui::ControlId id) const {
   return list ? ui::List(ui::PeerOf(list)).SelectedText() : control.Text();
 }
 
+int UserDialog::Caret(ui::ControlId edit) const {
+  return ui::Edit(ui::PeerOf(ui::WidgetOf(Control(edit)))).Caret();
+}
+
 std::vector<std::string> UserDialog::Entries(ui::ControlId list) const {
   const ui::Choices choices(ui::PeerOf(ui::WidgetOf(Control(list))));
   std::vector<std::string> entries;

@@ -10,7 +10,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/ui/application.h"
@@ -84,6 +86,36 @@ Dialog Adopt(DialogWidget* widget) {
   return dialog;
 }
 
+// Whether a window lies under a modal dialog in its chain of owners, so that it takes no input.
+bool IsBlockedBy(const QWindow& window, const QWidget& modal) {
+  for (const QWidget* owner = modal.parentWidget(); owner; owner = owner->parentWidget()) {
+    if (owner->window()->windowHandle() == &window) return true;
+  }
+  return false;
+}
+
+void TakeTheKeys(QWidget& dialog) {
+  dialog.raise();
+  dialog.activateWindow();
+}
+
+// A window manager may leave the keys with the window that was active when a dialog opened, or
+// give them to a window under it that is clicked. There they would do nothing, so the dialog on
+// top takes them back.
+void KeepTheKeysOnTop(QWindow* focused) {
+  if (modalStack.empty() || !focused) return;
+  QWidget* top = modalStack.back();
+  if (!IsBlockedBy(*focused, *top)) return;
+  QTimer::singleShot(0, top, [top] { TakeTheKeys(*top); });
+}
+
+void WatchTheFocus() {
+  static QPointer<QCoreApplication> watched;
+  if (watched == qApp) return;
+  watched = qApp;
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, KeepTheKeysOnTop);
+}
+
 void RunModal(QWidget& dialog, const std::function<bool()>& hasEnded) {
   const InProcedure running;
   // The hourglass of the work that asks must not hang over the question.
@@ -92,7 +124,9 @@ void RunModal(QWidget& dialog, const std::function<bool()>& hasEnded) {
   modalStack.push_back(&dialog);
   // Modal to its own chain of windows only, which leaves the help viewer usable.
   dialog.setWindowModality(Qt::WindowModal);
+  WatchTheFocus();
   dialog.show();
+  TakeTheKeys(dialog);
   if (TestSeams().runModal) TestSeams().runModal(dialog, hasEnded);
   while (!hasEnded()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   modalStack.pop_back();

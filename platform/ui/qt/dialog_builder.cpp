@@ -22,6 +22,7 @@ constexpr int kShortChars = 12;  // An edit or a combo box up to this wide does 
 constexpr int kDefaultChars = 26;
 constexpr int kDefaultListLines = 10;
 constexpr int kDefaultSpinChars = 4;
+constexpr int kButtonFrame = 4;  // The two edges of a push button.
 
 bool IsShort(const Node& node) {
   return node.kind == Node::kSpin || (node.width > 0 && node.width <= kShortChars);
@@ -68,6 +69,27 @@ class WholeRowsItem : public QWidgetItemV2 {
   }
 };
 
+bool CanTakeFocus(const QWidget& widget) {
+  return widget.isVisible() && widget.isEnabled() && widget.focusPolicy() & Qt::TabFocus;
+}
+
+// A label's mnemonic leads to its control or, when that is hidden or disabled, to the next one
+// beside it that can take the focus: to the minute of a time whose hour is not shown, say.
+bool LeadOn(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Shortcut) return false;
+  QWidget* control = static_cast<QLabel*>(watched)->buddy();
+  if (!control || control == watched || CanTakeFocus(*control)) return false;
+  const QWidget* beside = control->parentWidget();
+  for (QWidget* next = control->nextInFocusChain(); next != control;
+       next = next->nextInFocusChain()) {
+    if (beside->isAncestorOf(next) && CanTakeFocus(*next)) {
+      next->setFocus(Qt::ShortcutFocusReason);
+      break;
+    }
+  }
+  return true;
+}
+
 class Builder {
  public:
   explicit Builder(QWidget* root) : measures_(root->font()), radios_(new QButtonGroup(root)) {}
@@ -78,7 +100,10 @@ class Builder {
     if (node.Has(Node::kBold)) widget->setFont(ToQt(Font{.bold = true}));
     const std::shared_ptr<Peer> peer = node.id != 0 ? Attach(widget) : nullptr;
     if (peer) peer->id = node.id;
-    if (TakesFocus(node)) TakeLabel(widget, peer.get());
+    if (TakesFocus(node)) {
+      TakeLabel(widget, peer.get());
+      lastControl_ = widget;
+    }
     Configure(node, widget);
     if (node.Has(Node::kHidden)) Hide(widget, peer.get());
     return widget;
@@ -122,7 +147,7 @@ class Builder {
       case Node::kLabel: return ConfigureLabel(node, static_cast<QLabel*>(widget));
       case Node::kButton:
         // Room for a longer text that the program may give it, so that nothing moves then.
-        if (node.width > 0) widget->setMinimumWidth(CharsWide(node.width));
+        widget->setMinimumWidth(std::max(CharsWide(node.width), RoomyWidth(*widget)));
         return Button(PeerOf(widget)).SetDefault(node.Has(Node::kDefault));
       case Node::kRadio: return radios_->addButton(static_cast<QAbstractButton*>(widget));
       case Node::kEdit:
@@ -167,6 +192,12 @@ class Builder {
       box->addItem(
           new WholeRowsItem(Build(child, widget), atLeft ? Qt::AlignLeft : Qt::Alignment()));
       box->setStretch(box->count() - 1, Grows(child, way) ? 1 : 0);
+    }
+    // A label that ends a row, as in "When [5] &items are visible.", leads back to its control.
+    if (across && label_ && label_->parentWidget() == widget && lastControl_ &&
+        lastControl_->parentWidget() == widget) {
+      label_->setBuddy(lastControl_);
+      label_ = nullptr;
     }
     const bool endsInButtons =
         !node.children.empty() && node.children.back().kind == Node::kButtons;
@@ -221,6 +252,7 @@ class Builder {
     label->setMinimumSize(CharsWide(node.width), node.height * measures_.lineSpacing());
     if (node.text.find('&') == std::string_view::npos) return;
     label->setBuddy(label);  // Until its control comes.
+    new Watcher(label, LeadOn);
     label_ = label;
     labelHides_ = true;
   }
@@ -268,9 +300,18 @@ class Builder {
 
   int CharsWide(int count) const { return count * measures_.averageCharWidth(); }
 
+  // A push button whose text is its widest keeps a character's room on each side of it, where
+  // the style alone would leave the text touching the edges.
+  int RoomyWidth(const QWidget& button) const {
+    const QString text = static_cast<const QAbstractButton&>(button).text().remove('&');
+    const int roomy = measures_.horizontalAdvance(text) + CharsWide(2) + kButtonFrame;
+    return std::max(roomy, button.sizeHint().width());
+  }
+
   const QFontMetrics measures_;
   QButtonGroup* radios_;
   QLabel* label_ = nullptr;  // Waits for the control that it leads to.
+  QWidget* lastControl_ = nullptr;
   bool labelHides_ = false;
 };
 

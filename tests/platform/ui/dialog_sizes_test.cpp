@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 
 #include "platform/ui/dialog.h"
@@ -15,30 +16,6 @@ namespace vantrell {
 namespace {
 
 constexpr QSize kRoom{1000, 700};
-
-// The id of the Panel that a template has room in, or 0.
-int PanelIn(const res::Node& node) {
-  if (node.kind == res::Node::kPanel) return node.id;
-  for (const res::Node& child : node.children) {
-    if (const int id = PanelIn(child)) return id;
-  }
-  return 0;
-}
-
-std::string_view SpaceOf(std::string_view name) {
-  return name.substr(0, name.rfind("::"));
-}
-
-// The program fills a Panel with the templates without a caption beside its dialog.
-std::vector<const TemplateEntry*> PanelsFor(const TemplateEntry& host) {
-  std::vector<const TemplateEntry*> panels;
-  for (const TemplateEntry& entry : EveryDialogTemplate()) {
-    if (entry.layout->caption.empty() && SpaceOf(entry.name) == SpaceOf(host.name)) {
-      panels.push_back(&entry);
-    }
-  }
-  return panels;
-}
 
 struct Laid {
   QSize size;
@@ -55,6 +32,13 @@ std::vector<std::string> CutTexts(const QWidget& dialog) {
   for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
     if (button->isVisible() && button->width() < button->sizeHint().width()) {
       cut.push_back(button->text().toStdString());
+    }
+    // A push button's text stands clear of its edges.
+    const QFontMetrics measures(button->font());
+    const int room = measures.horizontalAdvance(QString(button->text()).remove('&')) +
+                     2 * measures.averageCharWidth();
+    if (button->isVisible() && qobject_cast<const QPushButton*>(button) && button->width() < room) {
+      cut.push_back(button->text().toStdString() + " (edge to edge)");
     }
   }
   return cut;
@@ -79,18 +63,13 @@ using DialogSizesTest = ToolkitTest;
 
 TEST_F(DialogSizesTest, EveryDialogFitsASmallScreenWithItsLargestPanelAndCutsNoText) {
   ASSERT_GT(EveryDialogTemplate().size(), 150);
-  for (const TemplateEntry& entry : EveryDialogTemplate()) {
-    std::vector<const TemplateEntry*> panels;
-    if (PanelIn(entry.layout->content)) panels = PanelsFor(entry);
-    if (panels.empty()) panels.push_back(nullptr);
-    for (const TemplateEntry* panel : panels) {
-      const Laid laid = Show(entry, panel);
-      const std::string what =
-          std::string(entry.name) + (panel ? " with " + std::string(panel->name) : "");
-      EXPECT_LE(laid.size.width(), kRoom.width()) << what;
-      EXPECT_LE(laid.size.height(), kRoom.height()) << what;
-      EXPECT_THAT(laid.cut, testing::IsEmpty()) << what;
-    }
+  for (const auto [entry, panel] : EveryShownTemplate()) {
+    const Laid laid = Show(*entry, panel);
+    const std::string what =
+        std::string(entry->name) + (panel ? " with " + std::string(panel->name) : "");
+    EXPECT_LE(laid.size.width(), kRoom.width()) << what;
+    EXPECT_LE(laid.size.height(), kRoom.height()) << what;
+    EXPECT_THAT(laid.cut, testing::IsEmpty()) << what;
   }
 }
 
