@@ -4,12 +4,18 @@
 
 namespace vantrell {
 
-NewFile::NewFile(const Path& path) {
+NewFile::NewFile(const Path& path, Kind kind) {
   if (os::RemoveFile(path)) file_ = os::File::Open(path, os::OpenMode::kCreateNew);
+  if (!file_ || kind == Kind::kNamed) return;
+  const bool ready = kind == Kind::kUnnamed ? os::RemoveFile(path) : file_->TryLock();
+  named_ = kind != Kind::kUnnamed || !ready;
+  if (ready) return;
+  if (named_) os::RemoveFile(path);
+  file_.reset();
 }
 
 NewFile::~NewFile() {
-  if (file_ && !kept_) os::RemoveFile(file_->path());
+  if (file_ && named_ && !kept_) os::RemoveFile(file_->path());
 }
 
 XfrResult NewFile::Append(ByteView bytes) {
