@@ -20,7 +20,8 @@ void ShowNumberedMsg(int number, std::string_view text, ui::MessageBox::Sign sig
 
 // While one lives, a box that only tells (it has no button but OK) goes to `defer` in place of
 // being shown, so that whatever waits for the work under way is not held until the user has read
-// it. Whoever defers shows the box later through PIMMESSAGEBOX. Questions are still asked at once.
+// it. Whoever defers shows the box later through PIMMESSAGEBOX. Questions are still asked at once,
+// and so is a box of a dialog that opens meanwhile: an empty `defer` shows every box.
 class DeferredBoxes {
  public:
   using Defer = std::function<void(const ui::MessageBox& box, int helpContext)>;
