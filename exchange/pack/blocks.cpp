@@ -7,11 +7,13 @@ namespace vantrell {
 NewFile::NewFile(const Path& path, Kind kind) {
   if (os::RemoveFile(path)) file_ = os::File::Open(path, os::OpenMode::kCreateNew);
   if (!file_ || kind == Kind::kNamed) return;
-  const bool ready = kind == Kind::kUnnamed ? os::RemoveFile(path) : file_->TryLock();
-  named_ = kind != Kind::kUnnamed || !ready;
-  if (ready) return;
-  if (named_) os::RemoveFile(path);
-  file_.reset();
+  if (kind == Kind::kMarker) {
+    // Where the host keeps no locks, a marker is never taken for a leftover.
+    std::ignore = file_->TryLock();
+    return;
+  }
+  named_ = !os::RemoveFile(path);
+  if (named_) file_.reset();
 }
 
 NewFile::~NewFile() {
