@@ -13,6 +13,7 @@
 #include "engine/values/time_of_day.h"
 #include "engine/values/time_of_exit.h"
 #include "exchange/databases/database_dialogs.h"
+#include "platform/os/file.h"
 #include "resources/messages/common.h"
 #include "resources/messages/shell.h"
 #include "shell/child_windows.h"
@@ -91,6 +92,9 @@ bool OpenDatabaseShell(Path directory) {
   DataDir = directory;
   NoDatabase = false;
   Today = GetToday();
+  // What a run that was killed left of its replacements. A database on a network drive is ours
+  // alone by now, so the ids of its processes are those of this machine's.
+  os::RemoveLeftoverReplacements(DataDir);
   if (LoadSchema()) {
     CreateMissingCalLytFile();
     LoadTaggedWnds();

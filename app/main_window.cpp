@@ -9,6 +9,7 @@
 #include "engine/values/date.h"
 #include "engine/values/intl.h"
 #include "platform/os/profile.h"
+#include "platform/os/program.h"
 #include "platform/ui/application.h"
 #include "resources/menus.h"
 #include "resources/strings/common.h"
@@ -113,7 +114,10 @@ void CreateMainWindow() {
   ui::OnKeyInDialogs(HELPPREPROCESS);
 
   mainData.emplace();
-  mainData->systemTimer.Start(kVTimerTick, DriveVTimers);
+  mainData->systemTimer.Start(kVTimerTick, [] {
+    DriveVTimers();
+    os::CollectEndedPrograms();
+  });
   AddVTimer(mainData->splashTimer, kSplashTime, EndSplash);
   PimMainWnd.Show();
 }

@@ -10,6 +10,7 @@
 #include "engine/settings/network_lock.h"
 #include "engine/settings/run_state.h"
 #include "engine/values/intl.h"
+#include "platform/os/file.h"
 #include "platform/os/program.h"
 #include "platform/ui/application.h"
 #include "resources/messages/shell.h"
@@ -33,7 +34,11 @@ void ApplyCommandLine(const CommandLine& line) {
 
 bool BeOnlyInstance() {
   instanceLock = os::TakeInstanceLock();
-  if (instanceLock) return true;
+  if (instanceLock) {
+    // What an earlier run that was killed left of its settings.
+    os::RemoveLeftoverReplacements(os::ConfigDir());
+    return true;
+  }
   if (!os::IsWritable(os::ConfigDir())) {
     ShowPimMsg(kMsgConfigNotWritten);
   } else if (!IsNetworkDrive(AppIni().PathValue(kStrKeyData))) {

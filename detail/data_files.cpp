@@ -53,9 +53,14 @@ void ViewDataFile(const Path& file) {
   }
   const std::string entry = os::WinIni(kStrExtensionsSection).PathValue(extension).native();
   if (!entry.empty()) return OpenWithEntry(document, entry, extension);
-  if (os::OpenDocument(document) != os::Launch::kStarted) {
+  // The desktop stands in for a missing entry, and its failure says the same, only later.
+  const auto noProgram = [extension] {
     ShowPimMsg(extension.empty() ? kMsgNoExtension : kMsgExtensionNotFound, extension);
-  }
+  };
+  const os::ProgramEnded ended = [noProgram](int exitCode) {
+    if (exitCode != 0) noProgram();
+  };
+  if (os::OpenDocument(document, ended) != os::Launch::kStarted) noProgram();
 }
 
 }  // namespace vantrell

@@ -5,6 +5,7 @@
 #include "resources/dialogs/jobs.h"
 #include "resources/messages/common.h"
 #include "resources/messages/databases.h"
+#include "resources/messages/impexp.h"
 #include "resources/strings/databases.h"
 #include "shell/messages.h"
 
@@ -41,15 +42,29 @@ void StartJob(const Dialog& dlg, std::function<void(Job&)> work) {
   });
 }
 
+namespace {
+
+template <typename... Args>
+bool RefusePath(const Message& message, const Args&... args) {
+  ui::Beep();
+  ShowPimMsg(message, args...);
+  return false;
+}
+
+}  // namespace
+
 bool CheckBackupFile(const FileDlgReq& request) {
   const Path& path = request.path;
   const std::string name = os::PathText(path);
+  // Only such a path is safe to ask about: one with a NUL in it would be taken for a shorter one.
+  if (!os::CanBeFileName(path)) {
+    if (request.use == ChooserUse::kExportFile) return RefusePath(kMsgInvalidFileName);
+    return RefusePath(kMsgCannotOpenOutput, name);
+  }
   if (os::FileSize(path).value_or(0) > 0 && !AskYesNo(kAskOverwriteFile, name)) return false;
   const bool mayReplace = !os::Exists(path) || (os::IsRegularFile(path) && os::IsWritable(path));
   if (mayReplace && os::FileReplacement::Begin(path)) return true;
-  ui::Beep();
-  ShowPimMsg(kMsgCannotOpenOutput, name);
-  return false;
+  return RefusePath(kMsgCannotOpenOutput, name);
 }
 
 }  // namespace vantrell

@@ -49,6 +49,8 @@ int GetHelpCtlId() {
 int RunDialog(const DialogTemplate& layout, const std::function<void(Dialog&)>& procedure) {
   WriteAuditMsg(kStrAuditDialogStart, layout.id);
   const HelpLevel level(layout.id);
+  // What the user does in the dialog is answered there.
+  const DeferredBoxes shownAtOnce(nullptr);
   Dialog dlg = Dialog::Create(layout);
   procedure(dlg);
   const int result = dlg.Run();

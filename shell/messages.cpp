@@ -1,13 +1,30 @@
 #include "shell/messages.h"
 
+#include <utility>
+
 #include "engine/audit.h"
 #include "resources/strings/common.h"
 #include "resources/strings/shell.h"
 #include "shell/dialogs.h"
 
 namespace vantrell {
+namespace {
+
+DeferredBoxes::Defer deferBoxes;
+
+}  // namespace
+
+DeferredBoxes::DeferredBoxes(Defer defer) : outer_(std::exchange(deferBoxes, std::move(defer))) {}
+
+DeferredBoxes::~DeferredBoxes() {
+  deferBoxes = std::move(outer_);
+}
 
 int PIMMESSAGEBOX(ui::MessageBox box, int helpContext, int messageNumber) {
+  if (deferBoxes && box.buttons.size() <= 1) {
+    deferBoxes(box, helpContext, messageNumber);
+    return 0;
+  }
   WriteAuditMsg(kStrAuditBoxStart);
   WriteAuditMsg(kStrAuditBoxText, box.text);
   if (box.caption.empty()) box.caption = kStrProductName;

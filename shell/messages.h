@@ -1,6 +1,7 @@
 // Message boxes. Each takes the arguments of its text's pattern.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/refusal.h"
@@ -17,6 +18,22 @@ enum class Answer { kYes, kNo, kCancel };
 int PIMMESSAGEBOX(ui::MessageBox box, int helpContext, int messageNumber = 0);
 
 void ShowNumberedMsg(int number, std::string_view text, ui::MessageBox::Sign sign);
+
+// While one lives, a box that only tells (it has no button but OK) goes to `defer` in place of
+// being shown, so that whatever waits for the work under way is not held until the user has read
+// it. Whoever defers shows the box later through PIMMESSAGEBOX. Questions are still asked at once,
+// and so is a box of a dialog that opens meanwhile: an empty `defer` shows every box.
+class DeferredBoxes {
+ public:
+  using Defer = std::function<void(const ui::MessageBox& box, int helpContext, int messageNumber)>;
+
+  explicit DeferredBoxes(Defer defer);
+  DeferredBoxes(const DeferredBoxes&) = delete;
+  ~DeferredBoxes();
+
+ private:
+  Defer outer_;
+};
 
 // The message with its number after it, as a warning or as plain information.
 template <typename... Args>

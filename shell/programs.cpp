@@ -39,10 +39,28 @@ bool RunProgram(os::Arguments arguments, bool inProgramDir, const Path& workingD
   if (inProgramDir && os::IsPlainFileName(arguments.front())) {
     arguments.front() = FindProgramFile(arguments.front()).value_or(arguments.front());
   }
-  const os::Launch outcome = os::StartProgram(arguments, workingDir);
+  os::ProgramEnded ended;
+  if (os::IsDocumentOpener(arguments.front())) {
+    ended = [name](int exitCode) {
+      if (exitCode != 0) ShowPimMsg(OpenerFailureMsg(exitCode), name);
+    };
+  }
+  const os::Launch outcome = os::StartProgram(arguments, workingDir, std::move(ended));
   if (outcome == os::Launch::kStarted) return true;
-  ShowPimMsg(outcome == os::Launch::kNotFound ? kMsgProgramNotFound : kMsgProgramNotLoaded, name);
+  ShowPimMsg(ProgramFailureMsg(outcome), name);
   return false;
+}
+
+const Message& ProgramFailureMsg(os::Launch outcome) {
+  return outcome == os::Launch::kNotFound ? kMsgProgramNotFound : kMsgProgramNotLoaded;
+}
+
+// A missing document, or a type that nothing handles, is a file or a component not found.
+const Message& OpenerFailureMsg(int exitCode) {
+  constexpr int kMissingDocument = 2;
+  constexpr int kNoHandler = 3;
+  const bool notFound = exitCode == kMissingDocument || exitCode == kNoHandler;
+  return notFound ? kMsgProgramNotFound : kMsgProgramNotLoaded;
 }
 
 }  // namespace vantrell

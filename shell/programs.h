@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/os/program.h"
+#include "resources/text.h"
 
 namespace vantrell {
 
@@ -21,6 +22,11 @@ uint64_t GetDiskFreeK(const Path& path);
 int DeleteFilesLike(const Path& directory, std::string_view pattern = "*");
 
 // Starts a program, looked for in the program directory first if asked. False after a message.
+// When the program is the desktop's opener, its failure is told when it has ended.
 bool RunProgram(os::Arguments arguments, bool inProgramDir = false, const Path& workingDir = {});
+
+// The message of a program that could not be started, or of the opener that ended in failure.
+const Message& ProgramFailureMsg(os::Launch outcome);
+const Message& OpenerFailureMsg(int exitCode);
 
 }  // namespace vantrell

@@ -25,14 +25,32 @@ constexpr size_t kMaxMessage = MessageBoxAct::kMaxMessage;
 constexpr ControlId kButtonIds[]{dlg_ids::kButton1, dlg_ids::kButton2, dlg_ids::kButton3,
                                  dlg_ids::kButton4};
 
+// A box that an action raised, with what it needs to be shown later.
+struct ToldBox {
+  std::string caption;
+  std::string text;
+  ui::MessageBox::Sign sign = ui::MessageBox::kWarning;
+  std::vector<std::string> buttons;
+  int helpContext = 0;
+  int messageNumber = 0;
+
+  int Show() const {
+    ui::MessageBox box{caption, text, sign};
+    for (const std::string& button : buttons) box.buttons.push_back(button);
+    return PIMMESSAGEBOX(box, helpContext, messageNumber);
+  }
+};
+
 struct PendingMsgBox {
   int agent = kNone;
   int action = kNone;  // The Message Box action's index.
   RuleFireCtx context;
+  std::optional<ToldBox> told;  // In place of the action's dialog.
 };
 
 std::deque<PendingMsgBox> pending;  // The first is the one on the screen, while one is.
 bool showing = false;
+int holding = 0;            // The HeldRuleBoxes that live.
 bool shownDropped = false;  // The actions after the box on the screen are not to run.
 ui::Dialog shownDlg;
 
@@ -90,8 +108,18 @@ void PostShowRuleMsgBox() {
 
 // Shows the first message that waits, and then runs the actions after it.
 void ShowRuleMsgBox() {
-  if (showing || pending.empty()) return;
+  if (showing || holding > 0 || pending.empty()) return;
   const PendingMsgBox box = pending.front();
+  if (box.told) {
+    {
+      const ScopedValue shown(showing, true);
+      box.told->Show();
+    }
+    shownDropped = false;
+    pending.pop_front();
+    if (!pending.empty()) PostShowRuleMsgBox();
+    return;
+  }
   const std::optional<Rule> rule = ReadRule(box.agent);
   bool cancelAll = false;
   int answer = 0;
@@ -114,17 +142,38 @@ void ShowRuleMsgBox() {
   if (!pending.empty()) PostShowRuleMsgBox();
 }
 
+bool Enqueue(PendingMsgBox box) {
+  if (std::ssize(pending) >= kMaxRuleMsgBoxes) return false;
+  pending.push_back(std::move(box));
+  if (showing) {
+    if (shownDlg) ShowPendingCount(shownDlg);
+  } else if (pending.size() == 1 && holding == 0) {
+    PostShowRuleMsgBox();
+  }
+  return true;
+}
+
 }  // namespace
 
 ActionResult QueueRuleMsgBox(const ActionCall& call) {
-  if (std::ssize(pending) >= kMaxRuleMsgBoxes) return ActionResult::kSkipRest;
-  pending.push_back({call.agent, call.index, call.context});
-  if (showing) {
-    ShowPendingCount(shownDlg);
-  } else if (pending.size() == 1) {
-    PostShowRuleMsgBox();
-  }
-  return ActionResult::kWaiting;
+  const bool queued = Enqueue({call.agent, call.index, call.context});
+  return queued ? ActionResult::kWaiting : ActionResult::kSkipRest;
+}
+
+// A box beyond the queue's limit is not shown; the log has what the agent did.
+HeldRuleBoxes::HeldRuleBoxes(int agent)
+    : deferred_([agent](const ui::MessageBox& box, int helpContext, int messageNumber) {
+        ToldBox told{std::string(box.caption), std::string(box.text), box.sign};
+        for (std::string_view button : box.buttons) told.buttons.emplace_back(button);
+        told.helpContext = helpContext;
+        told.messageNumber = messageNumber;
+        std::ignore = Enqueue({.agent = agent, .told = std::move(told)});
+      }) {
+  ++holding;
+}
+
+HeldRuleBoxes::~HeldRuleBoxes() {
+  if (--holding == 0 && !showing && !pending.empty()) PostShowRuleMsgBox();
 }
 
 int CountRuleMsgBoxes() {
@@ -136,7 +185,7 @@ void DropRuleMsgBoxes(std::optional<int> agent) {
   if (showing && dropped(pending.front())) shownDropped = true;
   const auto waiting = pending.begin() + (showing ? 1 : 0);
   pending.erase(std::remove_if(waiting, pending.end(), dropped), pending.end());
-  if (showing) ShowPendingCount(shownDlg);
+  if (showing && shownDlg) ShowPendingCount(shownDlg);
 }
 
 }  // namespace vantrell

@@ -11,6 +11,7 @@
 #include "resources/messages/shell.h"
 #include "resources/strings/agent_actions.h"
 #include "shell/messages.h"
+#include "shell/programs.h"
 
 namespace vantrell {
 namespace {
@@ -64,12 +65,19 @@ ActionResult DoApplicationLaunch(const ActionCall& call) {
       ExpandParts(call, SplitActionCommand(line), ApplicationLaunchAct::kMaxCommandLine,
                   ValueUse::kPathPart, ValueUse::kText, line);
   if (!command) return ActionResult::kFailed;
+  const std::string shown = JoinCommand(*command);
+  os::ProgramEnded ended;
+  if (!command->empty() && os::IsDocumentOpener(os::PathFromText(command->front()))) {
+    ended = [shown](int exitCode) {
+      if (exitCode != 0) ShowPimMsg(OpenerFailureMsg(exitCode), shown);
+    };
+  }
   // The window mode is kept, but the desktop decides how a program's window is shown.
-  const os::Launch launch =
-      command->empty() ? os::Launch::kNotFound : os::StartProgram(HostArguments(*command));
+  const os::Launch launch = command->empty()
+                                ? os::Launch::kNotFound
+                                : os::StartProgram(HostArguments(*command), {}, std::move(ended));
   if (launch == os::Launch::kStarted) return ActionResult::kDone;
-  const bool missing = launch == os::Launch::kNotFound;
-  ShowPimMsg(missing ? kMsgProgramNotFound : kMsgProgramNotLoaded, JoinCommand(*command));
+  ShowPimMsg(ProgramFailureMsg(launch), shown);
   return ActionResult::kFailed;
 }
 

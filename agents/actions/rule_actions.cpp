@@ -118,6 +118,7 @@ bool RunRuleActions(int agent, int firstAction, const RuleFireCtx& context) {
     LogRuleMsg(agent, kStrLogActionError);
     return false;
   }
+  const HeldRuleBoxes held(agent);
   ShowAgentBusy();
   if (firstAction == 0) LogRuleMsg(agent, kStrAgentFired);
   for (int index = firstAction; index < kRuleActions; ++index) {

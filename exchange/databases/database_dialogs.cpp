@@ -6,6 +6,7 @@
 #include "exchange/databases/backup_dialogs.h"
 #include "exchange/databases/database_dirs.h"
 #include "exchange/databases/edit_database.h"
+#include "exchange/pack/transfer_file.h"
 #include "platform/ui/application.h"
 #include "resources/dialogs/databases.h"
 #include "resources/messages/common.h"
@@ -55,6 +56,7 @@ DbState CheckDbUsable(const Path& dir, const Message& whenLocked) {
     case DbState::kLocked: ShowPimMsg(whenLocked, os::PathText(dir)); break;
     case DbState::kOtherVersion: ShowPimMsg(kMsgOldDataVersion); break;
     case DbState::kNoRoom: ShowPimMsg(kMsgNoRoomToOpenDb); break;
+    case DbState::kHalfRestored: ShowPimMsg(kMsgHalfRestored, os::PathText(dir)); break;
   }
   return state;
 }
@@ -132,6 +134,12 @@ void Restore(const Dialog& dlg, const Selection& database, int& toOpen) {
   const Path& dir = database.dir;
   if (database.IsActive()) return ShowPimMsg(kMsgRestoreIntoActive);
   if (!os::IsDirectory(dir)) return ShowPimMsg(kMsgDbDirMissing, os::PathText(dir));
+  if (IsHalfRestored(dir)) {
+    if (!AskYesNo(kAskRestoreAgain, os::PathText(dir))) return;
+    if (const ui::WaitCursor hourglass; !EmptyHalfRestored(dir)) {
+      return ShowPimMsg(kMsgNotDeleted, os::PathText(dir));
+    }
+  }
   if (HoldsAnyFile(dir)) return ShowPimMsg(kMsgRestoreIntoFiles, os::PathText(dir));
   if (RestoreDatabase(dir) && AskYesNo(kAskOpenDatabase)) EndToOpen(dlg, database, toOpen);
 }

@@ -5,6 +5,7 @@
 #include "engine/files/data_file.h"
 #include "engine/settings/network_lock.h"
 #include "engine/settings/reserved_dirs.h"
+#include "exchange/pack/transfer_file.h"
 
 namespace vantrell {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr uint64_t kLeastFreeSpace = 6144;
 
 DbState CheckContents(const Path& dir) {
+  if (IsHalfRestored(dir)) return DbState::kHalfRestored;
   const std::optional<os::File> categories =
       OpenDataFileAt(os::FindNoCase(dir, kClassFile), DataMode::kRead);
   if (categories && ReadFileVersion(*categories) != kDataVersion) return DbState::kOtherVersion;

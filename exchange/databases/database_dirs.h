@@ -5,7 +5,7 @@
 
 namespace vantrell {
 
-enum class DbState { kUsable, kMissing, kLocked, kOtherVersion, kNoRoom };
+enum class DbState { kUsable, kMissing, kLocked, kOtherVersion, kNoRoom, kHalfRestored };
 
 // Takes the database's lock, and keeps it only when the answer is kUsable.
 [[nodiscard]] DbState LockUsableDb(const Path& dir);

@@ -117,7 +117,7 @@ XfrResult BackupDirToFile(const Path& dir, const Path& xfrFile, const KeepGoing&
   if (XfrResult listed = ListFiles(dir, "", xfrFile, files); !listed) return listed;
   if (files.empty()) return XfrResult::Stopped();
 
-  NewFile gathered(dir / kGatheredFile);
+  NewFile gathered(dir / kGatheredFile, NewFile::Kind::kUnnamed);
   if (!gathered.IsOpen()) return XfrResult::Failed(kMsgCannotOpenTempOutput, dir / kGatheredFile);
   if (XfrResult result = GatherFiles(files, gathered, keepGoing); !result) return result;
   return PackFile(gathered, static_cast<int>(files.size()), xfrFile, keepGoing);

@@ -35,8 +35,14 @@ XfrResult ForEachBlock(const FileRange& range, const KeepGoing& keepGoing, auto 
 // Writes a file from its start, and removes it again unless it is kept.
 class NewFile {
  public:
+  enum class Kind {
+    kNamed,
+    kUnnamed,  // Its name goes as soon as it is open, so that not even a kill leaves it behind.
+    kMarker,   // Locked while it is open; left behind by a kill, it says so (IsHalfRestored).
+  };
+
   // Whatever had the name is removed rather than opened, so a link is never written through.
-  explicit NewFile(const Path& path);
+  explicit NewFile(const Path& path, Kind kind = Kind::kNamed);
   NewFile(const NewFile&) = delete;
   ~NewFile();
 
@@ -50,6 +56,7 @@ class NewFile {
  private:
   std::optional<os::File> file_;
   uint64_t size_ = 0;
+  bool named_ = true;
   bool kept_ = false;
 };
 

@@ -157,12 +157,30 @@ XfrResult RestoreFromXfr(const Path& xfrFile, const Path& dir, const KeepGoing& 
   const std::optional<XfrHdr> header = ReadPackedHeader(*packed);
   if (!header) return XfrResult::Failed(kMsgNotABackup, xfrFile);
 
-  NewFile gathered(dir / kGatheredFile);
+  NewFile gathered(dir / kGatheredFile, NewFile::Kind::kMarker);
   if (!gathered.IsOpen()) return XfrResult::Failed(kMsgCannotOpenTempOutput, dir / kGatheredFile);
   if (XfrResult result = Unpack(*packed, header->length, gathered, keepGoing); !result) {
     return result;
   }
   return SplitGathered(gathered, xfrFile, dir, keepGoing);
+}
+
+bool IsHalfRestored(const Path& dir) {
+  std::optional<os::File> gathered = os::File::Open(dir / kGatheredFile, os::OpenMode::kRead);
+  return gathered && gathered->TryLock();
+}
+
+bool EmptyHalfRestored(const Path& dir) {
+  bool emptied = true;
+  for (const os::DirEntry& entry : os::ListDirectory(dir).value_or(std::vector<os::DirEntry>())) {
+    const Path path = dir / entry.name;
+    if (entry.kind == os::DirEntry::Kind::kDirectory) {
+      emptied = EmptyHalfRestored(path) && os::RemoveEmptyDirectory(path) && emptied;
+    } else if (entry.kind != os::DirEntry::Kind::kLink) {
+      emptied = os::RemoveFile(path) && emptied;
+    }
+  }
+  return emptied;
 }
 
 }  // namespace vantrell

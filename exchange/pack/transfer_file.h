@@ -39,4 +39,11 @@ inline const KeepGoing kNeverCancel = [] { return true; };
 [[nodiscard]] XfrResult RestoreFromXfr(const Path& xfrFile, const Path& dir,
                                        const KeepGoing& keepGoing = kNeverCancel);
 
+// Whether the directory holds what a restore left that was stopped by force, a kill say: the
+// gathered file of a restore that no running program carries on.
+bool IsHalfRestored(const Path& dir);
+// Removes what such a restore wrote: every file of the directory and of its subdirectories, and
+// the subdirectories themselves. Links are left as they are. False when something stayed.
+[[nodiscard]] bool EmptyHalfRestored(const Path& dir);
+
 }  // namespace vantrell

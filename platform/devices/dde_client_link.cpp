@@ -1,5 +1,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusVirtualObject>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -29,10 +30,32 @@ DdeAnswer ReadAnswer(DdeVerb verb, const QDBusMessage& reply) {
   return answer;
 }
 
+// A client is nobody's server: whatever a partner asks of our side of a conversation is
+// refused with code 0, so that it hears no at once rather than that nothing is there.
+class Refuser : public QDBusVirtualObject {
+ public:
+  QString introspect(const QString&) const override { return {}; }
+
+  bool handleMessage(const QDBusMessage& message, const QDBusConnection& bus) override {
+    if (!message.interface().isEmpty() && message.interface() != kInterface) return false;
+    const bool ours = std::ranges::any_of(
+        kMethods, [&](const Method& method) { return message.member() == method.name; });
+    if (!ours) return false;
+    if (message.isReplyRequired()) bus.send(message.createErrorReply(kRefusedError, "0"));
+    return true;
+  }
+};
+
 class BusClient : public DdeClientLink {
  public:
   BusClient(QString service, QString topic, Handlers handlers)
-      : service_(std::move(service)), topic_(std::move(topic)), handlers_(std::move(handlers)) {}
+      : service_(std::move(service)), topic_(std::move(topic)), handlers_(std::move(handlers)) {
+    if (IsOpen()) connection_.bus().registerVirtualObject(kObjectPath, &refuser_);
+  }
+
+  ~BusClient() override {
+    if (IsOpen()) connection_.bus().unregisterObject(kObjectPath);
+  }
 
   bool IsOpen() const { return connection_.IsOpen(); }
 
@@ -93,6 +116,7 @@ class BusClient : public DdeClientLink {
   const QString topic_;
   const Handlers handlers_;
   QString partner_;  // The connection that had the application's name when we initiated.
+  Refuser refuser_;
   Connection connection_;
   QObject context_;  // Owns the calls and timers that are under way.
 };

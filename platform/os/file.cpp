@@ -1,6 +1,7 @@
 #include "platform/os/file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,23 @@ namespace {
 
 bool Allowed(FileCall call, const Path& path) {
   return !TestSeams().allowCall || TestSeams().allowCall(call, path);
+}
+
+constexpr char kReplacementName[] = ".vantrell-%d-%d.tmp";
+constexpr char kReplacementStart[] = ".vantrell-%d-%d";
+constexpr char kOwnDescriptors[] = "/proc/self/fd";
+
+// The process whose replacement has the name, or 0.
+int OwnerOfReplacement(const std::string& name) {
+  int owner = 0;
+  int serial = 0;
+  const bool matches = std::sscanf(name.c_str(), kReplacementStart, &owner, &serial) == 2 &&
+                       Format(kReplacementName, owner, serial) == name;
+  return matches ? owner : 0;
+}
+
+bool IsRunning(int process) {
+  return ::kill(process, 0) == 0 || errno == EPERM;
 }
 
 int OpenFlags(OpenMode mode) {
@@ -118,22 +136,31 @@ bool File::TryLock() {
 
 std::optional<FileReplacement> FileReplacement::Begin(const Path& target) {
   static int serial = 0;
-  const Path beside = target.parent_path() / Format(".vantrell-%d-%d.tmp", ::getpid(), ++serial);
-  std::optional<File> file = File::Open(beside, OpenMode::kCreateNew);
-  if (!file) return std::nullopt;
-  if (struct stat old{}; ::stat(target.c_str(), &old) == 0) {
-    ::chmod(beside.c_str(), old.st_mode & 0777);
+  const Path dir = target.parent_path();
+  const Path beside = dir / Format(kReplacementName, ::getpid(), ++serial);
+  if (!Allowed(FileCall::kCreate, beside)) return std::nullopt;
+  // The name is given through /proc at the commit.
+  bool named = ::access(kOwnDescriptors, X_OK) != 0;
+  int descriptor = -1;
+  if (!named) {
+    descriptor = ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    named = descriptor < 0;
   }
-  return FileReplacement(std::move(*file), target);
+  if (named) descriptor = ::open(beside.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (descriptor < 0) return std::nullopt;
+  if (struct stat old{}; ::stat(target.c_str(), &old) == 0)
+    ::fchmod(descriptor, old.st_mode & 0777);
+  return FileReplacement(File(descriptor, beside), target, named);
 }
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept
     : file_(std::exchange(other.file_, std::nullopt)),
       target_(std::move(other.target_)),
+      named_(other.named_),
       appended_(other.appended_) {}
 
 FileReplacement::~FileReplacement() {
-  if (file_) RemoveFile(file_->path());
+  if (file_ && named_) RemoveFile(file_->path());
 }
 
 bool FileReplacement::Append(ByteView bytes) {
@@ -143,9 +170,26 @@ bool FileReplacement::Append(ByteView bytes) {
 }
 
 bool FileReplacement::Commit() {
-  if (!file_->Sync() || !RenameFile(file_->path(), target_)) return false;
+  if (!file_->Sync()) return false;
+  if (!named_) {
+    const std::string own = Format("%s/%d", kOwnDescriptors, file_->descriptor_);
+    if (::linkat(AT_FDCWD, own.c_str(), AT_FDCWD, file_->path().c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      return false;
+    }
+    named_ = true;
+  }
+  if (!RenameFile(file_->path(), target_)) return false;
   file_.reset();
   return true;
+}
+
+void RemoveLeftoverReplacements(const Path& dir) {
+  for (const DirEntry& entry : ListDirectory(dir).value_or(std::vector<DirEntry>())) {
+    const int owner = OwnerOfReplacement(entry.name);
+    if (entry.kind == DirEntry::Kind::kFile && owner > 0 && !IsRunning(owner)) {
+      RemoveFile(dir / entry.name);
+    }
+  }
 }
 
 std::optional<Bytes> ReadFile(const Path& path) {

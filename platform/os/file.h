@@ -47,6 +47,7 @@ class File {
   [[nodiscard]] bool TryLock();
 
  private:
+  friend class FileReplacement;
   File(int descriptor, Path path) : descriptor_(descriptor), path_(std::move(path)) {}
 
   int descriptor_;
@@ -54,7 +55,9 @@ class File {
 };
 
 // The next contents of a file, written beside it. Until Commit() succeeds the old file is
-// untouched, and a replacement that is never committed removes itself.
+// untouched, and a replacement that is never committed removes itself. Where the host allows, it
+// has no name until then, so that not even a kill leaves it behind; else its name carries the
+// process's id, for RemoveLeftoverReplacements().
 class FileReplacement {
  public:
   [[nodiscard]] static std::optional<FileReplacement> Begin(const Path& target);
@@ -67,12 +70,17 @@ class FileReplacement {
   [[nodiscard]] bool Commit();
 
  private:
-  FileReplacement(File file, Path target) : file_(std::move(file)), target_(std::move(target)) {}
+  FileReplacement(File file, Path target, bool named)
+      : file_(std::move(file)), target_(std::move(target)), named_(named) {}
 
-  std::optional<File> file_;
+  std::optional<File> file_;  // Its path is the name that it has, or will have, beside the target.
   Path target_;
+  bool named_;
   uint64_t appended_ = 0;
 };
+
+// Removes the named replacements in the directory that processes which no longer run have left.
+void RemoveLeftoverReplacements(const Path& dir);
 
 [[nodiscard]] std::optional<Bytes> ReadFile(const Path& path);
 [[nodiscard]] std::optional<std::string> ReadTextFile(const Path& path);  // The bytes as they are.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdlib>
 
 #include "platform/os/code_page.h"
@@ -63,6 +64,15 @@ Path AbsolutePath(const Path& path) {
 bool IsPlainFileName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == name.npos &&
          name.find('\0') == name.npos;
+}
+
+bool CanBeFileName(const Path& path) {
+  const std::string& whole = path.native();
+  if (whole.find('\0') != whole.npos || whole.size() >= PATH_MAX) return false;
+  if (!IsPlainFileName(path.filename().native()) || IsDirectory(path)) return false;
+  const Path dir = path.has_parent_path() ? path.parent_path() : Path(".");
+  const long maxName = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  return path.filename().native().size() <= static_cast<size_t>(maxName > 0 ? maxName : NAME_MAX);
 }
 
 bool Exists(const Path& path) {

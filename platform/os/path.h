@@ -23,6 +23,9 @@ Path PathFromText(std::string_view text);
 Path AbsolutePath(const Path& path);
 // One name inside a directory: not empty, no separator of either kind, not "." or "..".
 bool IsPlainFileName(std::string_view name);
+// Whether the host would take the path for a file: no NUL in it, not a directory, and neither its
+// last name nor the whole too long.
+bool CanBeFileName(const Path& path);
 
 bool Exists(const Path& path);
 bool IsDirectory(const Path& path);

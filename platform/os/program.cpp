@@ -13,11 +13,37 @@
 namespace vantrell::os {
 namespace {
 
-// Programs we have started. Those that have ended are collected at the next start.
-std::vector<pid_t> started;
+constexpr char kDocumentOpener[] = "xdg-open";
+constexpr int kSignalled = 128;
 
-bool Spawn(const Path& program, Arguments arguments, const Path& workingDir) {
-  std::erase_if(started, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
+struct StartedProgram {
+  pid_t child;
+  ProgramEnded ended;  // May be empty.
+};
+
+// Programs we have started and that have not been collected yet.
+std::vector<StartedProgram> started;
+
+// Collects those that have ended, and gives the calls that are owed for them.
+std::vector<std::function<void()>> TakeEnded() {
+  std::vector<std::function<void()>> owed;
+  std::erase_if(started, [&](const StartedProgram& program) {
+    int status = 0;
+    if (::waitpid(program.child, &status, WNOHANG) == 0) return false;
+    const int code = WIFEXITED(status)     ? WEXITSTATUS(status)
+                     : WIFSIGNALED(status) ? kSignalled + WTERMSIG(status)
+                                           : kSignalled;
+    if (program.ended) owed.push_back([ended = program.ended, code] { ended(code); });
+    return true;
+  });
+  return owed;
+}
+
+bool Spawn(const Path& program, Arguments arguments, const Path& workingDir, ProgramEnded ended) {
+  // Those whose end someone waits for are left to CollectEndedPrograms().
+  std::erase_if(started, [](const StartedProgram& program) {
+    return !program.ended && ::waitpid(program.child, nullptr, WNOHANG) != 0;
+  });
 
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -39,7 +65,7 @@ bool Spawn(const Path& program, Arguments arguments, const Path& workingDir) {
   if (::posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), environ) != 0) {
     return false;
   }
-  started.push_back(child);
+  started.push_back({child, std::move(ended)});
   return true;
 }
 
@@ -75,7 +101,7 @@ std::optional<Path> FindProgram(const Path& name) {
   return std::nullopt;
 }
 
-Launch StartProgram(const Arguments& arguments, const Path& workingDir) {
+Launch StartProgram(const Arguments& arguments, const Path& workingDir, ProgramEnded ended) {
   if (arguments.empty()) return Launch::kNotFound;
   if (TestLauncher()) return TestLauncher()(arguments);
   const Path name = arguments.front();
@@ -83,11 +109,20 @@ Launch StartProgram(const Arguments& arguments, const Path& workingDir) {
   if (!program) {
     return name.has_parent_path() && Exists(name) ? Launch::kNotExecutable : Launch::kNotFound;
   }
-  return Spawn(*program, arguments, workingDir) ? Launch::kStarted : Launch::kFailed;
+  return Spawn(*program, arguments, workingDir, std::move(ended)) ? Launch::kStarted
+                                                                  : Launch::kFailed;
 }
 
-Launch OpenDocument(const Path& document) {
-  return StartProgram({"xdg-open", AbsolutePath(document)});
+Launch OpenDocument(const Path& document, ProgramEnded ended) {
+  return StartProgram({kDocumentOpener, AbsolutePath(document)}, {}, std::move(ended));
+}
+
+bool IsDocumentOpener(const Path& program) {
+  return program.filename() == kDocumentOpener;
+}
+
+void CollectEndedPrograms() {
+  for (const std::function<void()>& call : TakeEnded()) call();
 }
 
 std::function<Launch(const Arguments&)>& TestLauncher() {

@@ -21,10 +21,20 @@ Arguments SplitCommandLine(std::string_view line);
 // A name without a separator is looked for along PATH.
 std::optional<Path> FindProgram(const Path& name);
 
-// The program runs on its own and outlives ours.
-Launch StartProgram(const Arguments& arguments, const Path& workingDir = {});
-// Opens a document in whatever the desktop has for it.
-Launch OpenDocument(const Path& document);
+// Hears the exit code of a program that has ended; one that a signal ended gives 128 + its number.
+using ProgramEnded = std::function<void(int exitCode)>;
+
+// The program runs on its own and outlives ours. When `ended` is given, CollectEndedPrograms()
+// calls it once the program has ended.
+Launch StartProgram(const Arguments& arguments, const Path& workingDir = {},
+                    ProgramEnded ended = {});
+// Opens a document in whatever the desktop has for it, through its opener.
+Launch OpenDocument(const Path& document, ProgramEnded ended = {});
+// The desktop's opener of documents ends at once, with an exit code that says whether it found a
+// program for the document: 2 the document is missing, 3 nothing handles its type, 4 it failed.
+bool IsDocumentOpener(const Path& program);
+// Collects the programs that have ended and tells those who asked. Never waits.
+void CollectEndedPrograms();
 
 // When a test sets this, it is called in place of starting anything.
 std::function<Launch(const Arguments&)>& TestLauncher();

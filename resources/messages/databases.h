@@ -21,6 +21,10 @@ inline constexpr Message kMsgRestoreIntoActive{
 inline constexpr Message kMsgRestoreIntoFiles{
     244,
     "The directory '%s' contains files.  A backup can be restored only into an empty directory."};
+inline constexpr Message kMsgHalfRestored{
+    245,
+    "The restore into '%s' did not complete.  Choose Restore in Manage Database to restore the "
+    "backup again."};
 inline constexpr Message kMsgDeleteActiveDb{
     300, "You cannot delete the active database.  Open another database first."};
 inline constexpr Message kMsgTooManyDatabases{
@@ -50,6 +54,10 @@ inline constexpr Message kMsgDbNotRemoved{
 inline constexpr Question kAskOpenDatabase{821, 1834, "Do you want to open this database?"};
 inline constexpr Question kAskDeleteAllData{
     822, 1843, "Do you want to DELETE ALL DATA AND SUBDIRECTORIES in the directory '%s'?"};
+inline constexpr Question kAskRestoreAgain{
+    823, 1843,
+    "The restore into '%s' did not complete.  Do you want to delete the files that it wrote and "
+    "restore again?"};
 inline constexpr int kDeleteDatabaseHelp = 1853;
 
 }  // namespace vantrell

@@ -33,6 +33,7 @@ inline constexpr Message kMsgNameNotMapped{
 inline constexpr Message kMsgImpTplCategoryGone{
     282, "Delete this import template.  It is associated with a category that no longer exists."};
 inline constexpr Message kMsgNotASample{283, "The specified file is not a '%s' file."};
+inline constexpr Message kMsgInvalidFileName{505, "Enter a valid file name."};
 inline constexpr Message kMsgDbfTypeConflict{
     284,
     "The dBase field '%s' cannot be imported into the Vantrell field '%s'.  They are of "

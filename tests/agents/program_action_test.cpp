@@ -1,4 +1,6 @@
+#include "exchange/dde/conversations/server.h"
 #include "tests/agents/action_test.h"
+#include "tests/dde_peers/dde_caller.h"
 #include "tests/dde_peers/dde_partner.h"
 
 namespace vantrell {
@@ -16,14 +18,18 @@ class ProgramActionTest : public ActionTest {
     return Add(rule);
   }
 
-  int AddSendDde(const std::string& commands, bool runIfNecessary = false) {
+  Rule SendDdeRule(const std::string& commands, bool runIfNecessary = false) {
     Rule rule = NewRule({}, commands + (runIfNecessary ? " at once" : ""));
     rule.record.actions[0] = Action(SendDdeAct{.runIfNecessary = runIfNecessary,
                                                .program = Str(rule, "/opt/scribe"),
                                                .application = Str(rule, "Scribe"),
                                                .topic = Str(rule, "System"),
                                                .commands = Str(rule, commands)});
-    return Add(rule);
+    return rule;
+  }
+
+  int AddSendDde(const std::string& commands, bool runIfNecessary = false) {
+    return Add(SendDdeRule(commands, runIfNecessary));
   }
 
   void SetUp() override {
@@ -74,6 +80,38 @@ TEST_F(ProgramActionTest, StartsThePartnerOnlyWhenAsked) {
   Fire(AddSendDde("[Hello]", true));
   ASSERT_TRUE(scribe && Eventually([&] { return scribe->ended == 1; }));
   EXPECT_THAT(scribe->commands, ElementsAre("[Hello]"));
+}
+
+TEST_F(ProgramActionTest, ADdeCallerIsAnsweredBeforeTheBoxOfAnAgentThatItFired) {
+  PrivateBus bus;
+  StartDdeServer();
+  Rule onSave = SendDdeRule("[Saved]");
+  onSave.record.trigger = {
+      .category = people, .filter = {.category = people}, .data = SaveItemTrig{.onEdit = true}};
+  Add(onSave);
+  Rule onMessage = SendDdeRule("[Rung]");
+  onMessage.record.trigger = OnDdeMessage("ring");
+  Add(onMessage);
+
+  DdeCaller caller("GetData");
+  ASSERT_TRUE(caller.connected());
+  for (const char* command :
+       {"[EditItem(People, \"Baker, Ann\", City, Rome)]", "[FireTrigger(ring)]"}) {
+    // The box comes while the answer is on its way, or after it has come.
+    std::optional<std::string> answer;
+    const auto answered = [&] { return answer.has_value(); };
+    const Script afterTheAnswer = [&](UserDialog box) {
+      EXPECT_TRUE(Eventually(answered)) << command;
+      InfoBox(262)(box);
+    };
+    Expecting({afterTheAnswer}, [&] {
+      caller.Send(dev::DdeVerb::kExecute, "", command,
+                  [&](const std::string& text) { answer = text; });
+      EXPECT_TRUE(Eventually(answered));
+    });
+    EXPECT_EQ(answer, "");
+  }
+  EXPECT_EQ(caller.Request("[GetField(People, \"Baker, Ann\", City)]"), "Rome");
 }
 
 }  // namespace

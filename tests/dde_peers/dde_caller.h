@@ -1,6 +1,7 @@
 // Another program that talks to Vantrell by DDE, one call at a time. It needs the toolkit.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ class DdeCaller {
   std::string Call(dev::DdeVerb verb, std::string_view item, std::string_view text);
   std::string Request(std::string_view item) { return Call(dev::DdeVerb::kRequest, item, {}); }
   std::string Execute(std::string_view text) { return Call(dev::DdeVerb::kExecute, {}, text); }
+  // Does not wait: `answered` hears what Call() would give, while the message loop runs.
+  void Send(dev::DdeVerb verb, std::string_view item, std::string_view text,
+            std::function<void(const std::string&)> answered);
 
  private:
   std::unique_ptr<dev::DdeClientLink> link_;

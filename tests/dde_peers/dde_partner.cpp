@@ -1,5 +1,7 @@
 #include "tests/dde_peers/dde_partner.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -30,6 +32,23 @@ void DdePartner::SendData(const std::string& item, const std::string& text) {
 
 void DdePartner::Terminate() {
   link_->SendTerminated(lastPeer_, lastTopic_);
+}
+
+std::string DdePartner::CallClient(dev::DdeVerb verb) {
+  static constexpr const char* kNames[] = {"Initiate", "Request",  "Execute",  "Poke",
+                                           "Advise",   "Unadvise", "Terminate"};
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(QString::fromStdString(lastPeer_), "/org/vantrell/Dde",
+                                     "org.vantrell.Dde", kNames[static_cast<int>(verb)]);
+  call << QString::fromStdString(lastTopic_);
+  if (verb == dev::DdeVerb::kPoke || verb == dev::DdeVerb::kRequest) call << "[a]";
+  if (verb == dev::DdeVerb::kPoke || verb == dev::DdeVerb::kExecute) call << "[b]";
+  const QDBusConnection bus = QDBusConnection::connectToBus(
+      qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), "dde-partner-callback");
+  const QDBusMessage reply = bus.call(call, QDBus::BlockWithGui);
+  if (reply.type() != QDBusMessage::ErrorMessage) return "";
+  if (reply.errorName() != "org.vantrell.Dde.Refused") return reply.errorName().toStdString();
+  return "refused " + reply.errorMessage().toStdString();
 }
 
 dev::DdeAnswer DdePartner::Answer(const std::string& peer, const dev::DdeCall& call) {

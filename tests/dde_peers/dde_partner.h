@@ -29,6 +29,9 @@ class DdePartner {
   // These go to the client that called last, on the topic of that call.
   void SendData(const std::string& item, const std::string& text);
   void Terminate();
+  // Calls that client back on its own connection, with the topic and an item or text where the
+  // call has them: the answer as DdeCaller gives it.
+  std::string CallClient(dev::DdeVerb verb);
 
   std::vector<std::string> topics;  // Those that it takes.
   // Answers all but Initiate and Terminate. Unset, everything is accepted.

@@ -3,6 +3,8 @@
 #include "engine/files/data_file.h"
 #include "engine/settings/database_list.h"
 #include "engine/settings/network_lock.h"
+#include "exchange/pack/transfer_file.h"
+#include "exchange/pack/xfr_format.h"
 #include "resources/dialogs/jobs.h"
 #include "tests/driver/app_test.h"
 #include "tests/exchange/dialogs/scripts.h"
@@ -99,6 +101,32 @@ TEST_F(DatabasesTest, BacksUpAndRestoresIntoAnEmptyDatabase) {
   });
   EXPECT_EQ(DataDir, copy);
   EXPECT_THAT(NamesOf(0), ElementsAre("Emma"));
+}
+
+TEST_F(DatabasesTest, AHalfRestoredDatabaseIsSaidToBeOneUntilItIsRestoredAgain) {
+  BuildObj(BuildClass("Books"), "Emma");
+  const Path backup = home / "data.xfr";
+  ASSERT_TRUE(BackupDirToFile(DataDir, backup));
+  const Path copy = Register("Copy");
+  // What a restore leaves that was killed while it wrote the files.
+  PutFile(copy / kGatheredFile, "QZF11");
+  PutFile(MakeDir("Copy/extra") / "one", "");
+
+  user.Menu("File", "Open Database...", [](UserDialog dlg) {
+    dlg.DoubleClick(kList, "Copy", InfoBox(245));
+    dlg.Click("Cancel");
+  });
+  user.Menu("File", "Manage Database...", [&](UserDialog dlg) {
+    dlg.Pick(kList, "Copy");
+    dlg.Click("Restore", Box("did not complete", "No"));
+    EXPECT_TRUE(os::Exists(copy / "extra" / "one"));
+    dlg.Click("Restore", Box("did not complete", "Yes"), ChoosesFile(backup),
+              Completes("Restore Completed"), Box("open this database", "Yes"));
+  });
+  EXPECT_EQ(DataDir, copy);
+  EXPECT_THAT(NamesOf(0), ElementsAre("Emma"));
+  EXPECT_FALSE(os::Exists(copy / "extra"));
+  EXPECT_FALSE(IsHalfRestored(copy));
 }
 
 TEST_F(DatabasesTest, ADatabaseInUseElsewhereCannotBeOpened) {

@@ -2,6 +2,7 @@
 
 #include "resources/dialogs/jobs.h"
 #include "tests/driver/app_test.h"
+#include "tests/support/sandbox.h"
 
 namespace vantrell {
 namespace {
@@ -17,6 +18,21 @@ TEST_F(JobDialogTest, CancelReachesTheWorkAndClosesTheDialog) {
     EXPECT_EQ(job.dialog().Label(res::job::kState).Text(), "Canceling . . .");
   };
   EXPECT_EQ(DISPLAYDLGPARAM(res::job::kImportDialog, StartJob, work), 0);
+}
+
+TEST_F(JobDialogTest, AFileToWriteMustBeOneThatTheHostTakes) {
+  PutFile(home / "a", "kept");
+  const Path longName = home / std::string(300, 'x');
+  const Path withNul = home / std::string("a\0b", 3);
+  for (const Path& path : {longName, withNul, Path(home)}) {
+    for (const auto& [use, message] :
+         {std::pair{ChooserUse::kExportFile, 505}, std::pair{ChooserUse::kBackupFile, 609}}) {
+      Expecting({InfoBox(message)},
+                [&] { EXPECT_FALSE(CheckBackupFile({.path = path, .use = use})); });
+    }
+  }
+  EXPECT_EQ(FileContents(home / "a"), "kept");
+  EXPECT_TRUE(CheckBackupFile({.path = home / "b.txt", .use = ChooserUse::kExportFile}));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "exchange/pack/transfer_file.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <map>
 
 #include "exchange/pack/coder.h"
@@ -20,6 +24,16 @@ Tree ReadTree(const Path& dir) {
   return tree;
 }
 
+std::vector<std::string> Names(const Tree& tree) {
+  std::vector<std::string> names;
+  for (const auto& [name, contents] : tree) names.push_back(name);
+  return names;
+}
+
+std::vector<std::string> Names(const Path& dir) {
+  return Names(ReadTree(dir));
+}
+
 // A transfer file of one entry, whatever that claims.
 std::string Forge(const XfrEntry& entry, std::string_view data, int count = 1) {
   Bytes gathered = EncodeRecord(XfrHdr{XfrHdr::Kind::kGathered, count, entry.size});
@@ -32,6 +46,22 @@ std::string Forge(const XfrEntry& entry, std::string_view data, int count = 1) {
   packer.Add(gathered, packed);
   packer.Finish(packed);
   return std::string(AsText(packed));
+}
+
+// Runs the work in a process of its own that is killed at the n-th chance to cancel.
+void KilledAt(int chance, const std::function<void(const KeepGoing&)>& work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int chances = 0;
+    work([&] {
+      if (++chances == chance) ::raise(SIGKILL);
+      return true;
+    });
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
 }
 
 class TransferFileTest : public SandboxTest {
@@ -93,6 +123,47 @@ TEST_F(TransferFileTest, AFailedRestoreRemovesOnlyWhatItWrote) {
     EXPECT_TRUE(result.message);
   }
   EXPECT_EQ(FileContents(target / "letters/old ones/Caf\xC3\xA9.txt"), "Dear");
+}
+
+TEST_F(TransferFileTest, AKilledBackupLeavesNothingAndAKilledRestoreIsTold) {
+  std::string noise(300'000, 0);
+  for (uint32_t n = 1; char& c : noise) c = static_cast<char>((n = n * 1103515245 + 12345) >> 16);
+  PutFile(source / "noise", noise);
+  const Tree before = ReadTree(source);
+  int backupChances = 0;
+  int restoreChances = 0;
+  const KeepGoing countBackup = [&] { return ++backupChances > 0; };
+  const KeepGoing countRestore = [&] { return ++restoreChances > 0; };
+  ASSERT_TRUE(BackupDirToFile(source, backup, countBackup));
+  ASSERT_TRUE(RestoreFromXfr(backup, MakeDir("counted"), countRestore));
+
+  // Killed while it packs, with both the gathered and the packed file open.
+  const Path out = MakeDir("out");
+  KilledAt(backupChances - 2, [&](const KeepGoing& keepGoing) {
+    std::ignore = BackupDirToFile(source, out / "b.xfr", keepGoing);
+  });
+  EXPECT_EQ(Names(source), Names(before));
+  EXPECT_THAT(Names(out), testing::IsEmpty());
+
+  // Killed while it unpacks, and while it writes the files.
+  for (const int chance : {3, restoreChances - 2}) {
+    KilledAt(chance, [&](const KeepGoing& keepGoing) {
+      std::ignore = RestoreFromXfr(backup, target, keepGoing);
+    });
+    EXPECT_TRUE(IsHalfRestored(target)) << chance;
+    EXPECT_TRUE(EmptyHalfRestored(target));
+    EXPECT_THAT(Names(target), testing::IsEmpty());
+  }
+
+  // One that runs is nobody's leftover, and one that has ended leaves none.
+  bool seenRunning = false;
+  ASSERT_TRUE(RestoreFromXfr(backup, target, [&] {
+    seenRunning = seenRunning || !IsHalfRestored(target);
+    return true;
+  }));
+  EXPECT_TRUE(seenRunning);
+  EXPECT_FALSE(IsHalfRestored(target));
+  EXPECT_EQ(ReadTree(target), before);
 }
 
 TEST_F(TransferFileTest, RefusesDamagedAndHostileFiles) {

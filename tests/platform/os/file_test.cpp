@@ -1,3 +1,7 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/os/format.h"
 #include "platform/os/profile.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/sandbox.h"
@@ -20,6 +24,23 @@ TEST_F(FileTest, AFailedReplacementKeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_EQ(os::ListDirectory(file.parent_path())->size(), 1);
   }
   EXPECT_EQ(FileContents(file), "new");
+}
+
+TEST_F(FileTest, OnlyTheReplacementsOfProcessesThatHaveEndedAreLeftovers) {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+  const Path dir = MakeDir("docs");
+  const std::vector<std::string> kept{Format(".vantrell-%d-1.tmp", ::getpid()),
+                                      Format(".vantrell-%d-2.tmp.old", ended), ".vantrell-1x-2.tmp",
+                                      "letter.txt"};
+  for (const std::string& name : kept) PutFile(dir / name, "");
+  PutFile(dir / Format(".vantrell-%d-7.tmp", ended), "");
+  os::RemoveLeftoverReplacements(dir);
+  const std::vector<os::DirEntry> entries = os::ListDirectory(dir).value();
+  std::vector<std::string> left;
+  for (const os::DirEntry& entry : entries) left.push_back(entry.name);
+  EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
 }
 
 TEST_F(FileTest, PathsAreComparedByIdentityAndNamesFoundCaseBlind) {

@@ -108,6 +108,19 @@ TEST_F(DdeClientTest, QueuesRequestsAndHearsThePartner) {
   EXPECT_FALSE(conv->DdeExecCmd("[a]", nullptr));
 }
 
+TEST_F(DdeClientTest, RefusesWhatThePartnerAsksOfItsOwnSide) {
+  StartSpreadsheet();
+  const auto conv = DdeClientConv::Start({"Excel", "System"}, 0, Note(), Note());
+  ASSERT_TRUE(Heard(1));
+  for (const DdeVerb verb : {DdeVerb::kInitiate, DdeVerb::kRequest, DdeVerb::kExecute,
+                             DdeVerb::kPoke, DdeVerb::kAdvise}) {
+    EXPECT_EQ(partner->CallClient(verb), "refused 0") << static_cast<int>(verb);
+  }
+  EXPECT_TRUE(conv->DdeRequest("A1", Note()));
+  ASSERT_TRUE(Heard(2));
+  EXPECT_EQ(notices.back(), "A1");
+}
+
 TEST_F(DdeClientTest, ReadsAnOpenWorkbookWithoutCommands) {
   StartSpreadsheet();
   partner->topics.push_back("budget.xls");
