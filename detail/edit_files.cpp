@@ -26,7 +26,7 @@ void PICKCOPYTOFILEDLG(Dialog& dlg, Path& path) {
   dlg.On(kOk, [&] {
     path = dlg.Edit(kFile).PathValue();
     if (os::Exists(path) && !AskYesNo(kAskOverwriteFile, os::PathText(path))) return;
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -73,7 +73,8 @@ bool RunCmdOnEdit(const ui::Edit& edit, CommandId command) {
 
 bool CopyEditToFileCmd(const ui::Edit& edit) {
   Path path;
-  if (DISPLAYDLGPARAM(res::copy_to_file::kDialog, PICKCOPYTOFILEDLG, path) == 0) return false;
+  if (DISPLAYDLGPARAM(res::copy_to_file::kDialog, PICKCOPYTOFILEDLG, path) == ui::kDialogCancelled)
+    return false;
   return edit && !path.empty() && WriteEditToFile(edit, path);
 }
 

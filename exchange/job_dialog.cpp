@@ -31,14 +31,14 @@ void Job::Complete(std::string_view text) {
   dialog().Progress(kBar).SetPercent(100);
   dialog().Label(kState).SetText(text);
   dialog().Button(kCancel).SetText(kStrJobOk);
-  dialog().On(kCancel, [dlg = dialog()] { dlg.End(1); });
+  dialog().On(kCancel, [dlg = dialog()] { dlg.End(ui::kDialogAccepted); });
 }
 
 void StartJob(const Dialog& dlg, std::function<void(Job&)> work) {
   Job& job = dlg.Make<Job>(dlg);
   dlg.OnShown([&job, work = std::move(work)] {
     work(job);
-    if (!job.completed()) job.dialog().End(0);
+    if (!job.completed()) job.dialog().End(ui::kDialogCancelled);
   });
 }
 

@@ -23,7 +23,7 @@ void SELECTCLASSDLG(Dialog& dlg, std::string_view title, auto fill, ClassAndForm
   const auto select = [=, &dlg, &chosen] {
     if (!RequireSelection(categories) || (forms && !RequireSelection(forms))) return;
     chosen = {categories.SelectedData(), forms ? forms.SelectedData() : kNone};
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   };
 
   dlg.SetText(title);

@@ -25,7 +25,7 @@ bool FitsInText(FldType type) {
 void OnPick(Dialog& dlg, std::function<bool(FldNum)> pick) {
   const auto confirm = [&dlg, pick] {
     const ui::List list = dlg.List(kFields);
-    if (RequireSelection(list) && pick(list.SelectedData())) dlg.End(1);
+    if (RequireSelection(list) && pick(list.SelectedData())) dlg.End(ui::kDialogAccepted);
   };
   FocusFirstListEntry(dlg.List(kFields));
   dlg.On(kOk, confirm);

@@ -30,7 +30,7 @@ void SELECTFORMDLG(Dialog& dlg, ClassNum category, const FormHeaders& headers,
   const auto select = [&, forms] {
     if (!RequireSelection(forms)) return;
     chosen = forms.SelectedData();
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   };
 
   dlg.SetText(std::string(kDialog.caption) + GetClassEntry(category).name);

@@ -40,7 +40,8 @@ void PIMABOUTDLG(Dialog& dlg) {
   picture.OnEvent([&dlg, picture](const ui::Event& event) {
     return Match(
         event, [&](const ui::Paint& paint) { PaintSplash(paint.canvas, picture.ClientRect()); },
-        [&](const ui::MouseUp&) { dlg.End(1); }, [&](const ui::KeyDown&) { dlg.End(1); });
+        [&](const ui::MouseUp&) { dlg.End(ui::kDialogAccepted); },
+        [&](const ui::KeyDown&) { dlg.End(ui::kDialogAccepted); });
   });
 }
 

@@ -84,7 +84,7 @@ void Finish(Chooser& chooser, const Path& choice) {
   }
   if (request.accepts && !request.accepts(request)) return;
   if (request.wantsFile) lastFolders[request.use] = choice.parent_path();
-  chooser.dlg.End(1);
+  chooser.dlg.End(ui::kDialogAccepted);
 }
 
 void AcceptFile(Chooser& chooser) {

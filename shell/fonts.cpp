@@ -32,7 +32,7 @@ void SELECTFONTDLG(Dialog& dlg, ui::Font& font) {
   dlg.On(kOk, [&] {
     if (!CheckFontChoice(dlg, kControls)) return;
     font = ReadFontChoice(dlg, kControls);
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -117,7 +117,7 @@ void DrawFontSample(const Dialog& dlg, const FontControls& controls, ControlId a
 }
 
 bool SelectFont(ui::Font& font) {
-  return DISPLAYDLGPARAM(res::select_font::kDialog, SELECTFONTDLG, font) != 0;
+  return DISPLAYDLGPARAM(res::select_font::kDialog, SELECTFONTDLG, font) != ui::kDialogCancelled;
 }
 
 bool SelectFont(FontSpec& spec) {

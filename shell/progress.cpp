@@ -30,7 +30,7 @@ bool RunWithProgress(const DialogTemplate& layout, ControlId bar,
     auto& progress = dlg.Make<Progress>(dlg, bar);
     dlg.OnShown([&] {
       work(progress);
-      dlg.End(!progress.Cancelled());
+      dlg.End(progress.Cancelled() ? ui::kDialogCancelled : ui::kDialogAccepted);
     });
   });
 }

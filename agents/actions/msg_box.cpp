@@ -86,7 +86,7 @@ void MESSAGEACTIONDLG(Dialog& dlg, const PendingMsgBox& box, const Rule& rule, b
     dlg.Button(kButtonIds[button]).Show(!caption.empty());
     dlg.On(kButtonIds[button], [&, button] {
       RunButtonAction(box, rule, act.buttonActions[button]);
-      dlg.End(1);
+      dlg.End(ui::kDialogAccepted);
     });
   }
   const bool isLast =
@@ -95,7 +95,7 @@ void MESSAGEACTIONDLG(Dialog& dlg, const PendingMsgBox& box, const Rule& rule, b
   ShowPendingCount(dlg);
   dlg.On(dlg_ids::kCancelAll, [&] {
     cancelAll = true;
-    dlg.End(0);
+    dlg.End(ui::kDialogCancelled);
   });
   dlg.Focus(kOk);
 }

@@ -42,7 +42,7 @@ void EditButtonAction(const Dialog& dlg, ButtonsEdit& edit, int button) {
                      .draft = edit.draft,
                      .buttonAction = &action,
                      .buttonStrings = &edit.strings};
-  if (RunEntryDlg(target) != 1) return;
+  if (RunEntryDlg(target) != ui::kDialogAccepted) return;
   if (!action.InUse()) {
     DelRuleStr(ref, edit.strings);
   } else if (!PutButtonAction(edit.strings, ref, action)) {
@@ -75,7 +75,7 @@ void StoreButtons(const Dialog& dlg, ButtonsEdit& edit) {
       return ShowPimMsg(kMsgNoMemoryForAgents);
     }
   }
-  dlg.End(1);
+  dlg.End(ui::kDialogAccepted);
 }
 
 void MSGBOXACTIONSDLG(Dialog& dlg, ButtonsEdit& edit) {
@@ -146,7 +146,7 @@ void FIELDVALUESDLG(Dialog& dlg, ValuesEdit& edit) {
     return true;
   });
   dlg.On(kOk, [&dlg, &edit] {
-    if (KeepShownValue(dlg, edit)) dlg.End(1);
+    if (KeepShownValue(dlg, edit)) dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -154,7 +154,9 @@ void FIELDVALUESDLG(Dialog& dlg, ValuesEdit& edit) {
 
 bool EditButtonActions(AgentDraft& draft, MessageBoxAct& box, StrTable& strings) {
   ButtonsEdit edit{draft, box, strings};
-  if (DISPLAYDLGPARAM(res::message_box_actions::kDialog, MSGBOXACTIONSDLG, edit) != 1) return false;
+  if (DISPLAYDLGPARAM(res::message_box_actions::kDialog, MSGBOXACTIONSDLG, edit) !=
+      ui::kDialogAccepted)
+    return false;
   box = edit.box;
   strings = std::move(edit.strings);
   return true;
@@ -163,7 +165,8 @@ bool EditButtonActions(AgentDraft& draft, MessageBoxAct& box, StrTable& strings)
 bool EditFieldValues(ClassNum category, ClassNum source, std::array<StrRef, kFldSlots>& values,
                      StrTable& strings) {
   ValuesEdit edit{category, source, values, strings};
-  if (DISPLAYDLGPARAM(res::field_values::kDialog, FIELDVALUESDLG, edit) != 1) return false;
+  if (DISPLAYDLGPARAM(res::field_values::kDialog, FIELDVALUESDLG, edit) != ui::kDialogAccepted)
+    return false;
   values = edit.values;
   strings = std::move(edit.strings);
   return true;

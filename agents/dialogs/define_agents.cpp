@@ -114,7 +114,7 @@ void SaveAgent(const Dialog& dlg, AgentDraft& draft) {
   }
   draft.rule = std::move(rule);
   draft.agent = result.agent;
-  dlg.End(1);
+  dlg.End(ui::kDialogAccepted);
 }
 
 void RULEDLG(Dialog& dlg, AgentDraft& draft) {
@@ -175,7 +175,7 @@ std::optional<AgentDraft> LoadSelected(const ui::List& list) {
 // Runs Edit Agent, and puts the saved agent in the list in place of `replaced` (-1: none).
 void RunEditAgent(const Dialog& dlg, AgentDraft draft, int replaced) {
   const ui::List list = dlg.List(res::define_agents::kAgents);
-  if (DISPLAYDLGPARAM(res::edit_agent::kDialog, RULEDLG, draft) != 1) return;
+  if (DISPLAYDLGPARAM(res::edit_agent::kDialog, RULEDLG, draft) != ui::kDialogAccepted) return;
   if (replaced >= 0) list.Remove(replaced);
   list.Select(AddToList(list, draft.rule.record.name, draft.agent));
   ShowSelected(dlg);

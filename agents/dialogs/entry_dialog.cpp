@@ -136,7 +136,7 @@ void ADDTRIGACTDLG(Dialog& dlg, EntryTarget& target) {
       return;
     }
     state.target.draft.changed = true;
-    state.dlg.End(1);
+    state.dlg.End(ui::kDialogAccepted);
   });
 }
 

@@ -112,7 +112,7 @@ class ConvWindow : public ConvHost {
     RunConversion(*request, *this);
     animation_.Stop();
     SetState(State::kIdle);
-    if (afterStop_ == AfterStop::kClose) dlg_.End(0);
+    if (afterStop_ == AfterStop::kClose) dlg_.End(ui::kDialogCancelled);
   }
 
   void SetState(State state) {
@@ -124,7 +124,7 @@ class ConvWindow : public ConvHost {
   // During a conversion this is called from inside PumpConvMsgs(), so the work waits for the
   // answer.
   void Stop(AfterStop afterStop) {
-    if (state_ == State::kIdle) return dlg_.End(0);
+    if (state_ == State::kIdle) return dlg_.End(ui::kDialogCancelled);
     if (state_ == State::kRunning && !AskConv(kStrAskStop)) return;
     state_ = State::kCancelled;
     afterStop_ = std::max(afterStop_, afterStop);

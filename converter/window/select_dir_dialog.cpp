@@ -59,7 +59,7 @@ void Accept(const ui::Dialog& dlg, DirChoice& choice) {
   }
   if (DeleteDirContents(dir, KeepLog::kNo)) choice.made = CreateNewDirPath(dir);
   if (!choice.made) return Refuse(dlg, Format(kStrNewDirNotCreated, text));
-  dlg.End(1);
+  dlg.End(ui::kDialogAccepted);
 }
 
 void SELECTDIRDLG(const ui::Dialog& dlg, DirChoice& choice) {

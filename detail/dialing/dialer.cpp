@@ -65,12 +65,12 @@ void DIALPHONEDLG(Dialog& dlg, const Modem& modem, const std::string& shown, Dia
   AddVTimer(countdown.timer, kVTimerTick, [&] {
     dlg.Label(kCountdown).SetText(std::to_string(--countdown.seconds));
     if (modem && modem->Failed()) outcome.fault = &kMsgModemNotResponding;
-    if (outcome.fault || countdown.seconds <= 0) return dlg.End(0);
+    if (outcome.fault || countdown.seconds <= 0) return dlg.End(ui::kDialogCancelled);
     if (countdown.seconds <= kWarningSeconds) ui::Beep();
   });
   dlg.On(kLog, [&] {
     outcome.wantsLog = true;
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -84,7 +84,7 @@ void SELECTPHONEFIELDDLG(Dialog& dlg, ClassNum category, const std::vector<FldNu
   const auto dial = [&dlg, &chosen, list] {
     if (!RequireSelection(list)) return;
     chosen = list.SelectedData();
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   };
   dlg.On(kOk, dial);
   dlg.OnDoubleClick(kFields, dial);

@@ -80,7 +80,7 @@ void CUSTOMDIALDLG(Dialog& dlg) {
   dlg.CheckIndex(kParities, static_cast<int>(modem.parity));
   dlg.CheckIndex(kSpeakers, static_cast<int>(modem.speaker));
   dlg.On(kOk, [&] {
-    if (SaveModemPrefs(dlg)) dlg.End(1);
+    if (SaveModemPrefs(dlg)) dlg.End(ui::kDialogAccepted);
   });
 }
 

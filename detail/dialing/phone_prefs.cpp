@@ -211,7 +211,7 @@ void CUSTOMPHONEDLG(Dialog& dlg) {
   dlg.OnLeave(kBaseDigits, [&] { SettleBaseCount(dlg); });
   dlg.On(kTollCalls, [] { DISPLAYDLGPARAM(res::toll_prefs::kDialog, MODIFYEXCHANGEDLG); });
   dlg.On(kOk, [&] {
-    if (SavePhonePrefs(dlg)) dlg.End(1);
+    if (SavePhonePrefs(dlg)) dlg.End(ui::kDialogAccepted);
   });
 }
 

@@ -58,7 +58,7 @@ void MODIFYEXCHANGEDLG(Dialog& dlg) {
   OnMove(dlg, kAdd, kOthers, kTable);
   OnMove(dlg, kRemove, kTable, kOthers);
   dlg.On(kOk, [&] {
-    if (SaveTollPrefs(dlg)) dlg.End(1);
+    if (SaveTollPrefs(dlg)) dlg.End(ui::kDialogAccepted);
   });
 }
 

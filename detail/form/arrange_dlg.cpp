@@ -325,11 +325,11 @@ bool ArrangeKey(const Dialog& dlg, ArrangeCtx& ctx, const ui::KeyDown& key) {
     if (ctx.drag.byKey) Drop(dlg, ctx);
     // Save and Cancel answer to both their letters, whatever their buttons read now.
     if (key.key == ui::CharKey('S') || key.key == ui::CharKey('O')) {
-      dlg.End(ctx.changed ? 1 : 0);
+      dlg.End(ctx.changed ? ui::kDialogAccepted : ui::kDialogCancelled);
       return true;
     }
     if (key.key == ui::CharKey('C') || key.key == ui::Key::kF4) {
-      dlg.End(0);
+      dlg.End(ui::kDialogCancelled);
       return true;
     }
     return false;
@@ -366,7 +366,7 @@ void SETSNAPDLG(Dialog& dlg, Grid& grid) {
   dlg.CheckIndex({kFine, kMedium, kCoarse}, static_cast<int>(grid));
   dlg.On(kOk, [&] {
     grid = static_cast<Grid>(dlg.CheckedIndex({kFine, kMedium, kCoarse}));
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -460,7 +460,7 @@ void ARRANGEOBJDLG(Dialog& dlg, ArrangeCtx& ctx) {
     if (RequireSelection(fields)) SetAttrs(dlg, ctx, fields.SelectedData());
   });
   dlg.On(kAlignment, [&] { DISPLAYDLGPARAM(res::snap::kDialog, SETSNAPDLG, ctx.grid); });
-  dlg.On(kOk, [&] { dlg.End(ctx.changed ? 1 : 0); });
+  dlg.On(kOk, [&] { dlg.End(ctx.changed ? ui::kDialogAccepted : ui::kDialogCancelled); });
 }
 
 }  // namespace

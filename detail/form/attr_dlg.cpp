@@ -395,7 +395,7 @@ void SaveAttribDlg(const Dialog& dlg, const AttrWork& work, DetailForm& form) {
     }
   }
   form = saved.form;
-  dlg.End(1);
+  dlg.End(ui::kDialogAccepted);
 }
 
 void SETATTRIBDLG(Dialog& dlg, AttrWork& work, DetailForm& form) {
@@ -465,7 +465,7 @@ bool SetFldAttrs(ClassNum category, DetailForm& form, FldNum field) {
     return false;
   }
   AttrWork work{.category = category, .field = field, .options = OptionsOf(*layout), .form = form};
-  return DISPLAYDLGPARAM(*layout, SETATTRIBDLG, work, form) != 0;
+  return DISPLAYDLGPARAM(*layout, SETATTRIBDLG, work, form) != ui::kDialogCancelled;
 }
 
 }  // namespace vantrell

@@ -49,7 +49,7 @@ void SETFORMOPTDLG(Dialog& dlg, ClassNum category, LytHdr& header) {
     header.flags =
         expands ? header.flags | kFormExpandsInPrint : header.flags & ~kFormExpandsInPrint;
     header.filter = filter;
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -129,7 +129,7 @@ void SaveFormDef(const Dialog& dlg, FormDef& def) {
   header.description = dlg.Edit(kDescription).TrimmedText().substr(0, kMaxFormDescription);
   RelayoutDef(dlg, def);
   if (!WriteForm(def.category, def.slot, def.form)) return ShowPimMsg(kMsgFormsUnavailable);
-  dlg.End(1);
+  dlg.End(ui::kDialogAccepted);
 }
 
 void EDITFORMDLG(Dialog& dlg, FormDef& def) {
@@ -177,7 +177,7 @@ void SETDEFFORMDLG(Dialog& dlg, ClassNum category, FormHeaders& headers) {
     }
     if (!WriteFormHeaders(category, chosen)) return ShowPimMsg(kMsgFormsUnavailable);
     headers = chosen;
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -235,7 +235,7 @@ bool LoadFormList(const Dialog& dlg, FormList& forms) {
   const std::optional<FormHeaders> headers = ReadFormHeaders(forms.category);
   if (!headers) {
     ShowPimMsg(kMsgFormsUnavailable);
-    dlg.End(0);
+    dlg.End(ui::kDialogCancelled);
     return false;
   }
   forms.headers = *headers;

@@ -95,7 +95,7 @@ void GETEVERYRANGEDLG(Dialog& dlg, DayRange& range, RecurRule& rule) {
   dlg.On(kOk, [&] {
     if (!ReadRange(dlg, range)) return;
     rule = ReadRule(dlg);
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -104,7 +104,7 @@ void GETMODIFYEVERYRANGEDLG(Dialog& dlg, DayRange& range) {
   dlg.Edit(kStop).Set(FormatDate(range.to), kMaxDateText);
   dlg.Focus(kStart);
   dlg.On(kOk, [&] {
-    if (ReadRange(dlg, range)) dlg.End(1);
+    if (ReadRange(dlg, range)) dlg.End(ui::kDialogAccepted);
   });
 }
 

@@ -109,7 +109,7 @@ void CORRECTSPELLDLG(Dialog& dlg, SpellState& state, const dev::Speller& speller
   });
   const auto apply = [&dlg, &state, correction](Reach reach) {
     state.ReplaceMisspelling(correction.TrimmedText(), reach);
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   };
   dlg.On(kHere, [=] { apply(Reach::kHere); });
   dlg.On(kEverywhere, [=] { apply(Reach::kEverywhere); });

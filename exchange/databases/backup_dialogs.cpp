@@ -66,7 +66,8 @@ void BackupDatabase(const Path& dir) {
 bool RestoreDatabase(const Path& dir) {
   Path backup;
   return PickFile(backup, ChooserUse::kBackupFile, kStrBackupFiles, kStrSelectBackupFile) &&
-         DISPLAYDLGPARAM(res::job::kRestoreDialog, TRANSFERINDLG, backup, dir) == 1;
+         DISPLAYDLGPARAM(res::job::kRestoreDialog, TRANSFERINDLG, backup, dir) ==
+             ui::kDialogAccepted;
 }
 
 void RunExpandFileDlg(const Path& packedFile, const Path& dir, const String& state) {

@@ -65,7 +65,7 @@ DbState CheckDbUsable(const Path& dir, const Message& whenLocked) {
 void EndToOpen(const Dialog& dlg, const Selection& database, int& toOpen) {
   if (CheckDbUsable(database.dir, kMsgDbLocked) != DbState::kUsable) return;
   toOpen = database.number;
-  dlg.End(1);
+  dlg.End(ui::kDialogAccepted);
 }
 
 void RunAndSwitch(const DialogTemplate& layout, void (*procedure)(Dialog&, int&)) {
@@ -83,7 +83,7 @@ void OnOpen(const Dialog& dlg, const std::function<void(const Selection&)>& open
 void SELECTDBDLG(Dialog& dlg, int& toOpen) {
   OnOpen(dlg, [&](const Selection& database) {
     if (database.IsActive() && !NoDatabase) {
-      dlg.End(1);
+      dlg.End(ui::kDialogAccepted);
     } else {
       EndToOpen(dlg, database, toOpen);
     }
@@ -95,12 +95,12 @@ void SELECTDATADIRWNDPROC(Dialog& dlg, const Path& lockedDir) {
   dlg.On(kHelp, [] { ShowHelpTopic(kSelectDialog.id); });
   OnOpen(dlg, [&](const Selection& database) {
     const DbState state = CheckDbUsable(database.dir, kMsgDbLockedAtStart);
-    if (state == DbState::kOtherVersion) dlg.End(0);
+    if (state == DbState::kOtherVersion) dlg.End(ui::kDialogCancelled);
     if (state == DbState::kNoRoom) dlg.List(kList).Select(GetActiveDbIndex());
     if (state != DbState::kUsable) return;
     ReleaseLock(database.dir);
     if (!SetActiveDb(database.number)) return ShowPimMsg(kMsgDbListNotSaved);
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -169,7 +169,7 @@ void RunManageDbDlg() {
 }
 
 bool RunSelectDbWindow(const Path& lockedDir) {
-  return DISPLAYDLGPARAM(kSelectDialog, SELECTDATADIRWNDPROC, lockedDir) == 1;
+  return DISPLAYDLGPARAM(kSelectDialog, SELECTDATADIRWNDPROC, lockedDir) == ui::kDialogAccepted;
 }
 
 }  // namespace vantrell

@@ -58,7 +58,7 @@ void EDITDBDLG(Dialog& dlg, const int& number, DbEntry& entry) {
     if (Path dir = dlg.Edit(kPath).PathValue(); PickDir(dir)) dlg.Edit(kPath).SetPath(dir);
   });
   dlg.On(kOk, [&] {
-    if (Save(dlg, number, entry)) dlg.End(1);
+    if (Save(dlg, number, entry)) dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -66,12 +66,12 @@ void EDITDBDLG(Dialog& dlg, const int& number, DbEntry& entry) {
 
 std::optional<DbEntry> RunAddDbDlg() {
   DbEntry entry;
-  if (DISPLAYDLGPARAM(kDialog, EDITDBDLG, kNone, entry) != 1) return std::nullopt;
+  if (DISPLAYDLGPARAM(kDialog, EDITDBDLG, kNone, entry) != ui::kDialogAccepted) return std::nullopt;
   return entry;
 }
 
 bool RunEditDbDlg(int number, DbEntry entry) {
-  return DISPLAYDLGPARAM(kDialog, EDITDBDLG, number, entry) == 1;
+  return DISPLAYDLGPARAM(kDialog, EDITDBDLG, number, entry) == ui::kDialogAccepted;
 }
 
 }  // namespace vantrell

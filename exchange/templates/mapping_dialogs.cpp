@@ -34,7 +34,7 @@ void IMPORTFIELDPOSDLG(Dialog& dlg, ImpColumn& column) {
     return true;
   };
   dlg.On(kOk, [&dlg, take] {
-    if (take()) dlg.End(1);
+    if (take()) dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -75,7 +75,8 @@ void ShowMapping(const Dialog& dlg, const Mapping& mapping, int selectedColumn) 
 void StoreOnOk(const Dialog& dlg, Mapping& mapping) {
   dlg.On(kOk, [&] {
     StoreImpTplMap(mapping.tmpl, mapping.category, mapping.map);
-    if (MapsName(mapping.tmpl) || Refuse(dlg, kFields, kMsgNameNotMapped)) dlg.End(1);
+    if (MapsName(mapping.tmpl) || Refuse(dlg, kFields, kMsgNameNotMapped))
+      dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -157,8 +158,9 @@ void IMPORTASSIGNDLG(Dialog& dlg, Mapping& mapping) {
 
 bool RunMappingDlg(ImpTmpl& tmpl) {
   Mapping mapping{tmpl};
-  if (HasSample(tmpl.format)) return DISPLAYDLGPARAM(kAssignDialog, IMPORTASSIGNDLG, mapping) == 1;
-  return DISPLAYDLGPARAM(kMapDialog, IMPORTMAPDLG, mapping) == 1;
+  if (HasSample(tmpl.format))
+    return DISPLAYDLGPARAM(kAssignDialog, IMPORTASSIGNDLG, mapping) == ui::kDialogAccepted;
+  return DISPLAYDLGPARAM(kMapDialog, IMPORTMAPDLG, mapping) == ui::kDialogAccepted;
 }
 
 }  // namespace vantrell

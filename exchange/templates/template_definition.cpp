@@ -31,7 +31,7 @@ void IMPRULESDLG(Dialog& dlg, ImpTmpl& tmpl) {
   dlg.On(kOk, [&] {
     tmpl.asksBeforeAdding = dlg.Checked(kAskToAdd);
     tmpl.dupRule = static_cast<DupRule>(kFirstRule + dlg.CheckedIndex(kDupButtons));
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -120,14 +120,15 @@ void IMPORTTYPEDLG(Dialog& dlg, StoredImpTpl& edited) {
     if (TakeChoices(dlg, tmpl)) DISPLAYDLGPARAM(res::imp_rules::kDialog, IMPRULESDLG, tmpl);
   });
   dlg.On(kOk, [&] {
-    if (TakeChoices(dlg, tmpl) && Save(dlg, edited)) dlg.End(1);
+    if (TakeChoices(dlg, tmpl) && Save(dlg, edited)) dlg.End(ui::kDialogAccepted);
   });
 }
 
 }  // namespace
 
 int RunTemplateDefinitionDlg(StoredImpTpl edited) {
-  return DISPLAYDLGPARAM(kDialog, IMPORTTYPEDLG, edited) == 1 ? edited.record : kNone;
+  return DISPLAYDLGPARAM(kDialog, IMPORTTYPEDLG, edited) == ui::kDialogAccepted ? edited.record
+                                                                                : kNone;
 }
 
 }  // namespace vantrell

@@ -11,6 +11,11 @@
 
 namespace vantrell::ui {
 
+// What Run() gives for a dialog ended by OK, and by Cancel or its close box. A procedure may end
+// its dialog with results of its own besides.
+inline constexpr int kDialogAccepted = 1;
+inline constexpr int kDialogCancelled = 0;
+
 class Dialog : public Window {
  public:
   using Window::Window;
@@ -20,7 +25,7 @@ class Dialog : public Window {
   static Dialog CreateInside(const Pane& parent, const res::DialogTemplate& layout);
 
   // Shows the dialog until End() and then destroys it. Unless the program has said otherwise
-  // with On(), kOk ends it with 1 and kCancel with 0.
+  // with On(), kOk ends it with kDialogAccepted and kCancel with kDialogCancelled.
   int Run() const;
   void End(int result) const;
   bool HasEnded() const;

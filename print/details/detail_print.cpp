@@ -75,7 +75,7 @@ void PRINTDETAILDLG(Dialog& dlg, PrintOpts& opts) {
   ShowDetailOptions(dlg, opts);
   dlg.On(kOk, [&] {
     ReadDetailOptions(dlg, opts);
-    if (ReadJobOptions(dlg, opts)) dlg.End(1);
+    if (ReadJobOptions(dlg, opts)) dlg.End(ui::kDialogAccepted);
   });
 }
 

@@ -39,7 +39,7 @@ void PICKLETTERTEMPLATEDLG(Dialog& dlg, LtrJob& job) {
   ShowLtrChoices(dlg, job.category);
   const auto choose = [&](bool print) {
     job.print = print;
-    if (ReadLtrChoices(dlg, job)) dlg.End(1);
+    if (ReadLtrChoices(dlg, job)) dlg.End(ui::kDialogAccepted);
   };
   dlg.On(kView, [choose] { choose(false); });
   dlg.OnDoubleClick(kTemplates, [choose] { choose(false); });
@@ -52,7 +52,7 @@ void PICKLETTERPRTTEMPLATEDLG(Dialog& dlg, LtrJob& job, bool viewIsSaved) {
     if (!ReadLtrChoices(dlg, job)) return;
     // The word processor fetches the items by the name of the saved view.
     if (!job.tmpl.IsText() && !viewIsSaved) return ShowPimMsg(kMsgSaveViewForLetters);
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   };
   dlg.On(kPrint, choose);
   dlg.OnDoubleClick(kTemplates, choose);

@@ -28,7 +28,7 @@ void PRINTLETTERDLG(Dialog& dlg, LtrPrintOpts& opts) {
     const std::optional<int> copies = ReadCopies(dlg, kCopies);
     if (!copies) return;
     opts = {*copies, dlg.Checked(kDraft)};
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 

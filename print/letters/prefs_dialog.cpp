@@ -83,7 +83,7 @@ void AskWordProcName(Dialog& dlg, const LtrPref& prefs, std::string& name) {
     } else if (std::ranges::any_of(prefs.names, isSame)) {
       Refuse(dlg, kName, kMsgTemplateNameTaken);
     } else {
-      dlg.End(1);
+      dlg.End(ui::kDialogAccepted);
     }
   });
 }
@@ -168,7 +168,7 @@ void LETTERPREFDLG(Dialog& dlg) {
   dlg.On(kCopy, [&] { AddWordProc(dlg, prefs, true); });
   dlg.On(kAdvanced, [&] { ShowOptions(dlg); });
   dlg.On(kOk, [&] {
-    if (Save(dlg, prefs)) dlg.End(1);
+    if (Save(dlg, prefs)) dlg.End(ui::kDialogAccepted);
   });
 }
 

@@ -29,7 +29,7 @@ void ADDLETTERTEMPLATEDLG(Dialog& dlg, int& slot) {
     const LtrSaveResult added = AddFormattedLtrTmpl(tmpl.name, tmpl.category, extension);
     if (!CheckLtrSave(dlg, added, kMsgCannotSaveLtrTmpl)) return;
     slot = added.slot;
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -111,14 +111,14 @@ void LETTERTEMPLATEDLG(Dialog& dlg, std::optional<StoredLtrTmpl>& toWrite) {
     if (!stored) return;
     if (!stored->tmpl.IsText()) return EditFormatted(list, *stored);
     toWrite = stored;
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   };
   dlg.On(kEdit, edit);
   dlg.OnDoubleClick(kTemplates, edit);
   dlg.On(kAddText, [&] {
     if (!RequireRoomForLtrTmpl()) return;
     toWrite = StoredLtrTmpl();
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
   dlg.On(kAddFormatted, [list] { AddFormatted(list); });
   dlg.On(kDelete, [list] { DeleteSelected(list); });

@@ -35,7 +35,7 @@ void PRINTBOOKDLG(Dialog& dlg, PrintOpts& opts) {
   dlg.On(kOk, [&] {
     opts.drawGrid = dlg.Checked(kDrawGrid);
     opts.pagePerLetter = dlg.Checked(kPagePerLetter);
-    if (ReadViewOptions(dlg, opts)) dlg.End(1);
+    if (ReadViewOptions(dlg, opts)) dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -74,7 +74,7 @@ void PRINTREPORTDLG(Dialog& dlg, PrintOpts& opts) {
   if (!dlg.Checked(kUseLabels)) dlg.Focus(kTitle);
   dlg.On(kUseLabels, [&] { FollowUseLabels(dlg, kNone, 1); });
   dlg.On(kOk, [&] {
-    if (ReadViewOptions(dlg, opts) && ReadLabelOptions(dlg, opts)) dlg.End(1);
+    if (ReadViewOptions(dlg, opts) && ReadLabelOptions(dlg, opts)) dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -143,7 +143,7 @@ void PRINTCALDLG(Dialog& dlg, PrintOpts& opts, const ViewRec& view) {
       opts.planHours = CheckedPlanHours(dlg);
       opts.planStart = times.SelectedData();
     }
-    if (ReadViewOptions(dlg, opts) && ReadDateRange(dlg, opts)) dlg.End(1);
+    if (ReadViewOptions(dlg, opts) && ReadDateRange(dlg, opts)) dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -158,7 +158,7 @@ void PRINTGANTTDLG(Dialog& dlg, PrintOpts& opts, const ViewRec& view) {
   OfferSelectFont(dlg, opts.font);
   dlg.On(kOk, [&] {
     opts.legend = dlg.Checked(kLegend);
-    if (ReadViewOptions(dlg, opts) && ReadDateRange(dlg, opts)) dlg.End(1);
+    if (ReadViewOptions(dlg, opts) && ReadDateRange(dlg, opts)) dlg.End(ui::kDialogAccepted);
   });
 }
 

@@ -66,7 +66,7 @@ void Save(const Dialog& dlg, PageSetup setup) {
   setup.includeDate = dlg.Checked(kAndDate);
   setup.includeTitle = dlg.Checked(kIncludeTitle);
   if (!WriteMargins(setup)) return ShowPimMsg(kMsgConfigNotWritten);
-  dlg.End(1);
+  dlg.End(ui::kDialogAccepted);
 }
 
 void MARGINDLG(Dialog& dlg, PageSetup& setup) {

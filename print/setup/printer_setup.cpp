@@ -21,7 +21,7 @@ void SavePrinterSettings(const Dialog& dlg, const dev::PrinterName& printer) {
   } else if (!dev::WritePrinterSettings(printer, settings)) {
     ShowPimMsg(kMsgConfigNotWritten);
   } else {
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   }
 }
 
@@ -52,7 +52,7 @@ void SELECTPTRDLG(Dialog& dlg, const std::vector<dev::PrinterName>& printers) {
   const auto choose = [&, list] {
     if (!RequireSelection(list)) return;
     CurPrinter = printers[list.Selected()];
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   };
   dlg.On(kOk, choose);
   dlg.OnDoubleClick(kPrinters, choose);

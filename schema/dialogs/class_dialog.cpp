@@ -66,7 +66,7 @@ void Save(const Dialog& dlg, ClassEditBfr& edit, ClassNum& result) {
   if (saved.category == kNone) return;
   SetStatusMsg(Format(kStrClassSaved, name));
   result = saved.category;
-  dlg.End(1);
+  dlg.End(ui::kDialogAccepted);
 }
 
 void ADDCLASSDLG(Dialog& dlg, ClassEditBfr& edit, ClassNum& result) {

@@ -121,7 +121,7 @@ void Store(const FieldDlg& state) {
   if (ShrinksText(edit, field, entry) && !AskYesNo(kAskShrinkText)) return;
   if (!Accepted(dlg, CheckFldLabel(edit, field, entry))) return;
   StoreEditFld(edit, field, entry);
-  dlg.End(1);
+  dlg.End(ui::kDialogAccepted);
 }
 
 void ADDFIELDDLG(Dialog& dlg, ClassEditBfr& edit, FldNum field) {
@@ -147,7 +147,7 @@ void ADDFIELDDLG(Dialog& dlg, ClassEditBfr& edit, FldNum field) {
 }  // namespace
 
 bool OpenFieldDlg(ClassEditBfr& edit, FldNum field) {
-  return DISPLAYDLGPARAM(kDialog, ADDFIELDDLG, edit, field) != 0;
+  return DISPLAYDLGPARAM(kDialog, ADDFIELDDLG, edit, field) != ui::kDialogCancelled;
 }
 
 }  // namespace vantrell

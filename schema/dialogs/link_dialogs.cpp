@@ -56,7 +56,7 @@ void ShowNames(const Dialog& dlg, const LinkDef& def, std::string_view reverseNa
 
 void EndSaved(const Dialog& dlg, const std::string& name) {
   SetStatusMsg(Format(kStrLinkSaved, name));
-  dlg.End(1);
+  dlg.End(ui::kDialogAccepted);
 }
 
 void ADDLINKDEFPH2DLG(Dialog& dlg, LinkDef& def, LinkNum& added) {
@@ -113,7 +113,7 @@ void ADDLINKDEFDLG(Dialog& dlg, LinkDef& def) {
     } else if (def.target == kNone) {
       Refuse(dlg, kTo, kMsgSelectTo);
     } else if (Passes(CheckLinkRoom(def.source, def.target)) && Passes(CheckNotBusy(def))) {
-      dlg.End(1);
+      dlg.End(ui::kDialogAccepted);
     }
   });
 }

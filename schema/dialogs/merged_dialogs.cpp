@@ -54,7 +54,7 @@ void TakeMembers(const Dialog& dlg, MergedClassWork& work, Members& members) {
   }
   if (Passes(work.CheckName(work.entry.name), dlg, kName) &&
       Passes(CheckMembers(members.categories))) {
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   }
 }
 

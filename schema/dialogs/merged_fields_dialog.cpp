@@ -50,7 +50,7 @@ void ADDMERGEDFIELDDLG(Dialog& dlg, MergedClassWork& work, MergedItem& item) {
     const StoredMergedItem stored =
         StoreMergedItem(work, item, dlg.Edit(kName).TrimmedText(), chosen);
     item = stored.item;
-    if (Passes(stored.objection)) dlg.End(1);
+    if (Passes(stored.objection)) dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -98,7 +98,7 @@ void MERGEDFIELDSDLG(Dialog& dlg, MergedClassWork& work) {
   dlg.On(kDelete, [&] { DeleteItem(dlg, work); });
   dlg.On(kClarify, [&] { EditClarifyField(work.entry, work.fields); });
   dlg.On(kOk, [&] {
-    if (Passes(SaveWithHourglass(work))) dlg.End(1);
+    if (Passes(SaveWithHourglass(work))) dlg.End(ui::kDialogAccepted);
   });
 }
 

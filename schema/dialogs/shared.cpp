@@ -18,7 +18,8 @@ void PASSWORDDLG(Dialog& dlg, const ClassEntry& entry, const String& prompt) {
   dlg.Label(kPrompt).SetText(Format(prompt, entry.name));
   dlg.Edit(kPassword).SetLimit(kMaxPassword);
   dlg.On(kOk, [&] {
-    if (HashName16(dlg.Edit(kPassword).Text()) == entry.passwordCheck) return dlg.End(1);
+    if (HashName16(dlg.Edit(kPassword).Text()) == entry.passwordCheck)
+      return dlg.End(ui::kDialogAccepted);
     dlg.Edit(kPassword).SetText("");
     Refuse(dlg, kPassword, kMsgWrongPassword);
   });
@@ -36,7 +37,7 @@ void CLARIFYFIELDSDLG(Dialog& dlg, ClassEntry& entry, const FldTable& fields) {
   dlg.On(kOk, [&] {
     entry.clarifyField = dlg.Combo(kField).SelectedData();
     entry.separator = dlg.Edit(kSeparator).Text();
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -49,7 +50,8 @@ bool HasRoomFor(EditMode mode) {
 }
 
 bool AskClassPassword(const ClassEntry& entry, const String& prompt) {
-  return DISPLAYDLGPARAM(res::password::kDialog, PASSWORDDLG, entry, prompt) != 0;
+  return DISPLAYDLGPARAM(res::password::kDialog, PASSWORDDLG, entry, prompt) !=
+         ui::kDialogCancelled;
 }
 
 bool MayDeleteFld(FldNum field) {

@@ -105,7 +105,7 @@ void CUSTOMCALDLG(Dialog& dlg) {
             {chosen(kCategory), chosen(kDateField), chosen(kFirstField), chosen(kSecondField)})) {
       ShowPimMsg(kMsgPrefsNotSaved);
     }
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -118,7 +118,7 @@ void SELECTLOGDLG(Dialog& dlg) {
     prefs.phoneLogCategory = dlg.Combo(kPhoneLog).SelectedData();
     prefs.letterLogCategory = dlg.Combo(kLetterLog).SelectedData();
     AdoptPrefs(prefs);
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -136,7 +136,7 @@ void CUSTOMMISCDLG(Dialog& dlg) {
 
   dlg.On(kAutoMinimize, [&] { dlg.Control(kMinutesRow).Enable(dlg.Checked(kAutoMinimize)); });
   dlg.On(kOk, [&] {
-    if (SaveOtherPrefs(dlg)) dlg.End(1);
+    if (SaveOtherPrefs(dlg)) dlg.End(ui::kDialogAccepted);
   });
 }
 

@@ -20,7 +20,7 @@ std::string Describe(const UserDialog& dlg) {
 }
 
 void ForceClosed(QWidget& dialog, const UserDialog& dlg) {
-  ui::Dialog(ui::PeerOf(&dialog)).End(0);
+  ui::Dialog(ui::PeerOf(&dialog)).End(ui::kDialogCancelled);
   if (dlg.IsOpen()) dialog.hide();
 }
 

@@ -36,7 +36,7 @@ void VIEWBARPREFDLG(Dialog& dlg) {
     AppIni().SetPath(kStrKeyIcons, IconDir);
     Prefs.showViewBar = !dlg.Checked(kHidden);
     if (Prefs.showViewBar) Prefs.viewBarLabels = dlg.Checked(kIconsAndLabels);
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 

@@ -60,14 +60,14 @@ void DEFINEBOOKPH2DLG(Dialog& dlg, ViewRec& view) {
     BookLyt layout;
     if (!TakeBookLayout(dlg, layout)) return;
     view.SetLayout(layout);
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
 }  // namespace
 
 bool ShowBookLayoutDlg(ViewRec& view) {
-  return DISPLAYDLGPARAM(kDialog, DEFINEBOOKPH2DLG, view) != 0;
+  return DISPLAYDLGPARAM(kDialog, DEFINEBOOKPH2DLG, view) != ui::kDialogCancelled;
 }
 
 }  // namespace vantrell

@@ -98,7 +98,7 @@ void SETCOLORSDLG(Dialog& dlg, const int& number, ColorTmpl& tmpl) {
     dlg.Combo(kColor + slot).SelectData(color == kNone ? slot : color);
   }
   dlg.On(kOk, [&] {
-    if (TakeTemplate(dlg, tmpl) && SaveTemplate(dlg, number, tmpl)) dlg.End(1);
+    if (TakeTemplate(dlg, tmpl) && SaveTemplate(dlg, number, tmpl)) dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -111,7 +111,7 @@ const DialogTemplate& DialogFor(const ColorTmpl& tmpl) {
 }  // namespace
 
 bool EditColorTmpl(int number, ColorTmpl& tmpl) {
-  return DISPLAYDLGPARAM(DialogFor(tmpl), SETCOLORSDLG, number, tmpl) != 0;
+  return DISPLAYDLGPARAM(DialogFor(tmpl), SETCOLORSDLG, number, tmpl) != ui::kDialogCancelled;
 }
 
 }  // namespace vantrell

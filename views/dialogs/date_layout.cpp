@@ -98,7 +98,7 @@ void CALFIELDSDLG(Dialog& dlg, ViewRec& view) {
     if (!TakeCombos(dlg, view.category(), RolesOf(layout), kMsgBadCalLayout)) return;
     view.SetLayout(layout);
     TellOfDefaults(dlg);
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -111,7 +111,7 @@ void GANFIELDSDLG(Dialog& dlg, ViewRec& view) {
     layout.startFld = layout.endFld = kNone;
     if (!TakeCombos(dlg, view.category(), RolesOf(layout), kMsgBadGanttLayout)) return;
     view.SetLayout(layout);
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -126,7 +126,8 @@ void CALTIMECONDLG(Dialog& dlg, const ClassNum& category) {
     TellOfDefaults(dlg);
     layout.inForce = true;
     layout.checksConflicts = dlg.Checked(kConflicts);
-    SaveCalLyt(category, layout) ? dlg.End(1) : ShowPimMsg(kMsgCannotWriteFile, kCalendarFile);
+    SaveCalLyt(category, layout) ? dlg.End(ui::kDialogAccepted)
+                                 : ShowPimMsg(kMsgCannotWriteFile, kCalendarFile);
   });
 }
 
@@ -145,7 +146,7 @@ void CALTIMEDLG(Dialog& dlg, ViewRec& view) {
     CalViewLyt layout = view.Calendar();
     if (!TakeStartTime(dlg, layout)) return;
     view.SetLayout(layout);
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -157,15 +158,15 @@ bool HasDateLayout(const ViewRec& view) {
 }
 
 bool ShowCalLayoutDlg(ViewRec& view) {
-  return DISPLAYDLGPARAM(kCalendarDialog, CALFIELDSDLG, view) != 0;
+  return DISPLAYDLGPARAM(kCalendarDialog, CALFIELDSDLG, view) != ui::kDialogCancelled;
 }
 
 bool ShowCalStartTimeDlg(ViewRec& view) {
-  return DISPLAYDLGPARAM(res::cal_start_time::kDialog, CALTIMEDLG, view) != 0;
+  return DISPLAYDLGPARAM(res::cal_start_time::kDialog, CALTIMEDLG, view) != ui::kDialogCancelled;
 }
 
 bool ShowGanttLayoutDlg(ViewRec& view) {
-  return DISPLAYDLGPARAM(kGanttDialog, GANFIELDSDLG, view) != 0;
+  return DISPLAYDLGPARAM(kGanttDialog, GANFIELDSDLG, view) != ui::kDialogCancelled;
 }
 
 void EditTimeConflictLayout() {

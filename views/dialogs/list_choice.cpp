@@ -13,7 +13,7 @@ int ChooseFromList(const DialogTemplate& layout, ControlId list,
     const auto select = [&] {
       if (!RequireSelection(dlg.List(list))) return;
       chosen = dlg.List(list).SelectedData();
-      dlg.End(1);
+      dlg.End(ui::kDialogAccepted);
     };
     dlg.On(kOk, select);
     dlg.OnDoubleClick(list, select);

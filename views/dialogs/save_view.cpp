@@ -45,7 +45,7 @@ void SAVEVIEWASDLG(Dialog& dlg, Naming& naming) {
   dlg.Edit(kName).Set(naming.view.name, kMaxViewName);
   dlg.Focus(kName);
   dlg.On(kOk, [&] {
-    if (TakeName(dlg, naming)) dlg.End(1);
+    if (TakeName(dlg, naming)) dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -64,7 +64,7 @@ void ADDVIEWDEFDLG(Dialog& dlg, Naming& naming) {
     view.Set(kViewOnBar, dlg.Checked(kOnBar));
     view.Set(kViewOnMenu, dlg.Checked(kOnMenu));
     TakeIcon(dlg.List(kIcons), view, iconFiles);
-    if (Passes(CheckViewLimits(view, naming.slot, naming.replaced))) dlg.End(1);
+    if (Passes(CheckViewLimits(view, naming.slot, naming.replaced))) dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -74,7 +74,7 @@ void SETPRTTITLEDLG(Dialog& dlg, std::string& title) {
   dlg.Focus(kTitle);
   dlg.On(kOk, [&] {
     title = dlg.Edit(kTitle).TrimmedText();
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 

@@ -35,14 +35,14 @@ void SORTFIELDDLG(Dialog& dlg, ViewRec& view) {
       key.ascending = dlg.Checked(kAscending + place++);
     }
     CloseUpSortKeys(view.sortKeys);
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
 }  // namespace
 
 bool ShowSortFieldsDlg(ViewRec& view) {
-  return DISPLAYDLGPARAM(kDialog, SORTFIELDDLG, view) != 0;
+  return DISPLAYDLGPARAM(kDialog, SORTFIELDDLG, view) != ui::kDialogCancelled;
 }
 
 }  // namespace vantrell

@@ -57,7 +57,7 @@ void NEWVIEWDLG(Dialog& dlg, NewViewChoice& choice) {
   });
   OnChosen(dlg, kCategories, [&](ClassNum category) {
     choice.category = category;
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -82,7 +82,7 @@ void DEFINEVIEWDLG(Dialog& dlg, ViewNum& chosen) {
   InitViewListDlg(dlg);
   OnChosen(dlg, res::view_list::kViews, [&](ViewNum slot) {
     chosen = slot;
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 

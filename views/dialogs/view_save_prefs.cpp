@@ -34,7 +34,7 @@ void VIEWSAVEPREFDLG(Dialog& dlg) {
         !options.SetInt(kStrKeyViewAction, dlg.Checked(kAsk) ? kAskAction : kSaveAction)) {
       ShowPimMsg(kMsgPrefsNotSaved);
     }
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 

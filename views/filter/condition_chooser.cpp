@@ -100,7 +100,7 @@ void SELECTVIEWLINKPH2DLG(Dialog& dlg, QualCond& cond) {
   const auto choose = [&, category, list] {
     if (!RequireSelection(list)) return;
     cond.item = GetNthObj(category, list.Selected());
-    dlg.End(cond.item != kNone);
+    dlg.End(cond.item != kNone ? ui::kDialogAccepted : ui::kDialogCancelled);
   };
   dlg.On(kOk, choose);
   dlg.OnDoubleClick(kItems, choose);

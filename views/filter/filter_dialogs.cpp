@@ -88,7 +88,7 @@ void CHANGEQUALIFIERDLG(Dialog& dlg, QualRec& filter) {
       ShowPimMsg(kMsgNotAllItems);
     }
     if (IsDefeatedByOr(filter)) return ShowPimMsg(kMsgOrAllItems);
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 

@@ -45,7 +45,7 @@ void Accept(const Dialog& dlg, QualCond& cond, Operators operators, std::string_
     if (dlg.Checked(id++)) cond.op = op;
   }
   cond.value = Left(value, kMaxQualValue);
-  dlg.End(1);
+  dlg.End(ui::kDialogAccepted);
 }
 
 // For the dialogs whose value must be readable as a number, a date or the like.

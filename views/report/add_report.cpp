@@ -98,14 +98,14 @@ void ADDREPORTDEFDLG(Dialog& dlg, ViewRec& view) {
   dlg.On(kOk, [&] {
     if (editor.layout.cols.empty()) return ShowPimMsg(kMsgReportEmpty);
     view.SetLayout(editor.layout);
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
 }  // namespace
 
 bool ShowAddReportDlg(ViewRec& view) {
-  return DISPLAYDLGPARAM(kDialog, ADDREPORTDEFDLG, view) != 0;
+  return DISPLAYDLGPARAM(kDialog, ADDREPORTDEFDLG, view) != ui::kDialogCancelled;
 }
 
 }  // namespace vantrell

@@ -107,7 +107,7 @@ void REPORTFIELDDLG(Dialog& dlg, ClassNum category, RptCol& col) {
     RptCol edited = col;
     if (!TakeCol(dlg, edited)) return;
     col = edited;
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 
@@ -161,7 +161,7 @@ void REPORTLAYOUTDLG(Dialog& dlg, ClassNum category, RptLyt& layout) {
     RptLyt edited = layout;
     if (!TakeFormat(dlg, edited) || !TakeInstances(dlg, category, edited)) return;
     layout = edited;
-    dlg.End(1);
+    dlg.End(ui::kDialogAccepted);
   });
 }
 

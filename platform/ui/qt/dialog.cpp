@@ -81,8 +81,8 @@ class DialogWidget : public QDialog {
 Dialog Adopt(DialogWidget* widget) {
   const Dialog dialog(Attach(widget));
   SetTabOrder(widget);
-  dialog.On(kOk, [dialog] { dialog.End(1); });
-  dialog.On(kCancel, [dialog] { dialog.End(0); });
+  dialog.On(kOk, [dialog] { dialog.End(kDialogAccepted); });
+  dialog.On(kCancel, [dialog] { dialog.End(kDialogCancelled); });
   return dialog;
 }
 

@@ -53,7 +53,7 @@ Laid Show(const TemplateEntry& entry, const TemplateEntry* panel) {
     const QWidget& widget = *ui::WidgetOf(shown.window());
     laid = {widget.size(), CutTexts(widget)};
     if (panel) Screenshot(shown.window(), std::string(panel->name));
-    dlg.End(0);
+    dlg.End(ui::kDialogCancelled);
   };
   Expecting({measure}, [&] { dlg.Run(); });
   return laid;

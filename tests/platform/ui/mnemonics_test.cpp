@@ -95,7 +95,7 @@ TEST_F(MnemonicsTest, EveryMnemonicOfEveryDialogAndPanelReachesItsControlAlone) 
         EXPECT_TRUE(reached) << what << ": Alt+" << mnemonic.letter << " does not reach \"" << text
                              << "\"";
       }
-      dlg.End(0);
+      dlg.End(ui::kDialogCancelled);
     };
     Expecting({check}, [&] { dlg.Run(); });
   }
