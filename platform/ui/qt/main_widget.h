@@ -22,7 +22,6 @@ class MainWidget : public QMainWindow {
   QAction* AddItem(QWidget* menu, const MenuItem& item,
                    const std::function<void(CommandId)>& chosen);
   void FillBar(QToolBar* bar, std::span<const ToolButton> buttons);
-  bool NoticeToolBarPress(const QEvent& event);
 
   const MainWindowProcs procs;
   std::vector<Accelerator> accelerators;

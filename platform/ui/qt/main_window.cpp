@@ -85,6 +85,21 @@ Handle Part(const MainWindow& window, auto part) {
   return Handle(main ? PeerOf(std::invoke(part, *main)) : nullptr);
 }
 
+// A press on the command bar, with the command of the button under it or 0 beside them.
+bool NoticeToolBarPress(const QToolBar& bar,
+                        const std::function<void(CommandId, MouseButton)>& pressed,
+                        const QEvent& event) {
+  if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick) {
+    return false;
+  }
+  const auto& mouse = static_cast<const QMouseEvent&>(event);
+  if (mouse.button() != Qt::LeftButton && mouse.button() != Qt::RightButton) return false;
+  const QAction* under = bar.actionAt(mouse.position().toPoint());
+  Call(pressed, under ? under->data().toInt() : 0,
+       mouse.button() == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft);
+  return true;
+}
+
 }  // namespace
 
 MainWidget::MainWidget(MainWindowProcs mainProcs)
@@ -109,7 +124,10 @@ MainWidget::MainWidget(MainWindowProcs mainProcs)
   sideBar->hide();
   for (QWidget* part : QWidgetList{toolBar, sideBar, workArea, statusBar()}) Attach(part);
 
-  new Watcher(toolBar, [this](QObject*, QEvent* event) { return NoticeToolBarPress(*event); });
+  // The filter outlives this object's own destructor while the base class deletes the bar.
+  new Watcher(toolBar, [bar = toolBar, pressed = procs.toolBarPressed](QObject*, QEvent* event) {
+    return NoticeToolBarPress(*bar, pressed, *event);
+  });
   auto* clicks = new Watcher(qApp, NoticeClickInFrame);
   clicks->setParent(this);
   connect(qApp, &QApplication::commitDataRequest, this, [this] { Call(procs.closeWanted); });
@@ -119,18 +137,6 @@ MainWidget::MainWidget(MainWindowProcs mainProcs)
 void MainWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
   Post(Window(PeerOf(this)), procs.closeWanted);
-}
-
-bool MainWidget::NoticeToolBarPress(const QEvent& event) {
-  if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick) {
-    return false;
-  }
-  const auto& mouse = static_cast<const QMouseEvent&>(event);
-  if (mouse.button() != Qt::LeftButton && mouse.button() != Qt::RightButton) return false;
-  const QAction* under = toolBar->actionAt(mouse.position().toPoint());
-  Call(procs.toolBarPressed, under ? under->data().toInt() : 0,
-       mouse.button() == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft);
-  return true;
 }
 
 void MainWidget::FillBar(QToolBar* bar, std::span<const ToolButton> buttons) {
