@@ -11,6 +11,7 @@
 #include "engine/settings/run_state.h"
 #include "engine/values/intl.h"
 #include "platform/os/program.h"
+#include "platform/os/program_state.h"
 #include "platform/ui/application.h"
 #include "resources/messages/shell.h"
 #include "resources/strings/shell.h"
@@ -21,6 +22,7 @@ namespace vantrell {
 namespace {
 
 std::optional<os::File> instanceLock;
+const StateReset reset([] { instanceLock.reset(); });
 
 void ApplyCommandLine(const CommandLine& line) {
   AppSection = line.section;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audit.h"
+#include "platform/os/program_state.h"
 #include "resources/messages/common.h"
 #include "resources/strings/shell.h"
 #include "shell/messages.h"
@@ -12,6 +13,7 @@ namespace vantrell {
 namespace {
 
 std::vector<int> helpStack;
+const StateReset reset([] { helpStack.clear(); });
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "agents/log/agent_log.h"
 #include "agents/store/rule_store.h"
 #include "platform/os/format.h"
+#include "platform/os/program_state.h"
 #include "platform/os/scope_exit.h"
 #include "platform/ui/application.h"
 #include "resources/dialogs/agent_actions.h"
@@ -35,6 +36,12 @@ std::deque<PendingMsgBox> pending;  // The first is the one on the screen, while
 bool showing = false;
 bool shownDropped = false;  // The actions after the box on the screen are not to run.
 ui::Dialog shownDlg;
+const StateReset reset([] {
+  pending.clear();
+  showing = false;
+  shownDropped = false;
+  shownDlg = {};
+});
 
 void ShowPendingCount(const Dialog& dlg) {
   const int others = std::ssize(pending) - 1;

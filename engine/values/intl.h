@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "platform/os/program_state.h"
+
 namespace vantrell {
 
 enum class CurrencyPos { kBefore, kAfter, kBeforeWithBlank, kAfterWithBlank };
@@ -55,6 +57,8 @@ struct LocaleFlags {
 };
 
 inline LocaleFlags IntlFlags;
+inline const StateReset intlReset = StateReset::ToStart(CurrencyDigits, CurrencyFmt, DecimalSep,
+                                                        ThousandSep, CurrencySym, Intl, IntlFlags);
 
 void ReadIntlSettings();  // Everything but IntlFlags.
 void ReadIntlCountry();   // IntlFlags.

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "platform/os/program_state.h"
 #include "platform/os/scope_exit.h"
 #include "platform/os/text.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 // Programs we have started. Those that have ended are collected at the next start.
 std::vector<pid_t> started;
+
+const StateReset reset([] { TestLauncher() = nullptr; });
 
 bool Spawn(const Path& program, Arguments arguments, const Path& workingDir) {
   std::erase_if(started, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
