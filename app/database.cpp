@@ -14,6 +14,7 @@
 #include "engine/values/time_of_exit.h"
 #include "exchange/databases/database_dialogs.h"
 #include "platform/os/file.h"
+#include "platform/os/program_state.h"
 #include "resources/messages/common.h"
 #include "resources/messages/shell.h"
 #include "shell/child_windows.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr uint64_t kLowSpaceK = 50;
 
 VTimer lockTimer;
+const StateReset reset([] { KillVTimer(lockTimer); });
 
 void ReadProgramDirs() {
   TutorDir = AppIni().PathValue(kStrKeyTutor);

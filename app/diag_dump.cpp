@@ -4,6 +4,7 @@
 #include "engine/schema/class_table.h"
 #include "engine/schema/link_table.h"
 #include "platform/os/format.h"
+#include "platform/os/program_state.h"
 #include "shell/child_windows.h"
 #include "views/store/view_directory.h"
 
@@ -126,10 +127,12 @@ constexpr void (*kSections[])(RecordWriter&){
     [](RecordWriter& out) { out.Reserved(kFileRefsSize); },
 };
 
+int dumpCounter = 0;  // Numbers the dumps of this run.
+const StateReset reset([] { dumpCounter = 0; });
+
 }  // namespace
 
 bool WriteDiagDump() {
-  static int dumpCounter = 0;
   Bytes bytes;
   RecordWriter out(bytes);
   out.Raw(AsBytes(kDataFileHeader));

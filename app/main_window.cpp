@@ -10,6 +10,7 @@
 #include "engine/values/intl.h"
 #include "platform/os/profile.h"
 #include "platform/os/program.h"
+#include "platform/os/program_state.h"
 #include "platform/ui/application.h"
 #include "resources/menus.h"
 #include "resources/strings/common.h"
@@ -38,6 +39,7 @@ struct MainWndData {
 };
 
 std::optional<MainWndData> mainData;
+const StateReset reset([] { mainData.reset(); });
 
 void CheckClock() {
   if (GetToday() != Today) {

@@ -12,6 +12,7 @@
 #include "engine/values/intl.h"
 #include "platform/os/file.h"
 #include "platform/os/program.h"
+#include "platform/os/program_state.h"
 #include "platform/ui/application.h"
 #include "resources/messages/shell.h"
 #include "resources/strings/shell.h"
@@ -22,6 +23,7 @@ namespace vantrell {
 namespace {
 
 std::optional<os::File> instanceLock;
+const StateReset reset([] { instanceLock.reset(); });
 
 void ApplyCommandLine(const CommandLine& line) {
   AppSection = line.section;

@@ -8,6 +8,7 @@
 #include "engine/values/cell_value.h"
 #include "platform/os/hook.h"
 #include "platform/os/path.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 
@@ -35,5 +36,6 @@ struct DetailHooks {
 };
 
 inline DetailHooks detailHooks;
+inline const StateReset detailHooksReset = StateReset::ToStart(detailHooks);
 
 }  // namespace vantrell

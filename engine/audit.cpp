@@ -6,11 +6,13 @@
 #include "platform/os/clock.h"
 #include "platform/os/code_page.h"
 #include "platform/os/file.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 namespace {
 
 std::optional<os::File> auditFile;
+const StateReset reset([] { auditFile.reset(); });
 
 std::string TimeStamp() {
   const std::time_t now = os::UnixSeconds();

@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "platform/os/format.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 
 inline bool AuditMode = false;
+inline const StateReset auditModeReset = StateReset::ToStart(AuditMode);
 
 void OpenAuditFile(std::string_view title);
 void CloseAuditFile();

@@ -8,6 +8,7 @@
 #include "engine/records/class_rec.h"
 #include "engine/records/link_def.h"
 #include "platform/os/hook.h"
+#include "platform/os/program_state.h"
 #include "resources/text.h"
 
 namespace vantrell {
@@ -61,5 +62,6 @@ struct EngineHooks {
 };
 
 inline EngineHooks engineHooks;
+inline const StateReset engineHooksReset = StateReset::ToStart(engineHooks);
 
 }  // namespace vantrell

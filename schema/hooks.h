@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/os/hook.h"
+#include "platform/os/program_state.h"
 #include "platform/ui/controls.h"
 
 namespace vantrell {
@@ -14,5 +15,6 @@ struct SchemaHooks {
 };
 
 inline SchemaHooks schemaHooks;
+inline const StateReset schemaHooksReset = StateReset::ToStart(schemaHooks);
 
 }  // namespace vantrell

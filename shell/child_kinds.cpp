@@ -1,5 +1,6 @@
 #include "shell/child_kinds.h"
 
+#include "platform/os/program_state.h"
 #include "resources/pictures/shell.h"
 #include "resources/strings/shell.h"
 #include "shell/child_windows.h"
@@ -17,6 +18,8 @@ std::array<ChildKindInfo, 8> kinds{{
     {ChildKind::kTaggedWindows, kStrKindTaggedWindows, kIconTagWindow, {74, 19}},
     {ChildKind::kLetterTemplate, kStrKindLetterTemplate, kIconLetter, {74, 24}},
 }};
+
+const StateReset reset = StateReset::ToStart(kinds);
 
 }  // namespace
 

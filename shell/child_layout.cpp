@@ -1,4 +1,5 @@
 // Placing, maximising, tiling and cascading the child windows.
+#include "platform/os/program_state.h"
 #include "resources/commands.h"
 #include "resources/pictures/shell.h"
 #include "shell/child_geometry.h"
@@ -13,6 +14,7 @@ namespace {
 ui::Frame maximized;
 ui::Rect maxRestoreRect;
 bool childMaximized = false;
+const StateReset reset = StateReset::ToStart(maximized, maxRestoreRect, childMaximized);
 
 WorkAreaMetrics MetricsFor(const ui::Frame& frame) {
   constexpr ui::Size kLeastFrame{160, 60};

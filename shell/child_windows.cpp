@@ -1,6 +1,7 @@
 #include "shell/child_windows.h"
 
 #include "engine/audit.h"
+#include "platform/os/program_state.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "resources/commands.h"
@@ -22,6 +23,7 @@ namespace {
 std::array<ChildSlot*, kMaxChildWnds> slots{};
 std::vector<ChildSlot*> stack;  // From the top down.
 ChildSlot* activeChild = nullptr;
+const StateReset reset = StateReset::ToStart(slots, stack, activeChild);
 
 bool Send(ChildSlot& child, const ChildMsg& message) {
   return FindChildKind(child.kind)->procedure(child, message);

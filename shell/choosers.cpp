@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/os/program_state.h"
 #include "platform/os/text.h"
 #include "resources/dialogs/choosers.h"
 #include "resources/messages/common.h"
@@ -22,6 +23,7 @@ struct Chooser {
 
 // Where the last file of each use was chosen in this run.
 std::map<ChooserUse, Path> lastFolders;
+const StateReset reset([] { lastFolders.clear(); });
 
 Path StartDirectory(const FileDlgReq& request) {
   const Path& given = request.path;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audit.h"
+#include "platform/os/program_state.h"
 #include "resources/messages/common.h"
 #include "resources/strings/shell.h"
 #include "shell/messages.h"
@@ -17,6 +18,7 @@ struct HelpEntry {
 };
 
 std::vector<HelpEntry> helpStack;
+const StateReset reset([] { helpStack.clear(); });
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "shell/help.h"
 
 #include "engine/audit.h"
+#include "platform/os/program_state.h"
 #include "platform/ui/application.h"
 #include "resources/commands.h"
 #include "resources/messages/common.h"
@@ -17,6 +18,7 @@ namespace {
 bool helpMode = false;
 HelpFile helpFile;
 ui::HelpViewer viewer;
+const StateReset reset = StateReset::ToStart(helpMode, helpFile, viewer);
 
 bool OpenViewer() {
   const std::optional<Path> path = FindProgramFile(kHelpFileName);

@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "platform/os/program_state.h"
+
 namespace vantrell {
 
 // Cleared while help must stay away, as during a spelling check.
 inline bool HelpAvailable = true;
+inline const StateReset helpAvailableReset = StateReset::ToStart(HelpAvailable);
 
 bool InHelpMode();
 void SetHelpMode(bool on);

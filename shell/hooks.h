@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/os/hook.h"
+#include "platform/os/program_state.h"
 #include "shell/child_window.h"
 
 namespace vantrell {
@@ -26,5 +27,6 @@ struct ShellHooks {
 };
 
 inline ShellHooks shellHooks;
+inline const StateReset shellHooksReset = StateReset::ToStart(shellHooks);
 
 }  // namespace vantrell

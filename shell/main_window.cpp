@@ -2,6 +2,7 @@
 
 #include "engine/settings/prefs.h"
 #include "engine/settings/run_state.h"
+#include "platform/os/program_state.h"
 #include "platform/ui/application.h"
 #include "resources/strings/common.h"
 #include "resources/strings/shell.h"
@@ -16,6 +17,10 @@ constexpr int kMinute = 60'000;
 
 VTimer idleTimer;
 int idleCount = 0;  // Minutes left until the window minimises itself.
+const StateReset reset([] {
+  KillVTimer(idleTimer);
+  idleCount = 0;
+});
 
 void ResetIdleCount() {
   idleCount = Prefs.autoMinimizeMinutes;

@@ -1,6 +1,7 @@
 // The main window as the features see it. app/ creates it and holds its table of commands.
 #pragma once
 
+#include "platform/os/program_state.h"
 #include "platform/ui/main_window.h"
 
 namespace vantrell {
@@ -12,6 +13,9 @@ inline ui::MainWindow PimMainWnd;
 inline bool AgentsBusy = false;
 // While clear, events do not reach the agents at all.
 inline bool AgentsEnabled = true;
+
+inline const StateReset mainWindowReset =
+    StateReset::ToStart(PimMainWnd, AgentsBusy, AgentsEnabled);
 
 // The product's name, with the tutorial's mark and the title of a maximised child window.
 void SetMainTitle();

@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "platform/os/program.h"
+#include "platform/os/program_state.h"
 #include "resources/text.h"
 
 namespace vantrell {
 
 inline Path TutorDir;  // The tutorial's database.
 inline Path IconDir;   // Icon files for the view bar; may be empty.
+inline const StateReset programDirsReset = StateReset::ToStart(TutorDir, IconDir);
 
 Path ProgramDir();
 // A shipped file: in the program directory, or else in the share folder.

@@ -8,6 +8,7 @@
 #include "engine/values/time_of_day.h"
 #include "platform/os/format.h"
 #include "platform/os/match.h"
+#include "platform/os/program_state.h"
 #include "platform/os/text.h"
 #include "resources/dialogs/shell.h"
 #include "resources/strings/shell.h"
@@ -44,6 +45,10 @@ StatusTexts texts;
 VTimer clockTimer;
 VTimer messageTimer;
 VTimer agentTimer;
+const StateReset reset([] {
+  texts = {};
+  for (VTimer* timer : {&clockTimer, &messageTimer, &agentTimer}) KillVTimer(*timer);
+});
 
 void ShowMessagePane() {
   std::string_view shown;

@@ -6,6 +6,7 @@
 #include "engine/query/filter.h"
 #include "engine/schema/link_table.h"
 #include "engine/schema/propagation.h"
+#include "platform/os/program_state.h"
 #include "resources/strings/tags.h"
 #include "shell/menus.h"
 #include "shell/messages.h"
@@ -16,6 +17,7 @@ namespace vantrell {
 namespace {
 
 std::array<std::optional<TagSlot>, kMaxTags> tags;
+const StateReset reset([] { tags = {}; });
 
 void TellTagsChanged() {
   EnableTopMenus();

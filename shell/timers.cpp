@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/os/program_state.h"
 #include "platform/ui/application.h"
 
 namespace vantrell {
@@ -18,6 +19,11 @@ std::vector<Entry>& Table() {
   static auto* const table = new std::vector<Entry>;
   return *table;
 }
+
+const StateReset reset([] {
+  for (const Entry& entry : Table()) entry.timer->reload = 0;
+  Table().clear();
+});
 
 void Deliver(int serial) {
   const auto entry = std::ranges::find(Table(), serial, &Entry::serial);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/os/hook.h"
+#include "platform/os/program_state.h"
 #include "shell/child_window.h"
 #include "views/store/view_items.h"
 
@@ -23,5 +24,6 @@ struct ViewHooks {
 };
 
 inline ViewHooks viewHooks;
+inline const StateReset viewHooksReset = StateReset::ToStart(viewHooks);
 
 }  // namespace vantrell

@@ -9,6 +9,7 @@
 #include "agents/log/agent_log.h"
 #include "agents/store/rule_store.h"
 #include "platform/os/format.h"
+#include "platform/os/program_state.h"
 #include "platform/os/scope_exit.h"
 #include "platform/ui/application.h"
 #include "resources/dialogs/agent_actions.h"
@@ -53,6 +54,12 @@ bool showing = false;
 int holding = 0;            // The HeldRuleBoxes that live.
 bool shownDropped = false;  // The actions after the box on the screen are not to run.
 ui::Dialog shownDlg;
+const StateReset reset([] {
+  pending.clear();
+  showing = false;
+  shownDropped = false;
+  shownDlg = {};
+});
 
 void ShowPendingCount(const Dialog& dlg) {
   const int others = std::ssize(pending) - 1;

@@ -9,6 +9,7 @@
 #include "agents/log/agent_log.h"
 #include "engine/records/rule_rec.h"
 #include "platform/os/clock.h"
+#include "platform/os/program_state.h"
 #include "platform/os/scope_exit.h"
 #include "resources/strings/agents.h"
 #include "shell/main_window.h"
@@ -33,6 +34,11 @@ struct GuardSlot {
 std::deque<Firing> queue;
 bool queueRunning = false;
 std::array<GuardSlot, kGuardFirings> guard;
+const StateReset reset([] {
+  queue.clear();
+  queueRunning = false;
+  guard = {};
+});
 
 // Whether the firings of the last second leave room for one more; frees the older slots.
 bool GuardAllows(int64_t now) {

@@ -7,6 +7,7 @@
 #include "agents/engine/rule_engine.h"
 #include "agents/store/rule_store.h"
 #include "engine/captions.h"
+#include "platform/os/program_state.h"
 #include "platform/os/text.h"
 #include "resources/commands.h"
 #include "shell/command_bar.h"
@@ -18,6 +19,7 @@ namespace {
 // The agents on the Agents menu, in the order of their items.
 std::vector<int> menuAgents;
 std::array<bool, kAgentBarPositions> barPositions{};
+const StateReset reset = StateReset::ToStart(menuAgents, barPositions);
 
 std::string MenuText(int agent) {
   const std::optional<TrigRec>& trigger = RuleSlots()[agent].trigger;

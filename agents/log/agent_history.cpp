@@ -2,6 +2,7 @@
 #include "engine/values/date_text.h"
 #include "engine/values/time_of_day.h"
 #include "platform/os/format.h"
+#include "platform/os/program_state.h"
 #include "platform/ui/application.h"
 #include "resources/dialogs/agents.h"
 #include "resources/strings/agents.h"
@@ -16,6 +17,7 @@ constexpr size_t kOneLineLength = 40;
 namespace dlg_ids = res::agent_history;
 
 Dialog AgentHistoryWnd;
+const StateReset reset = StateReset::ToStart(AgentHistoryWnd);
 
 void FillAgentHistory(const Dialog& dlg) {
   const ui::List list = dlg.List(dlg_ids::kMessages);

@@ -3,6 +3,7 @@
 #include "agents/actions/msg_box.h"
 #include "agents/engine/fire_queue.h"
 #include "agents/engine/rule_engine.h"
+#include "platform/os/program_state.h"
 #include "shell/command_bar.h"
 
 namespace vantrell {
@@ -54,6 +55,12 @@ std::array<RuleSlot, kMaxRules>& RuleSlots() {
   static std::array<RuleSlot, kMaxRules> slots;
   return slots;
 }
+
+namespace {
+
+const StateReset reset([] { RuleSlots() = {}; });
+
+}  // namespace
 
 std::optional<RuleRec> ReadRuleRec(int n) {
   if (!IsRuleNum(n)) return std::nullopt;

@@ -3,6 +3,7 @@
 #include "app/database.h"
 #include "app/wiring/wiring.h"
 #include "engine/hooks.h"
+#include "platform/os/program_state.h"
 #include "platform/ui/application.h"
 #include "shell/child_windows.h"
 #include "shell/hooks.h"
@@ -15,8 +16,10 @@
 namespace vantrell {
 namespace {
 
+std::list<ui::WaitCursor> nested;  // One for each hourglass that is on.
+const StateReset reset([] { nested.clear(); });
+
 void ShowHourglass(bool on) {
-  static std::list<ui::WaitCursor> nested;
   if (on) {
     nested.emplace_back();
   } else {

@@ -6,11 +6,13 @@
 #include "engine/schema/fields.h"
 #include "engine/schema/link_table.h"
 #include "engine/schema/merged_map.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 namespace {
 
 std::optional<ObjBfr> prepared;
+const StateReset reset([] { prepared.reset(); });
 
 }  // namespace
 

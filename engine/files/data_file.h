@@ -8,6 +8,7 @@
 
 #include "engine/types.h"
 #include "platform/os/file.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 
@@ -42,6 +43,7 @@ std::string PictureFileName(ClassNum category, ObjNum item, FldNum field);
 
 // The directory of the open database; empty when there is none.
 inline Path DataDir;
+inline const StateReset dataDirReset = StateReset::ToStart(DataDir);
 
 // Where a file of the database is, whatever the case of its name, or would be created.
 Path DataFilePath(std::string_view name);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/files/data_file.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 namespace {
@@ -15,6 +16,10 @@ struct FileRef {
 
 std::unordered_map<std::string, FileRef> fileRefs;
 uint64_t useCount = 0;
+const StateReset reset([] {
+  fileRefs.clear();
+  useCount = 0;
+});
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/schema/class_table.h"
 #include "engine/schema/link_table.h"
 #include "engine/schema/merged_map.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 namespace {
@@ -16,6 +17,7 @@ constexpr int kItemsPerFirstSlot = 10;
 
 // By forward end: the connections whose two directions are known to agree.
 std::bitset<kMaxLinkEnds> inStep;
+const StateReset reset([] { inStep.reset(); });
 
 bool IsPlainLink(LinkNum end) {
   return GetLinkDef(end).InUse() && !IsMergedLink(end);

@@ -4,11 +4,13 @@
 
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 namespace {
 
 std::array<std::unique_ptr<ObjFile>, kMaxClasses> objFiles;
+const StateReset reset([] { objFiles = {}; });
 
 bool HasSoundLayout(ClassNum category) {
   const FldDesc& name = GetFldDesc(category, kNameFld);

@@ -5,6 +5,7 @@
 #include "engine/items/name_keys.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/merged_map.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 namespace {
@@ -16,6 +17,7 @@ struct ObjOrderSlot {
 };
 
 std::array<ObjOrderSlot, kMaxClasses> slots;
+const StateReset reset([] { slots = {}; });
 
 const ObjSet* LiveObjs(ClassNum category) {
   if (!ClassExists(category)) return nullptr;

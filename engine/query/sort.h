@@ -8,6 +8,7 @@
 
 #include "engine/records/obj_set.h"
 #include "platform/os/hook.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 
@@ -43,6 +44,7 @@ struct SortHooks {
 };
 
 inline SortHooks sortHooks;
+inline const StateReset sortHooksReset = StateReset::ToStart(sortHooks);
 
 SortedObjs SortObjs(ClassNum category, const SortKeys& keys, const ObjSet& selection,
                     SortMode mode = SortMode::kSilent);

@@ -5,6 +5,7 @@
 #include "engine/schema/class_swap.h"
 #include "engine/schema/merged_map.h"
 #include "engine/schema/schema_files.h"
+#include "platform/os/program_state.h"
 #include "resources/messages/common.h"
 
 namespace vantrell {
@@ -18,6 +19,10 @@ struct Category {
 std::array<Category, kMaxClasses> classTable;
 const Category kNoCategory;
 std::optional<RecordFile<ClassRec>> classFile;
+const StateReset reset([] {
+  classTable = {};
+  classFile.reset();
+});
 
 const Category& CategoryAt(ClassNum category) {
   return IsClassNum(category) ? classTable[category] : kNoCategory;

@@ -4,6 +4,7 @@
 #include "engine/hooks.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/schema_files.h"
+#include "platform/os/program_state.h"
 #include "resources/messages/common.h"
 
 namespace vantrell {
@@ -24,6 +25,7 @@ void Layout(auto& io, LinkPair& pair) {
 
 std::array<LinkDef, kMaxLinkEnds> linkTable;
 const LinkDef kNoLink;
+const StateReset reset([] { linkTable = {}; });
 
 void SetPair(LinkNum forwardEnd, const LinkPair& pair) {
   linkTable[forwardEnd] = pair.forward;

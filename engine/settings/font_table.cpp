@@ -1,6 +1,7 @@
 #include "engine/settings/font_table.h"
 
 #include "engine/files/record_file.h"
+#include "platform/os/program_state.h"
 #include "platform/os/text.h"
 
 namespace vantrell {
@@ -11,6 +12,10 @@ constexpr int kMaxFontRecs = 910;  // The file stays below 32 KB.
 
 std::vector<FontRec> fontTable;
 Path loadedFrom;
+const StateReset reset([] {
+  fontTable.clear();
+  loadedFrom.clear();
+});
 
 bool EnsureFontTable() {
   return !DataDir.empty() && (loadedFrom == DataDir || LoadFontTable());

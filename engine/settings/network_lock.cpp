@@ -6,6 +6,7 @@
 #include "engine/files/data_file.h"
 #include "platform/os/clock.h"
 #include "platform/os/file.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr int64_t kStaleSeconds = 5 * 60;
 
 std::vector<Path> takenLocks;  // A directory for each taking.
+const StateReset reset([] { takenLocks.clear(); });
 
 std::vector<Path>::iterator FindTaken(const Path& dir) {
   return std::ranges::find_if(

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/types.h"
+#include "platform/os/program_state.h"
 #include "resources/strings/settings.h"
 
 namespace vantrell {
@@ -75,6 +76,7 @@ struct PrefRec {
 
 // Holds the defaults until ReadPrefs() is called.
 inline PrefRec Prefs;
+inline const StateReset prefsReset = StateReset::ToStart(Prefs);
 
 // A missing or short file gives the defaults, which are then written.
 void ReadPrefs();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/os/program_state.h"
 #include "resources/strings/common.h"
 
 namespace vantrell {
@@ -15,5 +16,7 @@ inline bool NoDatabase = false;
 
 // The tutorial database is open, and today is always 3 January 2000.
 inline bool TutorialMode = false;
+
+inline const StateReset runStateReset = StateReset::ToStart(AppSection, NoDatabase, TutorialMode);
 
 }  // namespace vantrell

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/types.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 
@@ -60,5 +61,6 @@ DateRec GetTodayDate();
 
 // The day that the windows show as today. The main window keeps it up with GetToday().
 inline DayNum Today = kNoDate;
+inline const StateReset todayReset = StateReset::ToStart(Today);
 
 }  // namespace vantrell

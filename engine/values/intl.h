@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "platform/os/program_state.h"
+
 namespace vantrell {
 
 enum class CurrencyPos { kBefore, kAfter, kBeforeWithBlank, kAfterWithBlank };
@@ -51,6 +53,8 @@ struct IntlRec {
 };
 
 inline IntlRec Intl;
+
+inline const StateReset intlReset = StateReset::ToStart(Intl);
 
 void ReadIntlSettings();  // Everything but the country's alphabet and measure.
 void ReadIntlCountry();   // The alphabet and the measure.

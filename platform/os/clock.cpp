@@ -3,11 +3,17 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/os/program_state.h"
+
 namespace vantrell::os {
 namespace {
 
 std::optional<int64_t> testMilliseconds;
 int64_t testTicks = 0;
+const StateReset reset([] {
+  testMilliseconds.reset();
+  testTicks = 0;
+});
 
 }  // namespace
 

@@ -11,9 +11,12 @@
 #include <utility>
 
 #include "platform/os/format.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell::os {
 namespace {
+
+const StateReset reset([] { TestSeams() = {}; });
 
 bool Allowed(FileCall call, const Path& path) {
   return !TestSeams().allowCall || TestSeams().allowCall(call, path);

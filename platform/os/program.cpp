@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "platform/os/program_state.h"
 #include "platform/os/scope_exit.h"
 #include "platform/os/text.h"
 
@@ -38,6 +39,12 @@ std::vector<std::function<void()>> TakeEnded() {
   });
   return owed;
 }
+
+// After a reset the programs go on, but their ends are told to no one.
+const StateReset reset([] {
+  TestLauncher() = nullptr;
+  for (StartedProgram& program : started) program.ended = nullptr;
+});
 
 bool Spawn(const Path& program, Arguments arguments, const Path& workingDir, ProgramEnded ended) {
   // Those whose end someone waits for are left to CollectEndedPrograms().

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/broadcast.h"
+#include "platform/os/program_state.h"
 #include "shell/child_window.h"
 
 namespace vantrell {
@@ -28,6 +29,7 @@ struct LtrItem {
 
 // What the last letter was made for. A word processor asks for it by DDE while it merges.
 inline std::variant<std::monostate, LtrItem, LtrView> LtrContext;
+inline const StateReset ltrContextReset = StateReset::ToStart(LtrContext);
 
 // The context forgets an item or a saved view that is deleted, so that nobody is told of
 // whatever takes its number next.

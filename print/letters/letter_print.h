@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/os/program_state.h"
 #include "platform/ui/font.h"
 #include "print/letters/letter_job.h"
 
@@ -10,6 +11,7 @@ namespace vantrell {
 
 inline const ui::Font kFirstLtrFont{"Arial", 120};
 inline ui::Font LtrFont = kFirstLtrFont;  // Lasts until the program ends.
+inline const StateReset ltrFontReset = StateReset::ToStart(LtrFont);
 
 struct LtrPrintOpts {
   int copies = 1;

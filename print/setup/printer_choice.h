@@ -5,10 +5,12 @@
 #include <string>
 
 #include "platform/devices/printer.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 
 inline std::optional<dev::PrinterName> CurPrinter;  // Once one was chosen in Printer Setup.
+inline const StateReset curPrinterReset = StateReset::ToStart(CurPrinter);
 
 dev::PrinterName PrinterInUse();
 std::string PrinterText(const dev::PrinterName& name);  // "Device on port".

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/os/hook.h"
+#include "platform/os/program_state.h"
 #include "schema/forms/form_records.h"
 
 namespace vantrell {
@@ -15,6 +16,7 @@ struct FormHooks {
 };
 
 inline FormHooks formHooks;
+inline const StateReset formHooksReset = StateReset::ToStart(formHooks);
 
 [[nodiscard]] std::optional<FormHeaders> ReadFormHeaders(ClassNum category);
 // Nothing also for a free slot.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/settings/font_table.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 
@@ -54,5 +55,6 @@ struct FormMetrics {
 
 // Those of the running program, which puts in the screen's fonts at start-up.
 inline FormMetrics screenFormMetrics;
+inline const StateReset screenFormMetricsReset = StateReset::ToStart(screenFormMetrics);
 
 }  // namespace vantrell

@@ -3,6 +3,7 @@
 #include "engine/captions.h"
 #include "engine/settings/ini_files.h"
 #include "engine/settings/prefs.h"
+#include "platform/os/program_state.h"
 #include "resources/commands.h"
 #include "resources/dialogs/views.h"
 #include "resources/messages/views.h"
@@ -18,6 +19,7 @@ namespace vantrell {
 namespace {
 
 std::weak_ptr<IconArea> iconArea;
+const StateReset reset([] { iconArea.reset(); });
 
 void VIEWBARPREFDLG(Dialog& dlg) {
   using namespace res::view_bar_prefs;

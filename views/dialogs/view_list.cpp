@@ -1,6 +1,7 @@
 #include "views/dialogs/view_list.h"
 
 #include "engine/schema/class_table.h"
+#include "platform/os/program_state.h"
 #include "platform/os/scope_exit.h"
 #include "resources/dialogs/views.h"
 #include "resources/messages/common.h"
@@ -29,6 +30,7 @@ struct NewViewChoice {
 
 // Open View and Delete View share it for as long as the program runs.
 ViewOrder listOrder = ViewOrder::kByName;
+const StateReset reset = StateReset::ToStart(listOrder);
 
 // Runs an action on OK or a double click, if the list has a selection.
 void OnChosen(const Dialog& dlg, ControlId list, const std::function<void(int data)>& action) {

@@ -2,6 +2,7 @@
 
 #include "engine/files/record_file.h"
 #include "engine/schema/class_table.h"
+#include "platform/os/program_state.h"
 #include "platform/os/text.h"
 #include "resources/strings/views.h"
 #include "views/store/view_store_hooks.h"
@@ -30,6 +31,7 @@ struct ViewList {
 
 ViewList menuList{kViewOnMenu, kMaxMenuViews, &ViewDirEntry::name};
 ViewList barList{kViewOnBar, kMaxBarViews, &ViewDirEntry::iconLabel};
+const StateReset reset = StateReset::ToStart(directory, menuList, barList);
 
 void Enter(ViewNum slot, const ViewRec& view) {
   directory[slot] = MakeViewDirEntry(view);

@@ -3,6 +3,7 @@
 
 #include "engine/types.h"
 #include "platform/os/hook.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 
@@ -15,5 +16,6 @@ struct ViewStoreHooks {
 };
 
 inline ViewStoreHooks viewStoreHooks;
+inline const StateReset viewStoreHooksReset = StateReset::ToStart(viewStoreHooks);
 
 }  // namespace vantrell

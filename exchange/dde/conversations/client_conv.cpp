@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/os/program_state.h"
 #include "resources/messages/dde.h"
 #include "shell/messages.h"
 
@@ -13,6 +14,7 @@ using dev::DdeAnswer;
 using dev::DdeVerb;
 
 std::vector<std::shared_ptr<DdeClientConv>> convs;
+const StateReset reset([] { convs.clear(); });
 
 // By value: the notice may end the conversation that holds the function.
 void Tell(DdeClientConv::Notify notify, const PIM_DDENOTIFY& notice) {

@@ -7,6 +7,7 @@
 #include "exchange/dde/conversations/conv_slot.h"
 #include "exchange/dde/topics/topics.h"
 #include "platform/devices/dde_bus.h"
+#include "platform/os/program_state.h"
 #include "platform/os/text.h"
 #include "resources/strings/common.h"
 
@@ -27,6 +28,10 @@ struct ServerConv {
 
 std::unique_ptr<dev::DdeServerLink> serverLink;
 std::list<ServerConv> convs;
+const StateReset reset([] {
+  convs.clear();
+  serverLink.reset();
+});
 
 std::optional<DdeTopic> FindTopic(std::string_view name) {
   for (const DdeTopic topic : kDdeTopics) {

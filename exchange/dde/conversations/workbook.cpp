@@ -7,6 +7,7 @@
 #include "exchange/dde/conversations/client.h"
 #include "platform/os/format.h"
 #include "platform/os/program.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 namespace {
@@ -141,6 +142,7 @@ class CellFetcher : public std::enable_shared_from_this<CellFetcher> {
 };
 
 std::weak_ptr<CellFetcher> running;
+const StateReset reset([] { running.reset(); });
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "engine/types.h"
 #include "platform/os/hook.h"
+#include "platform/os/program_state.h"
 
 namespace vantrell {
 
@@ -31,5 +32,6 @@ struct DdeHooks {
 };
 
 inline DdeHooks ddeHooks;
+inline const StateReset ddeHooksReset = StateReset::ToStart(ddeHooks);
 
 }  // namespace vantrell

@@ -9,6 +9,7 @@
 
 #include "platform/os/clock.h"
 #include "platform/os/format.h"
+#include "platform/os/program_state.h"
 #include "platform/ui/qt/font_cache.h"
 #include "platform/ui/qt/peer.h"
 #include "platform/ui/qt/seams.h"
@@ -94,6 +95,12 @@ Seams& TestSeams() {
   static Seams seams;
   return seams;
 }
+
+namespace {
+
+const StateReset reset([] { TestSeams() = {}; });
+
+}  // namespace
 
 void RunMessageLoop() {
   QApplication::exec();

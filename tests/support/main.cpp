@@ -1,0 +1,44 @@
+// The main of every test program. Each test starts as if it had a process of its own: from the
+// program's state at start-up and from the environment that the test program was started with.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/os/program_state.h"
+
+extern char** environ;
+
+namespace vantrell {
+namespace {
+
+class FreshStart : public testing::EmptyTestEventListener {
+ public:
+  FreshStart() {
+    for (char** entry = environ; *entry != nullptr; ++entry) environment_.emplace_back(*entry);
+  }
+
+  void OnTestStart(const testing::TestInfo&) override {
+    ::clearenv();
+    for (const std::string& entry : environment_) {
+      const size_t equals = entry.find('=');
+      ::setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+    }
+    ResetProgramState();
+  }
+
+ private:
+  std::vector<std::string> environment_;
+};
+
+}  // namespace
+}  // namespace vantrell
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // So that a crash leaves the name of its test.
+  testing::InitGoogleMock(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new vantrell::FreshStart);
+  return RUN_ALL_TESTS();
+}
