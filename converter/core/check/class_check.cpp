@@ -121,6 +121,10 @@ void MendLinks(PredSchema& schema) {
     if (def.IsLive() && !claimed[end] && !schema.IsMerged(def.target)) DropConnection(schema, end);
   }
   ClaimEnds(schema);
+  // A name is shown in menus and lists, where a control character has no place.
+  for (PredLinkDef& def : schema.links) {
+    if (def.IsLive() && static_cast<uint8_t>(def.name.front()) < ' ') def.name.front() = '?';
+  }
 }
 
 void DropMissingViewFlds(PredSchema& schema) {

@@ -120,6 +120,14 @@ TEST_F(CheckTest, DropsTheConnectionThatACutFileHalves) {
   EXPECT_FALSE(GetFldDesc(kPeople, kWorksAt).InUse());
 }
 
+TEST_F(CheckTest, PutsAQuestionMarkForAControlCharacterThatStartsAConnectionName) {
+  dir.Record("LINKS.PIM", 25, kEmploysEnd).Byte(0, '\x05');
+  ExpectRepairOf("objects.pim");
+  EXPECT_EQ(GetLinkDef(kEmploysEnd).name, "?mploys");
+  EXPECT_EQ(GetLinkDef(kWorksAtEnd).name, "works at the fir");
+  EXPECT_EQ(TextOf(kFirms, kAcme, "?mploys People"), "Ada");
+}
+
 TEST_F(CheckTest, MendsSettings) {
   dir.File("BOOT.MLW").Words(4, {kGone}).Byte(99, 3);
   dir.Record("CALENDAR.MLW", 26, kMeetings).Words(4, {kRemind});
