@@ -57,6 +57,7 @@ ui::Dialog shownDlg;
 const StateReset reset([] {
   pending.clear();
   showing = false;
+  holding = 0;
   shownDropped = false;
   shownDlg = {};
 });
