@@ -80,7 +80,7 @@ void SELECTFIELDDLG(Dialog& dlg, const FldTable& fields, PickedFld& picked) {
     picked = {field};
     if (!IsFldNum(field) || !fields[field].Is(FldType::kConnection)) return true;
     return DISPLAYDLGPARAM(kIndirect, SELECTINDIRECTFIELDDLG, fields[field].link, FitsInText,
-                           std::vector<FldNum>(), picked.indirect) != 0;
+                           std::vector<FldNum>(), picked.indirect) != ui::kDialogCancelled;
   });
 }
 
@@ -88,7 +88,8 @@ void SELECTFIELDDLG(Dialog& dlg, const FldTable& fields, PickedFld& picked) {
 
 std::optional<PickedFld> PickFld(const FldTable& fields) {
   PickedFld picked;
-  if (!DISPLAYDLGPARAM(kDialog, SELECTFIELDDLG, fields, picked)) return std::nullopt;
+  if (DISPLAYDLGPARAM(kDialog, SELECTFIELDDLG, fields, picked) == ui::kDialogCancelled)
+    return std::nullopt;
   return picked;
 }
 

@@ -189,8 +189,9 @@ bool Pick(Path& path, FileDlgReq request) {
 }  // namespace
 
 bool RunFileDlg(FileDlgReq& request) {
-  return request.wantsFile ? DISPLAYDLGPARAM(kFileDialog, SELECTFILEDLG, request)
-                           : DISPLAYDLGPARAM(kDirDialog, SELECTDIRDLG, request);
+  return request.wantsFile
+             ? DISPLAYDLGPARAM(kFileDialog, SELECTFILEDLG, request) != ui::kDialogCancelled
+             : DISPLAYDLGPARAM(kDirDialog, SELECTDIRDLG, request) != ui::kDialogCancelled;
 }
 
 bool PickFile(Path& path, ChooserUse use, std::string_view filter, std::string_view caption) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/audit.h"
+#include "platform/os/program_state.h"
 #include "resources/strings/common.h"
 #include "resources/strings/shell.h"
 #include "shell/dialogs.h"
@@ -11,6 +12,7 @@ namespace vantrell {
 namespace {
 
 DeferredBoxes::Defer deferBoxes;
+const StateReset reset([] { deferBoxes = nullptr; });
 
 }  // namespace
 

@@ -27,12 +27,12 @@ bool Progress::Step(int64_t done, int64_t total) {
 bool RunWithProgress(const DialogTemplate& layout, ControlId bar,
                      const std::function<void(Progress&)>& work) {
   return DISPLAYDLGPARAM(layout, [&](Dialog& dlg) {
-    auto& progress = dlg.Make<Progress>(dlg, bar);
-    dlg.OnShown([&] {
-      work(progress);
-      dlg.End(progress.Cancelled() ? ui::kDialogCancelled : ui::kDialogAccepted);
-    });
-  });
+           auto& progress = dlg.Make<Progress>(dlg, bar);
+           dlg.OnShown([&] {
+             work(progress);
+             dlg.End(progress.Cancelled() ? ui::kDialogCancelled : ui::kDialogAccepted);
+           });
+         }) != ui::kDialogCancelled;
 }
 
 void SORTOBJECTSDLG(const std::function<void(const SortProgress&)>& sort) {

@@ -57,6 +57,7 @@ ui::Dialog shownDlg;
 const StateReset reset([] {
   pending.clear();
   showing = false;
+  holding = 0;
   shownDropped = false;
   shownDlg = {};
 });
@@ -129,7 +130,7 @@ void ShowRuleMsgBox() {
   }
   const std::optional<Rule> rule = ReadRule(box.agent);
   bool cancelAll = false;
-  int answer = 0;
+  int answer = ui::kDialogCancelled;
   if (rule && rule->record.actions[box.action].Type() == ActType::kMessageBox) {
     const ScopedValue shown(showing, true);
     answer = DISPLAYDLGPARAM(dlg_ids::kDialog, [&](Dialog& dlg) {
@@ -143,7 +144,7 @@ void ShowRuleMsgBox() {
   const bool dropped = std::exchange(shownDropped, false);
   pending.pop_front();
   if (cancelAll) pending.clear();
-  if (answer == 1 && !dropped && box.action + 1 < kRuleActions) {
+  if (answer == ui::kDialogAccepted && !dropped && box.action + 1 < kRuleActions) {
     std::ignore = RunRuleActions(box.agent, box.action + 1, box.context);
   }
   if (!pending.empty()) PostShowRuleMsgBox();

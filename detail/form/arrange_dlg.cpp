@@ -485,7 +485,8 @@ bool RearrangeFlds(const FldTable& fields, LytBody& body, const FormMetrics& met
 
 bool RunArrangeDlg(ClassNum category, DetailForm& form) {
   ArrangeCtx ctx{.category = category, .form = form};
-  if (!DISPLAYDLGPARAM(res::arrange::kDialog, ARRANGEOBJDLG, ctx)) return false;
+  if (DISPLAYDLGPARAM(res::arrange::kDialog, ARRANGEOBJDLG, ctx) == ui::kDialogCancelled)
+    return false;
   form = ctx.form;
   return true;
 }

@@ -256,7 +256,8 @@ void DefineForm(const Dialog& dlg, FormList& forms, FormMode mode) {
   const FormNum selected = mode == FormMode::kAdd ? kNone : list.SelectedData();
   std::optional<FormDef> def = BeginFormDef(forms.category, mode, selected);
   if (!def) return void(LoadFormList(dlg, forms));
-  const bool saved = DISPLAYDLGPARAM(res::form_def::kDialog, EDITFORMDLG, *def);
+  const bool saved =
+      DISPLAYDLGPARAM(res::form_def::kDialog, EDITFORMDLG, *def) != ui::kDialogCancelled;
   if (!saved && mode != FormMode::kEdit) DeleteForm(forms.category, def->slot);
   LoadFormList(dlg, forms);
 }
@@ -287,7 +288,7 @@ void CUSTOMFORMDLG(Dialog& dlg, ClassNum category) {
   dlg.On(kDelete, [&] { DeleteSelectedForm(dlg, forms); });
   dlg.On(kSetDefaults, [&] {
     if (DISPLAYDLGPARAM(res::default_forms::kDialog, SETDEFFORMDLG, forms.category,
-                        forms.headers)) {
+                        forms.headers) != ui::kDialogCancelled) {
       LoadFormList(dlg, forms);
     }
   });

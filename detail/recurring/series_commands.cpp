@@ -83,7 +83,8 @@ std::optional<ObjSet> AskSeriesRange(ObjRef item) {
   if (!series) return std::nullopt;
   DayRange range{GetToday(), GetToday()};
   for (const SeriesMember& member : *series) range.to = std::max(range.to, member.day);
-  if (!DISPLAYDLGPARAM(res::date_range::kDialog, GETMODIFYEVERYRANGEDLG, range)) {
+  if (DISPLAYDLGPARAM(res::date_range::kDialog, GETMODIFYEVERYRANGEDLG, range) ==
+      ui::kDialogCancelled) {
     return std::nullopt;
   }
   series = ReadSeries(item);  // Agents and other programs went on working meanwhile.
@@ -102,7 +103,8 @@ bool MakeRecurringObj(ObjWndData& wnd, const ObjBfr& record, FldNum dateField) {
   const ClassNum category = record.category;
   RecurReq request{record, dateField};
   DayRange range;
-  if (!DISPLAYDLGPARAM(res::recur_rule::kDialog, GETEVERYRANGEDLG, range, request.rule)) {
+  if (DISPLAYDLGPARAM(res::recur_rule::kDialog, GETEVERYRANGEDLG, range, request.rule) ==
+      ui::kDialogCancelled) {
     return false;
   }
   const LinkNum related = EnsureRelatedDateLink(category);

@@ -85,7 +85,9 @@ void PrintObjDetail(const std::string& title, ObjRef item, FormNum form) {
   const ScopedValue busy(AgentsBusy, true);
   PrintOpts opts{
       .category = item.category, .title = Left(title, kMaxPrintTitle), .detailForm = form};
-  if (!DISPLAYDLGPARAM(res::print_options::kDetailDialog, PRINTDETAILDLG, opts)) return;
+  if (DISPLAYDLGPARAM(res::print_options::kDetailDialog, PRINTDETAILDLG, opts) ==
+      ui::kDialogCancelled)
+    return;
   std::optional<dev::Printer> printer = RequirePrinter();
   if (printer) PrintObjDetails(*printer, opts, std::span(&item.item, 1));
 }

@@ -111,7 +111,7 @@ ObjNum LtrItem::Number() const {
 void CreateLtr(ObjRef item) {
   if (!RequireLtrTmpls(item.category)) return;
   LtrJob job{.category = item.category, .items = {item.item}};
-  if (!DISPLAYDLGPARAM(kCreateLetter, PICKLETTERTEMPLATEDLG, job)) return;
+  if (DISPLAYDLGPARAM(kCreateLetter, PICKLETTERTEMPLATEDLG, job) == ui::kDialogCancelled) return;
   LtrContext = LtrItem::For(item);
   const bool made = job.tmpl.IsText() ? CreateTextLtr(job, item)
                                       : SendLtrToWordProc(job, job.print ? WordProcCmd::kPrint
@@ -124,7 +124,9 @@ void PrintLtrsToAll(const ChildSlot& window, std::vector<ObjNum> items) {
   LtrJob job{.category = window.Category(), .items = std::move(items), .print = true};
   const LtrView view{window.viewSlot, window.kind};
   const bool viewIsSaved = view.slot != kNone && window.changed == 0;
-  if (!DISPLAYDLGPARAM(kLettersToAll, PICKLETTERPRTTEMPLATEDLG, job, viewIsSaved)) return;
+  if (DISPLAYDLGPARAM(kLettersToAll, PICKLETTERPRTTEMPLATEDLG, job, viewIsSaved) ==
+      ui::kDialogCancelled)
+    return;
   LtrContext = view;
   const bool made =
       job.tmpl.IsText() ? PrintTextLtrs(job) : SendLtrToWordProc(job, WordProcCmd::kPrintAll);

@@ -69,7 +69,8 @@ bool WriteOutputFile(LtrJob& job, const Path& file, std::string_view text) {
 
 std::optional<LtrPrintOpts> AskLtrPrintOpts() {
   LtrPrintOpts opts;
-  if (!DISPLAYDLGPARAM(res::print_letter::kDialog, PRINTLETTERDLG, opts)) return std::nullopt;
+  if (DISPLAYDLGPARAM(res::print_letter::kDialog, PRINTLETTERDLG, opts) == ui::kDialogCancelled)
+    return std::nullopt;
   return opts;
 }
 

@@ -92,7 +92,9 @@ void AddWordProc(const Dialog& dlg, LtrPref& prefs, bool asCopy) {
   const auto number = static_cast<int>(std::ranges::find(prefs.names, "") - prefs.names.begin());
   if (number == kMaxWordProcs) return ShowPimMsg(kMsgTooManyWordProcs, kMaxWordProcs);
   std::string name;
-  if (!DISPLAYDLGPARAM(res::word_proc_name::kDialog, AskWordProcName, prefs, name)) return;
+  if (DISPLAYDLGPARAM(res::word_proc_name::kDialog, AskWordProcName, prefs, name) ==
+      ui::kDialogCancelled)
+    return;
   if (!WriteShownWordProc(dlg, prefs)) return;
 
   LtrPref grown = prefs;

@@ -75,7 +75,9 @@ std::optional<StoredLtrTmpl> RequireSelectedTmpl(const ui::List& list) {
 void AddFormatted(const ui::List& list) {
   int slot = kNone;
   if (!RequireRoomForLtrTmpl()) return;
-  if (!DISPLAYDLGPARAM(res::letter_template::kAddFormatted, ADDLETTERTEMPLATEDLG, slot)) return;
+  if (DISPLAYDLGPARAM(res::letter_template::kAddFormatted, ADDLETTERTEMPLATEDLG, slot) ==
+      ui::kDialogCancelled)
+    return;
   Refill(list, slot);
   OpenInWordProc(slot);
 }

@@ -164,10 +164,14 @@ void PRINTGANTTDLG(Dialog& dlg, PrintOpts& opts, const ViewRec& view) {
 
 bool ShowOptionsDlg(PrintOpts& opts, const ViewRec& view) {
   switch (opts.type) {
-    case ViewType::kBook: return DISPLAYDLGPARAM(kBookDialog, PRINTBOOKDLG, opts);
-    case ViewType::kReport: return DISPLAYDLGPARAM(kReportDialog, PRINTREPORTDLG, opts);
-    case ViewType::kCalendar: return DISPLAYDLGPARAM(kCalendarDialog, PRINTCALDLG, opts, view);
-    case ViewType::kGantt: return DISPLAYDLGPARAM(kGanttDialog, PRINTGANTTDLG, opts, view);
+    case ViewType::kBook:
+      return DISPLAYDLGPARAM(kBookDialog, PRINTBOOKDLG, opts) != ui::kDialogCancelled;
+    case ViewType::kReport:
+      return DISPLAYDLGPARAM(kReportDialog, PRINTREPORTDLG, opts) != ui::kDialogCancelled;
+    case ViewType::kCalendar:
+      return DISPLAYDLGPARAM(kCalendarDialog, PRINTCALDLG, opts, view) != ui::kDialogCancelled;
+    case ViewType::kGantt:
+      return DISPLAYDLGPARAM(kGanttDialog, PRINTGANTTDLG, opts, view) != ui::kDialogCancelled;
   }
   return false;
 }

@@ -65,7 +65,9 @@ void SELECTPTRDLG(Dialog& dlg, const std::vector<dev::PrinterName>& printers) {
 }  // namespace
 
 void PrinterSetupCmd() {
-  if (!DISPLAYDLGPARAM(res::printer_setup::kDialog, SELECTPTRDLG, dev::ListPrinters())) return;
+  if (DISPLAYDLGPARAM(res::printer_setup::kDialog, SELECTPTRDLG, dev::ListPrinters()) ==
+      ui::kDialogCancelled)
+    return;
   if (const PageSetup setup = ReadPageSetup(); setup.margins) {
     CheckPageMargins([&](int side) { return (*setup.margins).*kMarginSides[side].margin; },
                      setup.metric);

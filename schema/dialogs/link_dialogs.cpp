@@ -130,8 +130,8 @@ void AddLink(const Dialog& dlg, ClassNum category) {
   if (CountFreeLinks() == 0) return ShowPimMsg(kMsgTooManyLinks, kMaxLinkEnds);
   LinkDef def{.source = category};
   LinkNum added = kNone;
-  if (DISPLAYDLGPARAM(res::add_connection::kDialog, ADDLINKDEFDLG, def) &&
-      DISPLAYDLGPARAM(NamesDialog(def), ADDLINKDEFPH2DLG, def, added)) {
+  if (DISPLAYDLGPARAM(res::add_connection::kDialog, ADDLINKDEFDLG, def) != ui::kDialogCancelled &&
+      DISPLAYDLGPARAM(NamesDialog(def), ADDLINKDEFPH2DLG, def, added) != ui::kDialogCancelled) {
     ShowLinks(dlg, category, added);
   }
 }
@@ -148,7 +148,8 @@ LinkNum LinkToChange(const Dialog& dlg, const Message& warning) {
 
 void EditLink(const Dialog& dlg, ClassNum category) {
   const LinkNum end = LinkToChange(dlg, kMsgRenamingRelatedDate);
-  if (end != kNone && DISPLAYDLGPARAM(NamesDialog(GetLinkDef(end)), EDITLINKDEFDLG, end)) {
+  if (end != kNone &&
+      DISPLAYDLGPARAM(NamesDialog(GetLinkDef(end)), EDITLINKDEFDLG, end) != ui::kDialogCancelled) {
     ShowLinks(dlg, category, end);
   }
 }

@@ -83,7 +83,9 @@ void ADDNEWMERGEDDLG(Dialog& dlg, MergedClassWork& work, Members& members) {
 void OpenMergedDlgs(EditMode mode, ClassNum category) {
   MergedClassWork work = BeginMergedWork(mode, category);
   Members members;
-  if (!HasRoomFor(mode) || !DISPLAYDLGPARAM(kDialog, ADDNEWMERGEDDLG, work, members)) return;
+  if (!HasRoomFor(mode) ||
+      DISPLAYDLGPARAM(kDialog, ADDNEWMERGEDDLG, work, members) == ui::kDialogCancelled)
+    return;
   SetMembers(work, members.categories, members.choice);
   OpenMergedFieldsDlg(work);
 }

@@ -65,7 +65,8 @@ void DefineItem(const Dialog& dlg, MergedClassWork& work, MergedItem item) {
   if (item == kNone) return;
   const DialogTemplate layout =
       res::merged_field::DialogFor(IsLinkItem(work, item) ? kStrLinkNameLabel : kStrFldNameLabel);
-  if (DISPLAYDLGPARAM(layout, ADDMERGEDFIELDDLG, work, item)) FillMergedFldList(dlg, work, item);
+  if (DISPLAYDLGPARAM(layout, ADDMERGEDFIELDDLG, work, item) != ui::kDialogCancelled)
+    FillMergedFldList(dlg, work, item);
 }
 
 MergedItem SelectedItem(const Dialog& dlg) {

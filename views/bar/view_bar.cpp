@@ -67,7 +67,7 @@ void RefreshViewLists() {
 }
 
 void ViewBarPrefsCmd() {
-  if (!DISPLAYDLGPARAM(res::view_bar_prefs::kDialog, VIEWBARPREFDLG)) return;
+  if (DISPLAYDLGPARAM(res::view_bar_prefs::kDialog, VIEWBARPREFDLG) == ui::kDialogCancelled) return;
   RefreshViewLists();
   SavePrefs(true);
 }

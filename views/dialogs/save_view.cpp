@@ -91,7 +91,8 @@ void CopyNameLoc(const ViewRec& from, ViewRec& to) {
 bool AskName(const ChildSlot& child, const DialogTemplate& layout,
              void (*procedure)(Dialog&, Naming&), ViewRec& named) {
   Naming naming{child.view, child.viewSlot};
-  if (!DISPLAYDLGPARAM(layout, procedure, naming) || !child.IsOpen()) return false;
+  if (DISPLAYDLGPARAM(layout, procedure, naming) == ui::kDialogCancelled || !child.IsOpen())
+    return false;
   if (FindViewDirEntry(naming.replaced) && !DeleteViewRec(naming.replaced)) {
     ShowPimMsg(kMsgNotDeleted, kStrView.text);
     return false;
@@ -162,7 +163,8 @@ bool EditViewNameLoc(ChildSlot& child) {
 }
 
 void EditPrintTitle(ChildSlot& child) {
-  if (DISPLAYDLGPARAM(res::print_title::kDialog, SETPRTTITLEDLG, child.view.printTitle)) {
+  if (DISPLAYDLGPARAM(res::print_title::kDialog, SETPRTTITLEDLG, child.view.printTitle) !=
+      ui::kDialogCancelled) {
     child.changed |= kChangedPrintTitle;
   }
 }

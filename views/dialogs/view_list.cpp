@@ -127,14 +127,16 @@ void FillViewList(const ui::Choices& list, ClassNum category, bool onlyOnBar) {
 void NewViewCmd() {
   const ScopedValue busy(AgentsBusy, true);
   NewViewChoice choice;
-  if (DISPLAYDLGPARAM(res::new_view::kDialog, NEWVIEWDLG, choice) && ClassExists(choice.category)) {
+  if (DISPLAYDLGPARAM(res::new_view::kDialog, NEWVIEWDLG, choice) != ui::kDialogCancelled &&
+      ClassExists(choice.category)) {
     OpenNewView(choice.type, {.category = choice.category}, choice.style);
   }
 }
 
 void OpenViewCmd() {
   ViewNum slot = kNone;
-  if (DISPLAYDLGPARAM(res::view_list::kOpenDialog, DEFINEVIEWDLG, slot)) OpenView(slot);
+  if (DISPLAYDLGPARAM(res::view_list::kOpenDialog, DEFINEVIEWDLG, slot) != ui::kDialogCancelled)
+    OpenView(slot);
 }
 
 void DeleteViewCmd() {

@@ -109,7 +109,9 @@ void SELECTVIEWLINKPH2DLG(Dialog& dlg, QualCond& cond) {
 bool Complete(Outcome outcome, ClassNum category, QualCond& cond) {
   switch (outcome) {
     case kNeedsValue: return EditCondValue(CondFldClass(cond, category), cond);
-    case kNeedsItem: return DISPLAYDLGPARAM(res::select_item::kDialog, SELECTVIEWLINKPH2DLG, cond);
+    case kNeedsItem:
+      return DISPLAYDLGPARAM(res::select_item::kDialog, SELECTVIEWLINKPH2DLG, cond) !=
+             ui::kDialogCancelled;
     case kEmptied: cond = {}; return true;
     case kCancelled: break;
   }

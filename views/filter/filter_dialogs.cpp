@@ -96,7 +96,9 @@ void CHANGEQUALIFIERDLG(Dialog& dlg, QualRec& filter) {
 
 bool EditQualifier(QualRec& filter) {
   QualRec edited = filter;
-  if (!DISPLAYDLGPARAM(kDialog, CHANGEQUALIFIERDLG, edited) || edited == filter) return false;
+  if (DISPLAYDLGPARAM(kDialog, CHANGEQUALIFIERDLG, edited) == ui::kDialogCancelled ||
+      edited == filter)
+    return false;
   filter = edited;
   return true;
 }

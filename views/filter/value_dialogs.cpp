@@ -154,7 +154,7 @@ bool EditCondValue(ClassNum category, QualCond& cond) {
              dlg.Edit(kValue).Set(cond.value, kMaxQualValue);
              procedure(dlg, args..., cond);
              if (dlg.Edit(kValue)) dlg.Focus(kValue);
-           }) != 0;
+           }) != ui::kDialogCancelled;
   };
   switch (desc.type) {
     case kText:
