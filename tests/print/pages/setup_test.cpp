@@ -82,6 +82,17 @@ TEST_F(SetupTest, ThePdfPrinterTakesItsPaperAndFolderFromItsSetup) {
   EXPECT_NEAR(docs[0].pages.at(0).width, 842, 1);
 }
 
+TEST_F(SetupTest, EnterInThePdfFolderEndsItsSetup) {
+  const Path folder = MakeDir("Printed here");
+  user.Menu("File", "Printer Setup...", [&](UserDialog dlg) {
+    dlg.Click("Setup...", [&](UserDialog setup) {
+      setup.Type(res::printer_settings::kFolder, folder.native() + "\n");
+    });
+    dlg.Click("Cancel");
+  });
+  EXPECT_EQ(os::WinIni("PDF").PathValue("folder"), folder);
+}
+
 TEST_F(SetupTest, SaysWhenThereIsNoPrinter) {
   os::WinIni("windows").SetText("device", "Gone,CUPS,CUPS");
   user.Menu("File", "Page Setup...", InfoBox(434));
