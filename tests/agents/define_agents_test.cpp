@@ -54,6 +54,15 @@ class DefineAgentsTest : public AgentTest {
     };
   }
 
+  static Script SavedItemOf(std::string category) {
+    return [=](UserDialog dlg) {
+      dlg.Pick(kTypes, "Save Item");
+      dlg.Click("Category:");
+      dlg.Pick(kCategories, category);
+      dlg.Click("OK");
+    };
+  }
+
   static Script StatusMessage(std::string text) {
     return [=](UserDialog dlg) {
       dlg.Pick(kTypes, "Status Bar Message");
@@ -303,12 +312,7 @@ TEST_F(DefineAgentsTest, AMessageBoxKeepsItsButtonsAndTheirActions) {
 TEST_F(DefineAgentsTest, AnAddItemActionKeepsItsFieldValues) {
   InEditAgent("Add...", [&](UserDialog edit) {
     edit.Type(kName, "Adder");
-    edit.Click("T", [](UserDialog entry) {
-      entry.Pick(kTypes, "Save Item");
-      entry.Click("Category:");
-      entry.Pick(kCategories, "People");
-      entry.Click("OK");
-    });
+    edit.Click("T", SavedItemOf("People"));
     edit.Click("A", [](UserDialog entry) {
       entry.Pick(kTypes, "Add Item");
       EXPECT_TRUE(entry.Checked(kFromTrigger));
@@ -339,12 +343,7 @@ TEST_F(DefineAgentsTest, FieldValuesOffersOnlyTheFieldsThatAnActionSets) {
                                               {"Serial", FldType::kSequence}});
   BuildLink(tasks, "For", people, "Has");
   InEditAgent("Add...", [&](UserDialog edit) {
-    edit.Click("T", [](UserDialog entry) {
-      entry.Pick(kTypes, "Save Item");
-      entry.Click("Category:");
-      entry.Pick(kCategories, "People");
-      entry.Click("OK");
-    });
+    edit.Click("T", SavedItemOf("People"));
     edit.Click("A", [](UserDialog entry) {
       entry.Pick(kTypes, "Add Item");
       entry.Pick(kCategories, "Tasks");
