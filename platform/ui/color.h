@@ -22,6 +22,8 @@ enum class Role {
   kAlternateRow,
   kFace,  // Behind dialogs, bars and headings.
   kFaceText,
+  kShadow,  // The dark edge of a raised face.
+  kLight,   // The lit edge of a raised face.
   kGreyText,
   kGridLine,
   kBorder,

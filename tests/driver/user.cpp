@@ -277,11 +277,21 @@ std::vector<PaintedText> User::Painted(const ui::Window& pane) {
   Settle();
   std::vector<PaintedText> painted;
   const ScopedValue record(ui::TestSeams().textDrawn,
-                           [&](std::string_view text, const ui::Rect& box) {
-                             painted.push_back({std::string(text), box});
+                           [&](std::string_view text, const ui::Rect& box, const ui::Font& font,
+                               ui::Color color) {
+                             painted.push_back({std::string(text), box, font, color});
                            });
   if (QWidget* client = Client(pane)) client->grab();
   return painted;
+}
+
+std::vector<ui::DrawnShape> User::PaintedShapes(const ui::Window& pane) {
+  Settle();
+  std::vector<ui::DrawnShape> shapes;
+  const ScopedValue record(ui::TestSeams().shapeDrawn,
+                           [&](const ui::DrawnShape& shape) { shapes.push_back(shape); });
+  if (QWidget* client = Client(pane)) client->grab();
+  return shapes;
 }
 
 std::vector<std::string> User::PaintedTexts(const ui::Window& pane) {

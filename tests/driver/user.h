@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/drawn_shape.h"
 
 namespace vantrell {
 
@@ -91,6 +92,8 @@ class UserDialog {
 struct PaintedText {
   std::string text;
   ui::Rect box;
+  ui::Font font;
+  ui::Color color;
 };
 
 class User {
@@ -143,6 +146,8 @@ class User {
   // What a pane draws when it is painted now, and the middle of the first such text.
   std::vector<PaintedText> Painted(const ui::Window& pane);
   std::vector<std::string> PaintedTexts(const ui::Window& pane);
+  // Every stroke but text, in the order drawn, in the pane's own pixels.
+  std::vector<ui::DrawnShape> PaintedShapes(const ui::Window& pane);
   ui::Point Find(const ui::Window& pane, const std::string& text);
   ui::Color ColorAt(const ui::Window& pane, ui::Point at);
 

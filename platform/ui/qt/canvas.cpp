@@ -16,10 +16,32 @@ HostFont& FontOf(const Canvas::Device& device) {
 
 QPainter& TextPainter(Canvas::Device& device, std::string_view text, const QRect& box) {
   QPainter& painter = device.painter();
-  if (TestSeams().textDrawn) TestSeams().textDrawn(text, FromQt(painter.transform().mapRect(box)));
+  if (TestSeams().textDrawn) {
+    TestSeams().textDrawn(text, FromQt(painter.transform().mapRect(box)), device.font,
+                          device.textColor);
+  }
   painter.setFont(FontOf(device).font);
   painter.setPen(ToQt(device.textColor));
   return painter;
+}
+
+// Tells the test seam of a stroke, moved to where the device draws it.
+void Record(Canvas::Device& device, DrawnShape shape) {
+  if (!TestSeams().shapeDrawn) return;
+  const QTransform moved = device.painter().transform();
+  shape.box = FromQt(moved.mapRect(ToQt(shape.box)));
+  for (Point& point : shape.points) point = FromQt(moved.map(ToQt(point)));
+  TestSeams().shapeDrawn(shape);
+}
+
+Rect Span(std::span<const Point> points) {
+  if (points.empty()) return {};
+  Rect span{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const Point point : points) {
+    span = {std::min(span.left, point.x), std::min(span.top, point.y),
+            std::max(span.right, point.x), std::max(span.bottom, point.y)};
+  }
+  return span;
 }
 
 QString OneLine(std::string_view text) {
@@ -100,11 +122,14 @@ void Canvas::Text(const Rect& box, std::string_view text, unsigned flags) {
 }
 
 void Canvas::Fill(const Rect& rect, Color color) {
-  if (!rect.Empty()) device_.painter().fillRect(ToQt(rect), ToQt(color));
+  if (rect.Empty()) return;
+  Record(device_, {.kind = DrawnShape::kFill, .box = rect, .color = color});
+  device_.painter().fillRect(ToQt(rect), ToQt(color));
 }
 
 void Canvas::FillRounded(const Rect& rect, int radius, Color color) {
   if (rect.Empty()) return;
+  Record(device_, {.kind = DrawnShape::kRounded, .box = rect, .color = color, .radius = radius});
   QPainterPath path;
   path.addRoundedRect(ToQt(rect), radius, radius);
   Smooth(device_).fillPath(path, ToQt(color));
@@ -112,6 +137,7 @@ void Canvas::FillRounded(const Rect& rect, int radius, Color color) {
 
 void Canvas::FillGradient(const Rect& rect, Color from, Color to, bool sideways) {
   if (rect.Empty()) return;
+  Record(device_, {.kind = DrawnShape::kGradient, .box = rect, .color = from});
   QLinearGradient gradient(rect.left, rect.top, sideways ? rect.right : rect.left,
                            sideways ? rect.top : rect.bottom);
   gradient.setStops({{0, ToQt(from)}, {1, ToQt(to)}});
@@ -119,6 +145,10 @@ void Canvas::FillGradient(const Rect& rect, Color from, Color to, bool sideways)
 }
 
 void Canvas::FillPolygon(std::span<const Point> corners, Color color) {
+  Record(device_, {.kind = DrawnShape::kPolygon,
+                   .box = Span(corners),
+                   .color = color,
+                   .points = {corners.begin(), corners.end()}});
   QPolygonF polygon;
   for (const Point corner : corners) polygon << ToQt(corner);
   QPainterPath path;
@@ -127,6 +157,7 @@ void Canvas::FillPolygon(std::span<const Point> corners, Color color) {
 }
 
 void Canvas::FillEllipse(const Rect& rect, Color color) {
+  Record(device_, {.kind = DrawnShape::kEllipse, .box = rect, .color = color});
   QPainterPath path;
   path.addEllipse(ToQt(rect));
   Smooth(device_).fillPath(path, ToQt(color));
@@ -134,6 +165,11 @@ void Canvas::FillEllipse(const Rect& rect, Color color) {
 
 void Canvas::Outline(const Rect& rect, const Pen& pen, int radius) {
   if (rect.Empty()) return;
+  Record(device_, {.kind = DrawnShape::kOutline,
+                   .box = rect,
+                   .color = pen.color,
+                   .width = pen.width,
+                   .radius = radius});
   const qreal half = pen.width / 2.0;
   QPainterPath path;
   path.addRoundedRect(QRectF(ToQt(rect)).adjusted(half, half, -half, -half), radius, radius);
@@ -141,6 +177,12 @@ void Canvas::Outline(const Rect& rect, const Pen& pen, int radius) {
 }
 
 void Canvas::Line(Point from, Point to, const Pen& pen) {
+  const Point ends[] = {from, to};
+  Record(device_, {.kind = DrawnShape::kLine,
+                   .box = Span(ends),
+                   .color = pen.color,
+                   .width = pen.width,
+                   .points = {from, to}});
   // A level or upright line covers the pixels below or to the right of its coordinate.
   const qreal half = pen.width / 2.0;
   const QPointF shift(from.x == to.x ? half : 0, from.y == to.y ? half : 0);
@@ -151,6 +193,7 @@ void Canvas::Line(Point from, Point to, const Pen& pen) {
 
 void Canvas::Draw(const Rect& rect, const Image& image) {
   if (!image || rect.Empty()) return;
+  Record(device_, {.kind = DrawnShape::kImage, .box = rect});
   // A stretched picture keeps its pixels sharp: each pixel of the device shows the nearest one.
   QPainter& painter = device_.painter();
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -158,6 +201,7 @@ void Canvas::Draw(const Rect& rect, const Image& image) {
 }
 
 void Canvas::Draw(const Rect& rect, Icon icon, bool enabled) {
+  Record(device_, {.kind = DrawnShape::kIcon, .box = rect});
   ToQt(icon).paint(&device_.painter(), ToQt(rect), Qt::AlignCenter,
                    enabled ? QIcon::Normal : QIcon::Disabled);
 }

@@ -63,6 +63,8 @@ Color SystemColor(Role role) {
     case Role::kAlternateRow: return faded(3);
     case Role::kFace: return themed(QPalette::Window);
     case Role::kFaceText: return themed(QPalette::WindowText);
+    case Role::kShadow: return themed(QPalette::Dark);
+    case Role::kLight: return themed(QPalette::Light);
     case Role::kGreyText: return faded(55);
     case Role::kGridLine: return faded(12);
     case Role::kBorder: return faded(30);

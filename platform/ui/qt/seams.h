@@ -4,14 +4,17 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/ui/geometry.h"
+#include "platform/ui/drawn_shape.h"
+#include "platform/ui/font.h"
 
 namespace vantrell::ui {
 
 struct Seams {
   // Takes the place of the message loop of a modal dialog that has just been shown.
   std::function<void(QWidget& dialog, const std::function<bool()>& hasEnded)> runModal;
-  std::function<void(std::string_view text, const Rect& box)> textDrawn;
+  std::function<void(std::string_view text, const Rect& box, const Font& font, Color color)>
+      textDrawn;
+  std::function<void(const DrawnShape& shape)> shapeDrawn;
   std::function<void()> beeped;
 };
 

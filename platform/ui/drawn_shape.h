@@ -1,0 +1,23 @@
+// What a test can measure a drawing by.
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/color.h"
+#include "platform/ui/geometry.h"
+
+namespace vantrell::ui {
+
+// One stroke of a Canvas, in the device's coordinates: what a test can measure a drawing by.
+struct DrawnShape {
+  enum Kind { kFill, kRounded, kGradient, kPolygon, kEllipse, kOutline, kLine, kImage, kIcon };
+
+  Kind kind = kFill;
+  Rect box;                   // The rectangle, or what the corners or the line's ends span.
+  Color color;                // The fill, the pen, or a gradient's first colour.
+  int width = 0;              // An outline's or a line's pen.
+  int radius = 0;             // Of rounded corners.
+  std::vector<Point> points;  // A polygon's corners, a line's two ends.
+};
+
+}  // namespace vantrell::ui
