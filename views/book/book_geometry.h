@@ -1,5 +1,5 @@
-// Where the parts of the open book lie in its window. All is measured in the characters and
-// lines of the interface font: the book is 72 of the one wide and 21 of the other high.
+// Where the parts of the open book lie in its window, all measured in the average character width
+// (cw) and the line height (lh) of the interface font: the picture is 71 cw wide and 21 lh high.
 #pragma once
 
 #include <vector>
@@ -13,29 +13,34 @@ enum class BookSide { kLeft, kRight };
 struct BookTabPlace {
   int tab;
   BookSide side;
-  ui::Rect rect;
+  ui::Rect rect;     // A click there opens the tab.
+  ui::Point letter;  // Where its letter begins.
 };
 
 class BookGeometry {
  public:
-  // The book is centred below the title band. Where the window is too small for it, it starts at
-  // the top left instead and `scroll` moves it by that much. Each entry has `entryLines` lines.
+  // The book is centred in the window. Where the window is too small for it, it starts at the
+  // top left instead and `scroll` moves it by that much. Each entry has `entryLines` lines.
   BookGeometry(ui::Size client, int entryLines, int entriesPerPage, ui::Point scroll = {});
 
   int charWidth() const { return cw_; }
   int lineHeight() const { return lh_; }
+  ui::Size PictureSize() const;
+  // The picture with the tabs of the right edge, which stand out a character beyond it.
   ui::Size NeededSize() const;
 
-  ui::Rect TitleBand() const;
+  ui::Rect TitleBand() const;  // Across the top of the window, where the book passes under it.
   ui::Rect Cover() const;
-  ui::Rect Page(BookSide side) const;
+  ui::Rect Sheet(BookSide side) const;  // The page, with its margins.
+  ui::Rect Rings() const;               // The strip between the pages.
+  ui::Rect WritingArea(BookSide side) const;
   ui::Rect PageHead(BookSide side) const;
   ui::Rect Corner(BookSide side) const;  // A click there turns the page.
   ui::Rect Entry(int place) const;       // Counted through the left page and then the right.
+  ui::Rect EntryLine(int place, int line) const;
   std::vector<BookTabPlace> Tabs() const;
 
  private:
-  // In halves of a character and sixths of a line.
   ui::Rect Place(int left, int top, int right, int bottom) const;
 
   int cw_;

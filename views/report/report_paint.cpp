@@ -9,9 +9,8 @@ namespace {
 using ui::Role;
 using ui::SystemColor;
 
-constexpr int kArrowSize = 4;
-constexpr int kSeparatorInset = 5;
-
+// Everything lies on the window's background, with one-pixel rules in its text colour under the
+// headings and beside the label column.
 class ReportPainter {
  public:
   ReportPainter(const ui::Paint& paint, const ReportScene& scene)
@@ -22,7 +21,9 @@ class ReportPainter {
     const ui::Point corner = grid_.area();
     DrawViewTitle(canvas_, {0, 0, client.right, grid_.titleBottom()}, scene_.view.filter,
                   grid_.metrics().title.font);
-    if (grid_.HasHeadings()) DrawHeadings({0, grid_.titleBottom(), client.right, corner.y});
+    if (corner.y > grid_.titleBottom()) {
+      DrawHeadings({0, grid_.titleBottom(), client.right, corner.y});
+    }
     DrawRows(area_.Intersection({corner.x, corner.y, client.right, client.bottom}));
     if (grid_.HasLabelColumn()) DrawLabelColumn({0, corner.y, corner.x, client.bottom});
   }
@@ -31,7 +32,7 @@ class ReportPainter {
   // Calls back with the first entry of each row that meets a band.
   void ForEachRow(const ui::Rect& band, auto draw) const {
     for (int first = grid_.FirstEntryFrom(band.top, scene_.scroll);
-         first < scene_.items.Count() && grid_.EntryRect(first, scene_.scroll).top < band.bottom;
+         first < scene_.items.Count() && grid_.CellRect(first, scene_.scroll).top < band.bottom;
          first += grid_.across()) {
       draw(first);
     }
@@ -46,70 +47,47 @@ class ReportPainter {
     }
   }
 
-  void DrawBottomRule(const ui::Rect& rect, Role role) {
-    canvas_.Fill({rect.left, rect.bottom - 1, rect.right, rect.bottom}, SystemColor(role));
-  }
-
+  // The labels stand a sixth of their line below the title band, and a rule closes the band.
   void DrawHeadings(const ui::Rect& band) {
+    canvas_.Fill(band, SystemColor(Role::kWindow));
+    if (!grid_.HasHeadings()) return;
     const ReportFont& font = grid_.metrics().labels;
-    const int top = band.top + (band.Height() - font.lineHeight) / 2 - 1;
-    canvas_.Fill(band, SystemColor(Role::kFace));
-    DrawBottomRule(band, Role::kBorder);
+    const int top = band.top + font.lineHeight / 6;
     ForEachCol(0, [&](const RptCol& col, const ReportColMetrics&, const ui::Rect& box) {
-      if (box.right < band.left || box.left > band.right) return;
+      if (box.left >= band.right) return;
       DrawLabel({box.left, top, box.right, top + font.lineHeight}, col, col.align);
-      // In the middle of the gap, clear of a label that ends at the right of its box.
-      const int x = box.right + grid_.metrics().gap.width / 2;
-      const ui::Rect separator{x - 1, band.top, x, band.bottom};
-      canvas_.Fill(separator.Inset(0, kSeparatorInset), SystemColor(Role::kBorder));
     });
+    canvas_.Fill({band.left, band.bottom - 1, band.right, band.bottom}, SystemColor(Role::kText));
   }
 
+  // Each row's labels stand one character from the window's edge, beside their fields.
   void DrawLabelColumn(const ui::Rect& column) {
     const ui::Canvas::Clip clip(canvas_, column);
-    canvas_.Fill(column, SystemColor(Role::kFace));
-    canvas_.Fill({column.right - 1, column.top, column.right, column.bottom},
-                 SystemColor(Role::kBorder));
+    const ui::Rect rule{column.right - 1, column.top, column.right, column.bottom};
+    canvas_.Fill(column, SystemColor(Role::kWindow));
+    const int left = ui::ScreenMetrics().averageWidth;
     ForEachRow(column.Intersection(area_), [&](int first) {
       ForEachCol(first, [&](const RptCol& col, const ReportColMetrics&, const ui::Rect& box) {
-        DrawLabel({kReportMargin, box.top, column.right, box.bottom}, col, RptAlign::kLeft);
+        DrawLabel({left, box.top, rule.left, box.bottom}, col, RptAlign::kLeft);
       });
-      DrawBottomRule({0, 0, column.right, grid_.EntryRect(first, scene_.scroll).bottom},
-                     Role::kBorder);
     });
+    canvas_.Fill(rule, SystemColor(Role::kText));
   }
 
   void DrawLabel(const ui::Rect& box, const RptCol& col, RptAlign align) {
-    const ui::Color color = SystemColor(Role::kFaceText);
+    const ui::Color color = SystemColor(Role::kText);
     canvas_.SetFont(grid_.metrics().labels.font);
     canvas_.SetTextColor(color);
     const ui::Rect label =
         DrawReportColText(canvas_, box, ReportColLabel(scene_.view.category(), col), align);
     UnderlineSortLabel(canvas_, label, scene_.view.sortKeys, col.field, color);
-    if (col.field == scene_.view.sortKeys.front().field) DrawSortArrow(label, box);
-  }
-
-  // Beside the label, on whichever side the column has room.
-  void DrawSortArrow(const ui::Rect& label, const ui::Rect& box) {
-    const int reach = 3 * kArrowSize;
-    const bool fitsAfter = label.right + reach + kArrowSize < box.right;
-    if (!fitsAfter && label.left - reach - kArrowSize < box.left) return;
-    const int x = fitsAfter ? label.right + reach : label.left - reach;
-    const int y = label.Center().y + 1;
-    const int rise = scene_.view.sortKeys.front().ascending ? kArrowSize / 2 : -kArrowSize / 2;
-    const std::array<ui::Point, 3> corners{
-        {{x - kArrowSize, y + rise}, {x + kArrowSize, y + rise}, {x, y - rise}}};
-    canvas_.FillPolygon(corners, SystemColor(Role::kGreyText));
   }
 
   void DrawRows(const ui::Rect& visible) {
     if (visible.Empty()) return;
     const ui::Canvas::Clip clip(canvas_, visible);
+    canvas_.Fill(visible, SystemColor(Role::kWindow));
     ForEachRow(visible, [&](int first) {
-      const ui::Rect entry = grid_.EntryRect(first, scene_.scroll);
-      const ui::Rect row{visible.left, entry.top, visible.right, entry.bottom};
-      if (first / grid_.across() % 2 != 0) canvas_.Fill(row, SystemColor(Role::kAlternateRow));
-      DrawBottomRule(row, Role::kGridLine);
       const int end = std::min(first + grid_.across(), scene_.items.Count());
       for (int index = first; index < end; ++index) DrawEntry(index, visible);
     });
@@ -118,7 +96,7 @@ class ReportPainter {
   void DrawEntry(int index, const ui::Rect& visible) {
     const bool highlighted = index == scene_.highlighted;
     if (highlighted) {
-      canvas_.Fill(grid_.EntryRect(index, scene_.scroll).Intersection(visible),
+      canvas_.Fill(grid_.CellRect(index, scene_.scroll).Intersection(visible),
                    SystemColor(Role::kHighlight));
     }
     canvas_.SetTextColor(SystemColor(highlighted ? Role::kHighlightText : Role::kText));

@@ -39,20 +39,24 @@ class ReportWnd : public ObjViewWnd {
   }
 
  private:
+  // Across, the bar counts characters of the interface font; down, pixels.
   ui::Point Scroll() const {
-    return {pane().Scroll(kHorizontal).position, pane().Scroll(kVertical).position};
+    return {pane().Scroll(kHorizontal).position * grid_.charWidth(),
+            pane().Scroll(kVertical).position};
   }
 
-  // A new window grows to show the whole report, as far as the work area allows.
+  // A new window grows to show the whole report, as far as the work area allows, and then hides
+  // the margin before the first cell when it scrolls across.
   void Build() {
     Load();
     if (!child_.IsOpen()) return;
     const ui::Size client = pane().ClientRect().Extent();
-    const ui::Size needed{grid_.area().x + grid_.Extent().width + kScrollBarRoom,
-                          grid_.area().y + grid_.Extent().height + kScrollBarRoom};
+    const ui::Size needed{grid_.Extent().width + kScrollBarRoom,
+                          grid_.Extent().height + kScrollBarRoom};
     ResizeChild(child_,
                 {std::max(client.width, needed.width), std::max(client.height, needed.height)});
     LayoutReportWnd();
+    if (pane().Scroll(kHorizontal).maximum > 0) ScrollViewArea(pane(), kHorizontal, 1);
   }
 
   void Arrange() override {
@@ -62,27 +66,38 @@ class ReportWnd : public ObjViewWnd {
 
   // Each bar that appears takes room from the other axis, hence the second round.
   void LayoutReportWnd() {
-    const ui::FontMetrics font = ui::ScreenMetrics();
+    const int charWidth = grid_.charWidth();
     for (const ui::Axis axis : {kVertical, kHorizontal, kVertical}) {
       const ui::Rect client = pane().ClientRect();
       if (axis == kVertical) {
-        SetScrollExtent(pane(), axis, grid_.Extent().height, client.bottom - grid_.area().y,
-                        font.lineHeight);
+        SetScrollExtent(pane(), axis, grid_.Extent().height - grid_.area().y,
+                        client.bottom - grid_.area().y, ui::ScreenMetrics().lineHeight);
       } else {
-        SetScrollExtent(pane(), axis, grid_.Extent().width, client.right - grid_.area().x,
-                        font.maxWidth);
+        const int beyond = std::max(grid_.Extent().width - client.right, 0);
+        const int page = std::max(client.right / charWidth, 1);
+        SetScrollExtent(pane(), axis, (beyond + charWidth - 1) / charWidth + page, page, 1);
       }
     }
     pane().Invalidate();
   }
 
+  // Down, the cell's row comes to the top or the bottom of the area. Across, its left edge comes
+  // to the area's left edge or its right edge to the window's, in whole characters.
   void Select(int index) override {
     curIdx_ = index;
     pane().Invalidate();
     if (index == kNone) return;
-    const ui::Rect entry = grid_.EntryRect(index, grid_.area());
-    ScrollIntoView(pane(), kVertical, entry.top, entry.bottom);
-    if (grid_.across() > 1) ScrollIntoView(pane(), kHorizontal, entry.left, entry.right);
+    const ui::Rect cell = grid_.CellRect(index, grid_.area());
+    ScrollIntoView(pane(), kVertical, cell.top, cell.bottom);
+    if (grid_.across() == 1) return;
+    const int charWidth = grid_.charWidth();
+    const int width = pane().ClientRect().right - grid_.area().x;
+    const int shown = Scroll().x;
+    if (cell.left >= shown && cell.right <= shown + width) return;
+    const bool toLeft = cell.left < shown || width < cell.Width() + charWidth - 1;
+    ScrollViewArea(
+        pane(), kHorizontal,
+        toLeft ? cell.left / charWidth : (cell.right - width + charWidth - 1) / charWidth);
   }
 
   bool EditLayout() override { return ShowAddReportDlg(view()); }

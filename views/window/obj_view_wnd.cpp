@@ -46,16 +46,19 @@ std::vector<FldNum> ObjViewWnd::PhoneFlds() const {
   return fields;
 }
 
+// The text stands a quarter of a line of the interface font below the top, centred, or from the
+// left edge when it is wider than the band.
 void DrawViewTitle(ui::Canvas& canvas, const ui::Rect& band, const QualRec& filter,
                    const ui::Font& font) {
   const ui::Rect rule{band.left, band.bottom - kTitleRule, band.right, band.bottom};
   const std::string title = MakeQualDesc(filter);
   canvas.Fill(band, ui::SystemColor(ui::Role::kWindow));
-  canvas.Fill(rule, ui::SystemColor(ui::Role::kBorder));
+  canvas.Fill(rule, ui::SystemColor(ui::Role::kText));
   canvas.SetFont(font);
   canvas.SetTextColor(ui::SystemColor(ui::Role::kText));
-  canvas.Text({band.left, band.top, band.right, rule.top}, title,
-              ui::kAlignCenter | ui::kAlignMiddle | ui::kEllipsis);
+  const int top = band.top + ui::ScreenMetrics().lineHeight / 4;
+  const int left = std::max(band.left + (band.Width() - canvas.TextWidth(title)) / 2, band.left);
+  canvas.Text({left, top, band.right, rule.top}, title);
 }
 
 }  // namespace vantrell

@@ -21,7 +21,7 @@ class ObjViewWnd : public ViewWnd {
   std::vector<FldNum> PhoneFlds() const;
 };
 
-// The description of the filter, in a band that a rule closes.
+// The description of the filter, in a band that a rule two pixels high closes at its bottom.
 void DrawViewTitle(ui::Canvas& canvas, const ui::Rect& band, const QualRec& filter,
                    const ui::Font& font);
 

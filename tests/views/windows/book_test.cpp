@@ -1,3 +1,5 @@
+#include <map>
+
 #include "platform/ui/application.h"
 #include "resources/dialogs/view_layout.h"
 #include "shell/main_window.h"
@@ -8,6 +10,8 @@ namespace {
 
 using namespace testing;
 using ui::Key;
+using ui::Role;
+using ui::SystemColor;
 using BookTest = ViewTest;
 
 TEST_F(BookTest, TurnsPagesAndOpensTabs) {
@@ -31,6 +35,56 @@ TEST_F(BookTest, TurnsPagesAndOpensTabs) {
 
   BroadcastPimMsg(PIM_ITEMCHANGED{Change::kAdded, people, BuildObj(people, "4th, Dee")});
   EXPECT_THAT(Texts(), IsSupersetOf({"-#-", "4th, Dee"}));
+}
+
+// Everything stands where the characters and lines of the interface font put it, from the corner
+// of a picture 71 characters wide and 21 lines high that is centred in the window.
+TEST_F(BookTest, DrawsItsPagesInCharactersAndLinesOfTheInterfaceFont) {
+  Open(ViewType::kBook, people);
+  const ui::FontMetrics font = ui::ScreenMetrics();
+  const int cw = font.averageWidth;
+  const int lh = font.lineHeight;
+  const ui::Rect client = Pane().ClientRect();
+  const ui::Point book{std::max((client.Width() - 71 * cw) / 2, 0),
+                       std::max((client.Height() - 21 * lh) / 2, 0)};
+  const auto at = [&](int x, int y) { return book + ui::Point{x, y}; };
+
+  std::vector<ui::Rect> heads;
+  std::map<std::string, PaintedText> texts;
+  for (const PaintedText& text : user.Painted(Pane())) {
+    if (text.text == "-B-") heads.push_back(text.box);
+    texts.emplace(text.text, text);
+  }
+  ASSERT_THAT(heads, SizeIs(2));
+  for (const int side : {0, 1}) {
+    const int middle = book.x + 33 * cw / 2 + 34 * cw * side + 5 * cw / 2;
+    EXPECT_NEAR(heads[side].left + heads[side].Width() / 2, middle, 1);
+    EXPECT_EQ(heads[side].top, book.y + 2 * lh + 2);
+    EXPECT_LE(heads[side].Height(), 3 * lh / 2);
+  }
+  EXPECT_EQ(texts["Baker, Ann"].box.TopLeft(), at(3 * cw, 9 * lh / 2));
+  EXPECT_EQ(texts["Brown, Bob"].box.TopLeft(), at(3 * cw, 13 * lh / 2));
+  EXPECT_EQ(texts["A"].box.TopLeft(), at(cw, 3 * 7 * lh / 6 + 1));
+  EXPECT_EQ(texts["N"].box.TopLeft(), at(70 * cw, 3 * 7 * lh / 6 + 1 - lh / 2));
+  EXPECT_EQ(texts["A"].color, SystemColor(Role::kGreyText));
+  EXPECT_EQ(texts["B"].color, ui::kBlack);
+
+  const std::vector<ui::DrawnShape> shapes = user.PaintedShapes(Pane());
+  const auto fills = [&](ui::Color color) {
+    std::vector<ui::Rect> boxes;
+    for (const ui::DrawnShape& shape : shapes) {
+      if (shape.kind == ui::DrawnShape::kFill && shape.color == color) boxes.push_back(shape.box);
+    }
+    return boxes;
+  };
+  const ui::Rect firstEntry = ui::Rect::At(at(3 * cw, 9 * lh / 2), {30 * cw, lh});
+  EXPECT_THAT(fills(SystemColor(Role::kWindow)),
+              IsSupersetOf({ui::Rect::At(at(3 * cw, 9 * lh / 2), {30 * cw, 15 * lh}),
+                            ui::Rect::At(at(39 * cw, 9 * lh / 2), {30 * cw, 15 * lh})}));
+  EXPECT_THAT(fills(SystemColor(Role::kHighlight)), ElementsAre(firstEntry));
+  EXPECT_THAT(fills(SystemColor(Role::kText)),
+              Contains(ui::Rect::At({firstEntry.left, firstEntry.bottom + lh / 2}, {30 * cw, 1})));
+  EXPECT_THAT(shapes, Each(Field(&ui::DrawnShape::kind, Ne(ui::DrawnShape::kRounded))));
 }
 
 TEST_F(BookTest, ShowsAndCopiesItsFields) {

@@ -3,6 +3,7 @@
 #include "platform/ui/application.h"
 #include "resources/dialogs/pickers.h"
 #include "resources/dialogs/view_layout.h"
+#include "shell/fonts.h"
 #include "shell/main_window.h"
 #include "tests/views/windows/view_test.h"
 #include "views/report/report_metrics.h"
@@ -13,6 +14,45 @@ namespace {
 
 using namespace testing;
 using ui::Key;
+using ui::Role;
+using ui::SystemColor;
+
+// What a layout's fonts measure on the screen: the line and the unit of a column's width.
+struct Measured {
+  int line;
+  int unit;
+};
+Measured Measure(const FontSpec& spec) {
+  const ui::FontMetrics font = ui::ScreenMetrics(MakeLogFont(spec));
+  return {font.lineHeight, font.averageWidth + (font.maxWidth - font.averageWidth) / 4};
+}
+
+int Pixels(RptDistance distance) {
+  return distance.InchHundredths() * ui::kScreenDpi / 100;
+}
+
+// One item's cell: its fields side by side, or one under another beside a line of the labels.
+ui::Size CellSize(const RptLyt& layout) {
+  ui::Size cell;
+  for (const RptCol& col : layout.cols) {
+    const Measured font = Measure(col.font);
+    const int width = Pixels(col.indent) + col.width * font.unit;
+    const int height = col.height * font.line;
+    if (layout.horizontal) {
+      cell = {cell.width + width + (cell.width > 0 ? Pixels(layout.hSpacing) : 0),
+              std::max(cell.height, height)};
+    } else {
+      cell = {std::max(cell.width, width),
+              cell.height + std::max(height, Measure(layout.labelsFont).line + 1)};
+    }
+  }
+  return cell;
+}
+
+std::vector<ui::DrawnShape> ShapesOf(std::vector<ui::DrawnShape> shapes, ui::Color color) {
+  std::erase_if(shapes, [&](const ui::DrawnShape& shape) { return shape.color != color; });
+  return shapes;
+}
 
 class ReportTest : public ViewTest {
  protected:
@@ -22,6 +62,14 @@ class ReportTest : public ViewTest {
     ActiveChild()->view.SetLayout(layout);
     BroadcastPimMsg(PIM_RELAYOUT{});
     Settle();
+  }
+
+  ui::Rect BoxOf(const std::string& text) {
+    for (const PaintedText& shown : user.Painted(Pane())) {
+      if (shown.text == text) return shown.box;
+    }
+    ADD_FAILURE() << text << " is not painted";
+    return {};
   }
 };
 
@@ -62,6 +110,89 @@ TEST_F(ReportTest, ARowIsAsHighAsItsTallestColumnAndTheSpacing) {
     EXPECT_EQ(metrics.cell.height, lines * metrics.cols[0].font.lineHeight);
     EXPECT_EQ(At("Brown, Bob").y - At("Baker, Ann").y, metrics.cell.height + metrics.gap.height);
   }
+}
+
+// The title band is a title line and half a system line high, its rule two pixels in the text
+// colour; the headings take a third more than their line, closed by a one-pixel rule. Cells lie
+// one system character from the left, less a character for each step scrolled across, which a new
+// window takes at once; the highlight is the selected cell. There is no grid and no sort arrow.
+TEST_F(ReportTest, DrawsItsBandsAndCellsWhereTheirFontsPutThem) {
+  Open(ViewType::kReport, people);
+  const RptLyt layout = ActiveChild()->view.Report();
+  const ui::FontMetrics system = ui::ScreenMetrics();
+  const int cw = system.averageWidth;
+  const int ruleTop = Measure(layout.titleFont).line + system.lineHeight / 2 - 1;
+  const int areaTop = ruleTop + 2 + Measure(layout.labelsFont).line * 4 / 3 + 1;
+  const ui::Size cell = CellSize(layout);
+  const int right = Pane().ClientRect().right;
+  ASSERT_GT(Pane().Scroll(ui::Axis::kHorizontal).maximum, 0);
+
+  EXPECT_EQ(BoxOf("Baker, Ann").TopLeft(), (ui::Point{0, areaTop}));
+  EXPECT_EQ(BoxOf("Brown, Bob").top, areaTop + cell.height + Pixels(layout.vSpacing));
+  EXPECT_EQ(BoxOf("City").left,
+            Measure(layout.cols[0].font).unit * layout.cols[0].width + Pixels(layout.hSpacing));
+  EXPECT_GE(BoxOf("Name").top, ruleTop + 2);
+  EXPECT_LE(BoxOf("Name").bottom, areaTop - 1);
+
+  const std::vector<ui::DrawnShape> shapes = user.PaintedShapes(Pane());
+  std::vector<ui::Rect> rules;
+  for (const ui::DrawnShape& shape : ShapesOf(shapes, SystemColor(Role::kText))) {
+    if (shape.kind == ui::DrawnShape::kFill) rules.push_back(shape.box);
+  }
+  EXPECT_THAT(rules, ElementsAre(ui::Rect{0, ruleTop, right, ruleTop + 2},
+                                 ui::Rect{0, areaTop - 1, right, areaTop}));
+  const std::vector<ui::DrawnShape> highlights = ShapesOf(shapes, SystemColor(Role::kHighlight));
+  ASSERT_THAT(highlights, SizeIs(1));
+  EXPECT_EQ(highlights[0].box, ui::Rect::At({0, areaTop}, cell).Intersection(Pane().ClientRect()));
+  for (const ui::DrawnShape& shape : shapes) {
+    EXPECT_THAT(shape.kind, AnyOf(ui::DrawnShape::kFill, ui::DrawnShape::kLine));
+    EXPECT_THAT(shape.color, AnyOf(SystemColor(Role::kWindow), SystemColor(Role::kText),
+                                   SystemColor(Role::kHighlight)));
+  }
+  const ui::Rect name = BoxOf("Name");
+  EXPECT_THAT(ShapesOf(shapes, SystemColor(Role::kText)),
+              Contains(Field(&ui::DrawnShape::box,
+                             ui::Rect{name.left, name.bottom, name.right, name.bottom})));
+
+  for (const auto& [key, left] :
+       {std::pair{Key::kLeft, cw}, {Key::kRight, 0}, {Key::kRight, -cw}}) {
+    user.Press(key);
+    EXPECT_EQ(BoxOf("Baker, Ann").left, left);
+  }
+}
+
+// Stacked fields take at least a line of the labels each; the labels stand one system character
+// from the edge on the background, with a rule to their right, 21 of their characters wide.
+TEST_F(ReportTest, AVerticalReportPutsItsCellsBesideTheLabelColumn) {
+  for (const char* name : {"N", "O", "P", "Q"}) BuildObj(people, name);
+  Open(ViewType::kReport, people);
+  ChangeLayout([](RptLyt& layout) {
+    layout.horizontal = false;
+    layout.columns = 3;
+    layout.hSpacing = {30, false};
+    layout.cols.resize(4);
+  });
+  const RptLyt layout = ActiveChild()->view.Report();
+  const ui::FontMetrics system = ui::ScreenMetrics();
+  const int areaTop = Measure(layout.titleFont).line + system.lineHeight / 2 + 1;
+  const int areaLeft = 21 * Measure(layout.labelsFont).unit;
+  const ui::Size cell = CellSize(layout);
+  const int scrolled = Pane().Scroll(ui::Axis::kHorizontal).position;
+
+  const ui::Point left{areaLeft + system.averageWidth * (1 - scrolled), areaTop};
+  EXPECT_EQ(BoxOf("Baker, Ann").TopLeft(), left);
+  EXPECT_EQ(BoxOf("Brown, Bob").TopLeft(),
+            (left + ui::Point{cell.width + Pixels(layout.hSpacing), 0}));
+  EXPECT_EQ(BoxOf("N").TopLeft(), (left + ui::Point{0, cell.height + Pixels(layout.vSpacing)}));
+  EXPECT_EQ(BoxOf("City").left, system.averageWidth);
+  EXPECT_EQ(user.ColorAt(Pane(), {system.averageWidth / 2, areaTop + 2}),
+            SystemColor(Role::kWindow));
+  const std::vector<ui::DrawnShape> shapes = user.PaintedShapes(Pane());
+  EXPECT_THAT(ShapesOf(shapes, SystemColor(Role::kText)),
+              Contains(Field(&ui::DrawnShape::box, ui::Rect{areaLeft - 1, areaTop, areaLeft,
+                                                            Pane().ClientRect().bottom})));
+  EXPECT_THAT(ShapesOf(shapes, SystemColor(Role::kHighlight)),
+              ElementsAre(Field(&ui::DrawnShape::box, ui::Rect::At(left, cell))));
 }
 
 TEST_F(ReportTest, KeysMoveThroughCellsAcrossAndDown) {
