@@ -276,11 +276,11 @@ void User::LetTimePass(int milliseconds) {
 std::vector<PaintedText> User::Painted(const ui::Window& pane) {
   Settle();
   std::vector<PaintedText> painted;
-  const ScopedValue record(ui::TestSeams().textDrawn,
-                           [&](std::string_view text, const ui::Rect& box, const ui::Font& font,
-                               ui::Color color) {
-                             painted.push_back({std::string(text), box, font, color});
-                           });
+  const ScopedValue record(
+      ui::TestSeams().textDrawn,
+      [&](std::string_view text, const ui::Rect& box, const ui::Font& font, ui::Color color) {
+        painted.push_back({std::string(text), box, font, color});
+      });
   if (QWidget* client = Client(pane)) client->grab();
   return painted;
 }
@@ -292,6 +292,18 @@ std::vector<ui::DrawnShape> User::PaintedShapes(const ui::Window& pane) {
                            [&](const ui::DrawnShape& shape) { shapes.push_back(shape); });
   if (QWidget* client = Client(pane)) client->grab();
   return shapes;
+}
+
+User::Drawn User::DrawnBy(const std::function<void()>& act) {
+  Drawn drawn;
+  const ScopedValue texts(ui::TestSeams().textDrawn, [&](std::string_view text, const ui::Rect& box,
+                                                         const ui::Font& font, ui::Color color) {
+    drawn.texts.push_back({std::string(text), box, font, color});
+  });
+  const ScopedValue shapes(ui::TestSeams().shapeDrawn,
+                           [&](const ui::DrawnShape& shape) { drawn.shapes.push_back(shape); });
+  act();
+  return drawn;
 }
 
 std::vector<std::string> User::PaintedTexts(const ui::Window& pane) {
