@@ -18,6 +18,7 @@ constexpr int kRecurringBoxChars = 18;  // From the left edge of Cancel.
 constexpr int kCheckMarkWidth = 24;
 constexpr ui::Size kFrameMargin{3, 1};
 constexpr int kFrameRadius = 3;
+constexpr int kButtonPaneRule = 2;  // Pixels high, along the button pane's foot.
 
 FormFontMetrics ButtonFont() {
   return screenFormMetrics.measureFont(kFormButtonFont);
@@ -72,8 +73,8 @@ FormView::FormView(const ui::Pane& parent, ObjDraft& draft, const FldEvents& eve
   buttonPane_.OnEvent([this](const ui::Event& event) {
     return Match(event, [&](const ui::Paint& paint) {
       Rect line = buttonPane_.ClientRect();
-      line.top = line.bottom - 1;
-      paint.canvas.Fill(line, ui::SystemColor(ui::Role::kBorder));
+      line.top = line.bottom - kButtonPaneRule;
+      paint.canvas.Fill(line, ui::SystemColor(ui::Role::kText));
     });
   });
   fieldPane_.OnEvent([this](const ui::Event& event) {

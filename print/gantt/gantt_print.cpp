@@ -1,11 +1,12 @@
 #include "print/gantt/gantt_print.h"
 
+#include <array>
+
 #include "engine/schema/class_table.h"
 #include "engine/values/date.h"
 #include "print/job/rules.h"
 #include "resources/messages/printing.h"
 #include "shell/messages.h"
-#include "views/color/color_paint.h"
 #include "views/color/item_label.h"
 #include "views/gantt/gantt_header.h"
 
@@ -16,6 +17,7 @@ constexpr int kNameChars = 27;
 constexpr int kLeastPageChars = 35;
 constexpr int kHeaderLines = 3;
 constexpr int kLegendIndentChars = 5;
+constexpr int kBarInset = 2;  // Dots below a row's top; the bar ends twice as far above its foot.
 
 GanttSnap UnitOf(GanttScale scale) {
   switch (scale) {
@@ -38,7 +40,7 @@ GanttScaleBlk MakeTimeScale(const ui::Rect& area, const ui::FontMetrics& font, D
       .axis = {left, area.right - left, SnapGanttDay(days.from, UnitOf(scale), GanttEdge::kFirst),
                SnapGanttDay(days.to, UnitOf(scale), GanttEdge::kLast)},
       .labelTop = labelTop,
-      .bottom = labelTop + 4 * font.lineHeight / 3,
+      .tickOffset = 4 * font.lineHeight / 3,
       .charWidth = font.averageWidth,
       .lineHeight = font.lineHeight};
 }
@@ -57,7 +59,7 @@ class GanttCopy {
         lineHeight_(scale.lineHeight) {}
 
   void Print() {
-    const int firstRowTop = scale_.bottom + lineHeight_ / 3;
+    const int firstRowTop = RuleY() + lineHeight_ / 3;
     const size_t rowsPerPage = std::max((area_.bottom - firstRowTop) / lineHeight_, 1);
     std::span<const GanttBar> bars = table_.bars;
     const bool hasLegend = print_.opts.legend && table_.colors.InUse();
@@ -86,13 +88,16 @@ class GanttCopy {
     canvas_.Text(ui::Point{area_.left + 3 * charWidth_, scale_.labelTop},
                  GetClassEntry(print_.view.category()).name);
     DrawGanttScale(canvas_, scale_, {ui::kBlack, kRuleWidth});
-    DrawPrtRule(canvas_, {area_.left, scale_.bottom}, {area_.right, scale_.bottom});
-    DrawPrtRule(canvas_, {scale_.axis.left, scale_.bottom}, {scale_.axis.left, rowsBottom});
+    DrawPrtRule(canvas_, {area_.left, RuleY()}, {area_.right, RuleY()});
+    DrawPrtRule(canvas_, {scale_.axis.left, RuleY()}, {scale_.axis.left, rowsBottom});
   }
+
+  // Under the time scale; its ticks reach a little further down.
+  int RuleY() const { return scale_.labelTop + scale_.tickOffset; }
 
   // The height of a bar or a swatch in the present line.
   ui::Rect BarRect(int left, int right) const {
-    return {left, y_ + lineHeight_ / 7, right, y_ + lineHeight_ - lineHeight_ / 6};
+    return {left, y_ + kBarInset, right, y_ + lineHeight_ - 2 * kBarInset};
   }
 
   void PrintRow(const GanttBar& bar) {
@@ -109,13 +114,16 @@ class GanttCopy {
     const GanttAxis& axis = scale_.axis;
     if (bar.start == bar.end) {
       const int x = axis.X(bar.start);
-      return DrawColorMarker(canvas_, BarRect(x - charWidth_ / 2, x + charWidth_ / 2), color);
+      const ui::Rect box = BarRect(x - charWidth_ / 2, x + charWidth_ / 2);
+      const std::array<ui::Point, 3> corners{
+          {box.TopLeft(), {box.right, box.top}, {x, box.bottom}}};
+      return canvas_.FillPolygon(corners, color);
     }
     const bool beginsEarlier = bar.start < axis.first;
     const bool endsLater = bar.end > axis.last;
     const int right = endsLater ? area_.right - charWidth_ : axis.X(bar.end);
     const int left = std::min(beginsEarlier ? axis.left : axis.X(bar.start), right);
-    DrawColorChip(canvas_, BarRect(left, std::max(right, left + 2 * kRuleWidth)), color);
+    canvas_.Fill(BarRect(left, std::max(right, left + 2 * kRuleWidth)), color);
     if (beginsEarlier) PrintArrow(left, left - charWidth_ / 2, color);
     if (endsLater) PrintArrow(right, right + charWidth_ / 2, color);
   }
@@ -123,10 +131,8 @@ class GanttCopy {
   void PrintArrow(int base, int tip, ui::Color color) {
     const ui::Rect bar = BarRect(base, base);
     const std::array<ui::Point, 3> corners{
-        {{base, bar.top}, {tip, bar.Center().y}, {base, bar.bottom}}};
+        {{base, bar.top}, {tip, (bar.top + bar.bottom) / 2}, {base, bar.bottom}}};
     canvas_.FillPolygon(corners, color);
-    canvas_.Line(corners[0], corners[1], {ui::kBlack, kRuleWidth});
-    canvas_.Line(corners[1], corners[2], {ui::kBlack, kRuleWidth});
   }
 
   int LegendWidth(const Legend& legend) const {
@@ -153,7 +159,7 @@ class GanttCopy {
     y_ += lineHeight_ / 3;
     const int textLeft = area_.left + kLegendIndentChars * charWidth_;
     for (const Legend::Entry& entry : legend.entries) {
-      DrawColorChip(canvas_, BarRect(box.left + charWidth_, textLeft - charWidth_), entry.color);
+      canvas_.Fill(BarRect(box.left + charWidth_, textLeft - charWidth_), entry.color);
       PrintCut(canvas_, {textLeft, y_}, entry.text, box.right - textLeft);
       y_ += lineHeight_;
     }

@@ -86,6 +86,44 @@ TEST_F(ItemTest, FillsInEveryKindOfFieldByKeyboardAlone) {
     EXPECT_THAT(Stored(orders, "Rush", field), testing::EndsWith(text));
 }
 
+// The button pane ends in a rule two pixels high in the text colour. A radio group is a plain
+// frame, on the form's background, whose top line runs through the field's name.
+TEST_F(ItemTest, TheButtonPaneEndsInARuleAndARadioGroupIsCaptionedByItsFrame) {
+  const ClassNum orders = BuildClass("Orders", {RadioGroup("Ship", {"Air", "Sea", "Road"})});
+  const UserDialog window = Add(orders);
+  const ui::Window buttons = window.Control(kSaveButtonFld).Parent();
+  const int foot = buttons.ClientRect().bottom;
+  const ui::Color text = ui::SystemColor(ui::Role::kText);
+  for (const int x : {1, buttons.ClientRect().right / 2}) {
+    EXPECT_EQ(user.ColorAt(buttons, {x, foot - 1}), text);
+    EXPECT_EQ(user.ColorAt(buttons, {x, foot - 2}), text);
+    EXPECT_NE(user.ColorAt(buttons, {x, foot - 3}), text);
+  }
+
+  const ui::Window group = window.Control(Fld(orders, "Ship"));
+  const ui::Window sheet = group.Parent();
+  const ui::Rect box = group.Bounds();
+  const auto at = [&](int x, int y) { return user.ColorAt(sheet, {box.left + x, box.top + y}); };
+  const ui::Color frame = ui::SystemColor(ui::Role::kShadow);
+  const ui::Color background = user.ColorAt(sheet, {box.left - 2, box.Center().y});
+  EXPECT_EQ(at(box.Width() / 2, box.Height() - 3), background);
+  int line = 0;
+  while (line < box.Height() && at(0, line) != frame) ++line;
+  ASSERT_GT(line, 0);
+  EXPECT_EQ(at(1, line), frame);
+  EXPECT_EQ(at(0, box.Height() - 1), frame);
+  bool above = false;
+  bool below = false;
+  for (int x = 4; x < 24; ++x) {
+    for (int y = 0; y <= 2 * line; ++y) {
+      const ui::Color shown = at(x, y);
+      if (y != line && shown != background && shown != frame) (y < line ? above : below) = true;
+    }
+  }
+  EXPECT_TRUE(above);
+  EXPECT_TRUE(below);
+}
+
 TEST_F(ItemWindowTest, ARefusedItemStaysAsTyped) {
   ClassEntry uniqueNames = GetClassEntry(books);
   uniqueNames.flags = 0;

@@ -294,6 +294,18 @@ std::vector<ui::DrawnShape> User::PaintedShapes(const ui::Window& pane) {
   return shapes;
 }
 
+User::Drawn User::DrawnBy(const std::function<void()>& act) {
+  Drawn drawn;
+  const ScopedValue texts(ui::TestSeams().textDrawn, [&](std::string_view text, const ui::Rect& box,
+                                                         const ui::Font& font, ui::Color color) {
+    drawn.texts.push_back({std::string(text), box, font, color});
+  });
+  const ScopedValue shapes(ui::TestSeams().shapeDrawn,
+                           [&](const ui::DrawnShape& shape) { drawn.shapes.push_back(shape); });
+  act();
+  return drawn;
+}
+
 std::vector<std::string> User::PaintedTexts(const ui::Window& pane) {
   std::vector<std::string> texts;
   for (PaintedText& painted : Painted(pane)) texts.push_back(std::move(painted.text));

@@ -148,6 +148,12 @@ class User {
   std::vector<std::string> PaintedTexts(const ui::Window& pane);
   // Every stroke but text, in the order drawn, in the pane's own pixels.
   std::vector<ui::DrawnShape> PaintedShapes(const ui::Window& pane);
+  // Every text and stroke that `act` draws on any canvas, a printer's too, in its device's dots.
+  struct Drawn {
+    std::vector<PaintedText> texts;
+    std::vector<ui::DrawnShape> shapes;
+  };
+  Drawn DrawnBy(const std::function<void()>& act);
   ui::Point Find(const ui::Window& pane, const std::string& text);
   ui::Color ColorAt(const ui::Window& pane, ui::Point at);
 

@@ -15,7 +15,6 @@ constexpr int kMarkedYears = 5;
 constexpr int kShortMonthName = 3;
 
 // The room that a label needs, in characters.
-constexpr int kDayRoom = 3;
 constexpr int kMonthRoom = 4;
 constexpr int kYearRoom = 5;
 constexpr int kMonthAndYearRoom = 9;
@@ -65,12 +64,6 @@ class MarkLister {
     return starts.empty() || axis_.X(starts.front()) - axis_.left > Chars(characters);
   }
 
-  // Clear of the long tick with which the next month begins.
-  int DayLabelX(DayNum day) const {
-    const int nextMonth = axis_.X(GetMonthEdgeDay(day, MonthEdge::kLast) + 1);
-    return std::max(std::min(axis_.X(day), nextMonth - Chars(kDayRoom)), axis_.left) + Chars(1) / 2;
-  }
-
   void ListDays() {
     const bool everyDay = block_.scale == GanttScale::kDay;
     for (int day = axis_.first; day <= axis_.last; ++day) {
@@ -82,7 +75,8 @@ class MarkLister {
       } else if (everyDay || sunday) {
         Tick(x, everyDay && sunday ? 5 : 2);
       }
-      if (everyDay || sunday) marks_.lower.push_back({DayLabelX(day), std::to_string(ofMonth)});
+      if (everyDay || sunday)
+        marks_.lower.push_back({x + (everyDay ? 1 : 0), std::to_string(ofMonth)});
     }
 
     const std::vector<DayNum> months = Starts(GanttSnap::kMonth);
@@ -98,15 +92,17 @@ class MarkLister {
   void ListMonths(GanttSnap period) {
     const std::vector<DayNum> starts = Starts(period);
     if (period == GanttSnap::kMonth && HasLeadRoom(starts, kMonthRoom)) {
-      marks_.lower.push_back({axis_.left + Chars(1) / 2, ShortMonth(DayNumToDate(axis_.first))});
+      marks_.lower.push_back({axis_.left + Chars(1), ShortMonth(DayNumToDate(axis_.first))});
     }
     for (const DayNum day : starts) {
       const DateRec date = DayNumToDate(day);
       const int quarter = (date.month - 1) / kMonthsPerQuarter + 1;
       Tick(axis_.X(day), date.month == kJanuary ? 6 : 2);
-      marks_.lower.push_back({axis_.X(day) + Chars(1) / 2, period == GanttSnap::kMonth
-                                                               ? ShortMonth(date)
-                                                               : Format(kStrQuarterMark, quarter)});
+      if (period == GanttSnap::kMonth) {
+        marks_.lower.push_back({axis_.X(day) + Chars(1), ShortMonth(date)});
+      } else {
+        marks_.lower.push_back({axis_.X(day) + Chars(1) / 2, Format(kStrQuarterMark, quarter)});
+      }
     }
 
     std::vector<DayNum> years = Starts(GanttSnap::kYear);
@@ -133,7 +129,7 @@ class MarkLister {
   }
 
   void AddUpper(DayNum day, std::string text) {
-    marks_.upper.push_back({axis_.X(day) + Chars(1) / 2, std::move(text)});
+    marks_.upper.push_back({axis_.X(day) + Chars(1), std::move(text)});
   }
 
   const GanttScaleBlk& block_;
@@ -150,7 +146,7 @@ GanttMarks ListGanttMarks(const GanttScaleBlk& block) {
 void DrawGanttScale(ui::Canvas& canvas, const GanttScaleBlk& block, const ui::Pen& tickPen) {
   const GanttMarks marks = ListGanttMarks(block);
   for (const auto& [x, length] : marks.ticks) {
-    canvas.Line({x, block.bottom - length}, {x, block.bottom}, tickPen);
+    canvas.Line({x, block.TickEnd() - length}, {x, block.TickEnd()}, tickPen);
   }
   const auto drawRow = [&](const std::vector<GanttMarks::Label>& labels, int top) {
     for (const auto& [x, text] : labels) {

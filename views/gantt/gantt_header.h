@@ -16,10 +16,12 @@ inline constexpr int kGanttNameGap = 2;
 struct GanttScaleBlk {
   GanttScale scale = GanttScale::kDay;  // Never kAuto.
   GanttAxis axis;
-  int labelTop = 0;  // Of the lower row of labels; the upper one is a line higher.
-  int bottom = 0;    // Where the ticks end: about 4/3 of a line below `labelTop`.
+  int labelTop = 0;    // Of the lower row of labels; the upper one is a line higher.
+  int tickOffset = 0;  // The ticks end a quarter of a line below `labelTop` + this.
   int charWidth = 0;
   int lineHeight = 0;
+
+  int TickEnd() const { return labelTop + tickOffset + lineHeight / 4; }
 };
 
 struct GanttMarks {

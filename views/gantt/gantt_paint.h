@@ -10,9 +10,8 @@ struct GanttMetrics {
   GanttMetrics();
 
   int charWidth;
-  int lineHeight;
-  int rowHeight;
-  int areaTop;  // Below the header.
+  int lineHeight;  // Of a row, too.
+  int areaTop;     // Below the header.
 };
 
 struct GanttScene {
@@ -22,6 +21,7 @@ struct GanttScene {
   ui::Size client;
   GanttScale scale;  // Never kAuto.
   GanttAxis axis;
+  DayRange reach;  // A bar is drawn when it meets these days: a unit more on either side.
   int firstRow;
   int highlighted;  // A row, or kNone.
 };

@@ -75,11 +75,11 @@ class GanttWnd : public ColorViewWnd {
 
   void TakeNaturalSize() const {
     ResizeChild(child_, {kNaturalWidth * metrics_.charWidth,
-                         metrics_.areaTop + kNaturalRows * metrics_.rowHeight});
+                         metrics_.areaTop + kNaturalRows * metrics_.lineHeight});
   }
 
   int RowsThatFit() const {
-    return std::max((pane().ClientRect().bottom - metrics_.areaTop) / metrics_.rowHeight, 1);
+    return std::max((pane().ClientRect().bottom - metrics_.areaTop) / metrics_.lineHeight, 1);
   }
 
   int LeastWidth() const { return (kLeastLabelWidth + kLeastChartWidth) * metrics_.charWidth; }
@@ -127,8 +127,9 @@ class GanttWnd : public ColorViewWnd {
     const int width = VisibleUnits() * units_.width();
     const GanttAxis axis{client.width - width, width, units_.ToDay(first),
                          units_.ToDay(first + VisibleUnits())};
+    const DayRange reach{units_.ToDay(first - 1), units_.ToDay(first + VisibleUnits() + 1)};
     const ui::Canvas::Clip shifted(canvas, pane().ClientRect(), {-ShiftedBy(), 0});
-    PaintGanttWnd(canvas, {view(), table_, metrics_, client, units_.scale(), axis,
+    PaintGanttWnd(canvas, {view(), table_, metrics_, client, units_.scale(), axis, reach,
                            pane().Scroll(kRows).position, IsActive() ? curIdx_ : kNone});
   }
 
@@ -178,7 +179,7 @@ class GanttWnd : public ColorViewWnd {
   }
 
   int RowAt(ui::Point at) const {
-    const int row = pane().Scroll(kRows).position + (at.y - metrics_.areaTop) / metrics_.rowHeight;
+    const int row = pane().Scroll(kRows).position + (at.y - metrics_.areaTop) / metrics_.lineHeight;
     return at.y >= metrics_.areaTop && row < items_.Count() ? row : kNone;
   }
 

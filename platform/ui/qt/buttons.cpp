@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +25,38 @@ class Latching : public Base {
 // A click checks it, also when it belongs to no group.
 class RadioButton : public QRadioButton {
   void nextCheckState() override { group() ? QRadioButton::nextCheckState() : setChecked(true); }
+};
+
+// A frame placed at its own rectangle in a pane: its caption sits on the top line, a character in
+// from the left, and the frame lies halfway down the caption's height.
+class CaptionedFrame : public QGroupBox {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    constexpr int kGap = 2;
+    const QString caption = title();
+    const int captionLeft = metrics.averageCharWidth();
+    const int captionWidth = caption.isEmpty() ? 0 : ShownWidth(metrics, caption) + 2 * kGap;
+    const int top = metrics.height() / 2;
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(0, top, 0, bottom);
+    painter.drawLine(0, bottom, right, bottom);
+    painter.drawLine(right, top, right, bottom);
+    painter.drawLine(0, top, captionLeft - 1, top);
+    painter.drawLine(std::min(captionLeft + captionWidth, right), top, right, top);
+    const QRect box(captionLeft + kGap, 0, right - captionLeft - kGap, metrics.height());
+    style()->drawItemText(&painter, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
+                          palette(), isEnabled(), caption, QPalette::WindowText);
+  }
+
+ private:
+  // "&&" shows as one "&", and a lone "&" not at all.
+  static int ShownWidth(const QFontMetrics& metrics, const QString& caption) {
+    return metrics.size(Qt::TextShowMnemonic, caption).width();
+  }
 };
 
 std::unique_ptr<QAbstractButton> NewClickable(Button::Style style) {
@@ -72,7 +105,9 @@ std::unique_ptr<QWidget> NewButton(Button::Style style, std::string_view text) {
 
 Button Button::Create(const Window& parent, const Rect& bounds, Style style,
                       std::string_view text) {
-  const Button button(Place(NewButton(style, {}), parent, bounds));
+  std::unique_ptr<QWidget> widget =
+      style == kGroupFrame ? std::make_unique<CaptionedFrame>() : NewButton(style, {});
+  const Button button(Place(std::move(widget), parent, bounds));
   if (button) button.peer()->onlyShowsMnemonic = true;
   button.SetText(text);
   return button;

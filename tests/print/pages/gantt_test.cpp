@@ -1,3 +1,7 @@
+#include <map>
+#include <set>
+
+#include "engine/values/date.h"
 #include "engine/values/date_text.h"
 #include "tests/print/pages/print_test.h"
 #include "tests/support/file_faults.h"
@@ -64,6 +68,83 @@ TEST_F(GanttPrintTest, EveryPageHasTheHeaderAndTheLegendMayTakeOneOfItsOwn) {
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_THAT(pages[1].Text(), AllOf(HasSubstr("Page 2 Tasks"), EndsWith("Task114")));
   EXPECT_THAT(pages[2].Text(), EndsWith("Page 3 State Planned Running Finished"));
+}
+
+// A name at a character in, its bar two dots below the row's top and four above its foot; a bar
+// that passes an end of the printed days ends in an arrow; a one-day bar is a triangle.
+TEST_F(GanttPrintTest, PutsTheRowsAndBarsWhereTheFontSays) {
+  WriteMargins({.margins = Margins{50, 50, 50, 50}});
+  Plan("Beyond", 100, 400, "Running");
+  const ViewRec view = Chart();
+  // Whole quarters, which the page's scale keeps: days and weeks are too fine for so many days.
+  const DayNum from = MakeDayNum(4, 1, 2026);
+  const DayNum to = MakeDayNum(12, 31, 2026);
+  const User::Drawn drawn = user.DrawnBy([&] {
+    const std::vector<PrintedPage> pages =
+        Print(view, [&](PrintOpts& opts) { opts.fromDay = from, opts.toDay = to; });
+    ASSERT_EQ(pages.size(), 1u);
+  });
+  std::map<std::string, ui::Rect> names;
+  for (const PaintedText& text : drawn.texts) names.emplace(text.text, text.box);
+
+  std::optional<dev::Printer> printer = dev::Printer::Open(dev::DefaultPrinter());
+  ASSERT_TRUE(printer);
+  printer->canvas().SetFont(MakePrtFont(DefaultPrtOptions(view).font));
+  const ui::FontMetrics font = printer->canvas().Metrics();
+  const int cw = font.averageWidth;
+  const int lh = font.lineHeight;
+  const ui::Rect area = GetPrtArea(*printer);
+  const int chartLeft = area.left + 27 * cw;
+  const int labelTop = area.top + 3 * lh;
+  const int firstRow = labelTop + 4 * lh / 3 + lh / 3;
+  const auto x = [&](int offset) {
+    return chartLeft +
+           static_cast<int>(int64_t{Day(offset) - from} * (area.right - chartLeft) / (to - from));
+  };
+
+  std::set<int> rows;
+  for (const std::string name : {"Design", "Launch", "Support", "Beyond"}) {
+    ASSERT_TRUE(names.contains(name)) << name;
+    EXPECT_EQ(names[name].left, area.left + cw) << name;
+    rows.insert(names[name].top);
+  }
+  EXPECT_THAT(rows, ElementsAre(firstRow, firstRow + lh, firstRow + 2 * lh, firstRow + 3 * lh));
+  const auto top = [&](const std::string& name) { return names[name].top + 2; };
+  const auto foot = [&](const std::string& name) { return names[name].top + lh - 4; };
+  const auto middle = [&](const std::string& name) { return names[name].top + (lh - 2) / 2; };
+  // Design ends before the printed days.
+  const std::vector<ui::Rect> bars{
+      {chartLeft, top("Support"), x(200), foot("Support")},
+      {x(100), top("Beyond"), area.right - cw, foot("Beyond")},
+  };
+  const std::vector<std::vector<ui::Point>> triangles{
+      {{x(60) - cw / 2, top("Launch")}, {x(60) + cw / 2, top("Launch")}, {x(60), foot("Launch")}},
+      {{chartLeft, top("Support")},
+       {chartLeft - cw / 2, middle("Support")},
+       {chartLeft, foot("Support")}},
+      {{area.right - cw, top("Beyond")},
+       {area.right - cw / 2, middle("Beyond")},
+       {area.right - cw, foot("Beyond")}},
+  };
+  std::vector<ui::Rect> barsDrawn;
+  std::vector<std::vector<ui::Point>> trianglesDrawn;
+  int swatches = 0;
+  for (const ui::DrawnShape& shape : drawn.shapes) {
+    if (shape.kind == ui::DrawnShape::kPolygon) trianglesDrawn.push_back(shape.points);
+    if (shape.kind == ui::DrawnShape::kLine && shape.box.left == shape.box.right &&
+        shape.box.left != chartLeft) {
+      EXPECT_EQ(shape.box.bottom, labelTop + 4 * lh / 3 + lh / 4) << "a tick at " << shape.box.left;
+    }
+    if (shape.kind != ui::DrawnShape::kFill || shape.box.Height() != lh - 6) continue;
+    if (shape.box.left == area.left + 2 * cw && shape.box.right == area.left + 4 * cw) {
+      ++swatches;
+    } else {
+      barsDrawn.push_back(shape.box);
+    }
+  }
+  EXPECT_THAT(barsDrawn, testing::UnorderedElementsAreArray(bars));
+  EXPECT_THAT(trianglesDrawn, testing::UnorderedElementsAreArray(triangles));
+  EXPECT_EQ(swatches, 3);
 }
 
 TEST_F(GanttPrintTest, ALongNameIsCutWithoutAMark) {

@@ -1,7 +1,11 @@
 #include <cctype>
+#include <map>
+#include <set>
 
+#include "platform/ui/drawn_shape.h"
 #include "resources/dialogs/calendar.h"
 #include "shell/main_window.h"
+#include "shell/palette.h"
 #include "shell/scrolling.h"
 #include "tests/views/calendar/schedule_test.h"
 #include "views/gantt/gantt_bars.h"
@@ -94,6 +98,93 @@ TEST_F(GanttTest, PaintsEveryScaleAtAnyWidth) {
   }
   user.Press(Key::kEnd);
   EXPECT_THAT(Texts(), Contains("Stage 23"));
+}
+
+// Rows a line high under a header 8/3 of a line high; plain bars from a pixel below a row's top to
+// two above its foot; no grid; the highlight over the name cell only. Scrolled by three days, one
+// bar starts before the chart and one runs past its right edge.
+TEST_F(GanttTest, DrawsRowsBarsAndTheHighlightWhereTheyBelong) {
+  AddSpan("Plan", 0, 3);
+  AddSpan("Due", 5, 5);
+  AddSpan("Long", 1, 300);
+  ChildSlot& child = OpenGantt();
+  user.Menu("Options", "Time Scale > Day");
+  ScrollViewArea(Pane(), ui::Axis::kHorizontal, 3);
+  SendToChild(child, ui::Scrolled{ui::Axis::kHorizontal, 3});
+  user.Click(Pane(), At("Due"));
+
+  const ui::FontMetrics font = ui::ScreenMetrics();
+  const int cw = font.averageWidth;
+  const int lh = font.lineHeight;
+  const int areaTop = 8 * lh / 3;
+  const ui::Rect client = Pane().ClientRect();
+  const int unit = 3 * cw;
+  const int chartLeft = client.right - (client.right - 31 * cw) / unit * unit;
+  const DayNum first = GetToday() - 1 + 3;
+  const auto x = [&](int days) { return chartLeft + (GetToday() + days - first) * unit; };
+
+  std::map<std::string, int> tops;
+  for (const PaintedText& text : user.Painted(Pane())) {
+    if (text.text == "Events") {
+      EXPECT_EQ(text.box.TopLeft(), (ui::Point{cw, lh}));
+    }
+    if (text.text != "Plan" && text.text != "Due" && text.text != "Long") continue;
+    tops[text.text] = text.box.top;
+    EXPECT_EQ(text.box.left, cw) << text.text;
+    EXPECT_EQ(text.color,
+              ui::SystemColor(text.text == "Due" ? ui::Role::kHighlightText : ui::Role::kText));
+  }
+  std::set<int> rows;
+  for (const auto& [name, top] : tops) rows.insert(top);
+  EXPECT_THAT(rows, ElementsAre(areaTop, areaTop + lh, areaTop + 2 * lh));
+
+  const ui::Color bar = kPalette[3];
+  const ui::Color text = ui::SystemColor(ui::Role::kText);
+  const auto barBox = [&](const std::string& name, int left, int right) {
+    return ui::Rect{left, tops[name] + 1, right, tops[name] + lh - 2};
+  };
+  const std::vector<ui::Point> triangle{{x(5) - cw / 2, tops["Due"] + 1},
+                                        {x(5) + cw / 2, tops["Due"] + 1},
+                                        {x(5), tops["Due"] + lh - 2}};
+  const std::vector<ui::Rect> bars{barBox("Plan", chartLeft - 1, x(3)),
+                                   barBox("Long", chartLeft - 1, client.right + 1)};
+  const ui::Rect highlight{cw, tops["Due"], chartLeft - 1, tops["Due"] + lh};
+  const int tickEnd = lh + 4 * lh / 3 + lh / 4;
+  std::vector<ui::Rect> barsDrawn;
+  int highlights = 0;
+  int triangles = 0;
+  bool headerRule = false;
+  for (const ui::DrawnShape& shape : user.PaintedShapes(Pane())) {
+    const bool inRows = shape.box.bottom > areaTop;
+    if (shape.kind == ui::DrawnShape::kLine) {
+      EXPECT_EQ(shape.color, text);
+      if (shape.box.top == areaTop - 1 && shape.box.bottom == areaTop - 1) {
+        headerRule = shape.box.left == 0 && shape.box.right == client.right;
+      } else if (shape.box.left != chartLeft - 1) {
+        EXPECT_EQ(shape.box.bottom, tickEnd) << "a tick or grid line at " << shape.box.left;
+      }
+    } else if (shape.kind == ui::DrawnShape::kPolygon) {
+      EXPECT_EQ(shape.points, triangle);
+      EXPECT_EQ(shape.color, bar);
+      ++triangles;
+    } else if (shape.color == bar) {
+      EXPECT_EQ(shape.kind, ui::DrawnShape::kFill);
+      barsDrawn.push_back(shape.box);
+    } else if (shape.color == ui::SystemColor(ui::Role::kHighlight)) {
+      EXPECT_EQ(shape.box, highlight);
+      ++highlights;
+    } else {
+      // Only the background, of the whole window.
+      EXPECT_EQ(shape.color, ui::SystemColor(ui::Role::kWindow));
+      if (inRows) {
+        EXPECT_EQ(shape.box, client);
+      }
+    }
+  }
+  EXPECT_TRUE(headerRule);
+  EXPECT_EQ(triangles, 1);
+  EXPECT_EQ(highlights, 1);
+  EXPECT_THAT(barsDrawn, UnorderedElementsAreArray(bars));
 }
 
 // However wide the label column is, a name too long for it is cut short, with no mark.
