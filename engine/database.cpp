@@ -31,11 +31,16 @@ bool LoadFonts() {
   return false;
 }
 
-// The items that are left can be worked with, so this does not fail the opening.
+// The other categories can be worked with, so neither fails the opening. A category whose items
+// cannot be read at all keeps its files untouched, since every change of its items is refused.
 void ReportLostObjs() {
   for (const ClassNum category : ListClasses()) {
-    if (!HasKeysBeyondRecords(category)) continue;
-    engineHooks.showMessage(kMsgItemFileCutShort, GetClassEntry(category).name);
+    if (IsMergedClass(category)) continue;
+    if (!ObjFile::CanRead(category)) {
+      engineHooks.showMessage(kMsgItemFileUnreadable, GetClassEntry(category).name);
+    } else if (HasKeysBeyondRecords(category)) {
+      engineHooks.showMessage(kMsgItemFileCutShort, GetClassEntry(category).name);
+    }
   }
 }
 

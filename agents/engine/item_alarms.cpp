@@ -56,6 +56,27 @@ void SetArmed(ItemAlarmTrig& alarm, int64_t count, ObjNum item) {
   alarm.armedItem = item;
 }
 
+// No item: the alarm stays armed with the moment after every valid one, as a search starts, so
+// that it is never due and the next search starts from its own present.
+void SetNeverDue(ItemAlarmTrig& alarm) {
+  int day = kNeverDay + 1;
+  int minute = kMinutesPerDay + 1 - alarm.leadMinutes;
+  while (minute < 0) {
+    --day;
+    minute += kMinutesPerDay;
+  }
+  alarm.armedDay = static_cast<DayNum>(day);
+  alarm.armedMinute = minute;
+  alarm.armedItem = kNone;
+}
+
+// An alarm fires once for an item and a moment: a re-arming in the minute in which it fired (an
+// edit of any item, say) must not find it again.
+bool FiredAlready(int agent, int64_t moment, ObjNum item) {
+  const std::optional<RuleSlot::FiredAlarm>& fired = RuleSlots()[agent].firedAlarm;
+  return fired && moment == fired->moment && item <= fired->item;
+}
+
 bool SameArming(const ItemAlarmTrig& a, const ItemAlarmTrig& b) {
   return a.armedItem == b.armedItem && a.armedDay == b.armedDay && a.armedMinute == b.armedMinute;
 }
@@ -69,6 +90,7 @@ void WriteBackArming(int agent, const TrigRec& trigger, const ItemAlarmTrig& bef
 }  // namespace
 
 void FindNextItemAlarm(int agent, TrigRec& trigger, ArmReason reason) {
+  if (reason == ArmReason::kAdded) RuleSlots()[agent].firedAlarm.reset();
   auto& alarm = std::get<ItemAlarmTrig>(trigger.data);
   const ItemAlarmTrig stored = alarm;
   const ObjNum fired = reason == ArmReason::kFired ? alarm.armedItem : kNone;
@@ -88,13 +110,17 @@ void FindNextItemAlarm(int agent, TrigRec& trigger, ArmReason reason) {
       const std::optional<int64_t> moment = scope->MomentOf(item);
       // An alarm at the start moment has fired already for the items up to the fired one.
       if (!moment || *moment < from || (*moment == from && item <= fired)) continue;
+      if (FiredAlready(agent, *moment, item)) continue;
       if (best && *moment >= *best) continue;
       best = moment;
       bestItem = item;
     }
   }
-  // Without an item the alarm is never due; its moment then says where a search stopped.
-  SetArmed(alarm, best ? *best - alarm.leadMinutes : start, bestItem);
+  if (best) {
+    SetArmed(alarm, *best - alarm.leadMinutes, bestItem);
+  } else {
+    SetNeverDue(alarm);
+  }
   WriteBackArming(agent, trigger, stored);
 }
 
@@ -122,9 +148,15 @@ void UpdItemAlarm(int agent, Change change, ObjRef item) {
   const int64_t armed = RuleMoment{alarm.armedDay, armedMinute}.Count() + alarm.leadMinutes;
   if (!moment || *moment < from || *moment > armed) return;
   if (*moment == armed && item.item >= alarm.armedItem) return;
+  if (FiredAlready(agent, *moment, item.item)) return;
   const ItemAlarmTrig before = alarm;
   SetArmed(alarm, *moment - alarm.leadMinutes, item.item);
   WriteBackArming(agent, *copy, before);
+}
+
+void NoteItemAlarmFired(int agent, const ItemAlarmTrig& alarm) {
+  const int64_t alarmAt = RuleMoment{alarm.armedDay, alarm.armedMinute}.Count();
+  RuleSlots()[agent].firedAlarm = {alarmAt + alarm.leadMinutes, alarm.armedItem};
 }
 
 void RecheckItemAlarm(int agent, ClassNum category, const ObjSet* deleted) {

@@ -22,6 +22,13 @@ struct RuleSlot {
   bool firesOnce = false;  // A copy of RuleRec::firesOnce.
   // The trigger as the engine keeps it, with its due time or armed alarm; only while armed.
   std::optional<TrigRec> trigger;
+  // The Item Alarm that fired last: the item's own moment, in minutes, and the item. Whatever
+  // re-arms the agent afterwards, no alarm fires twice for one item and one moment.
+  struct FiredAlarm {
+    int64_t moment = 0;
+    ObjNum item = kNone;
+  };
+  std::optional<FiredAlarm> firedAlarm;
 };
 
 inline bool IsRuleNum(int n) {

@@ -77,7 +77,11 @@ void ApplyNewObjDefaults(ObjDraft& draft) {
 
 void ShowStoredFld(ObjDraft& draft, FldNum field) {
   const FldType type = draft.Fields()[field].type;
-  if (type == FldType::kTelephone) {
+  if (type == FldType::kExcelCell) {
+    // The text keeps the stored form, so that a value saved unchanged keeps its bytes.
+    const std::optional<CellValue> stored = GetObjFldCell(draft.category, draft.item, field);
+    if (stored) draft.cells[field] = {draft.texts.Text(field), *stored};
+  } else if (type == FldType::kTelephone) {
     const auto number = GetObjFldStr(draft.category, draft.item, field);
     ShowTelephone(draft, field, std::string(number.value_or("")));
   } else if (type != FldType::kCalculation &&
@@ -125,13 +129,17 @@ ObjSet ObjDraft::Links(FldNum field) const {
 
 CellValue ObjDraft::Cell(FldNum field) const {
   const std::string& text = texts.Text(field);
+  const auto known = cells.find(field);
+  if (known != cells.end() && known->second.text == text) return known->second.value;
   const size_t separator = text.rfind(kCellSeparator);
   if (separator == std::string::npos) return {text, {}};
   return {text.substr(0, separator), text.substr(separator + 1)};
 }
 
 void ObjDraft::SetCell(FldNum field, const CellValue& value) {
-  texts.SetText(field, value.file + kCellSeparator + value.cell);
+  const std::string text = value.file + kCellSeparator + value.cell;
+  texts.SetText(field, text);
+  cells[field] = {text, value};
 }
 
 ObjDraft NewObjDraft(const ObjBfr& start, const FldSet& placed) {

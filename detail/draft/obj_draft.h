@@ -22,6 +22,12 @@ struct ExactValue {
   FldText stored;
 };
 
+// An Excel Cell field's two parts, while the field still holds `text`.
+struct DraftCell {
+  std::string text;
+  CellValue value;
+};
+
 struct DraftPicture {
   Picture picture;
   bool changed = false;
@@ -34,6 +40,7 @@ struct ObjDraft {
   ObjBfr texts;
   std::map<FldNum, ExactValue> exact;
   std::map<FldNum, DraftPicture> pictures;  // Of the placed image fields.
+  std::map<FldNum, DraftCell> cells;        // Excel Cell fields read or typed.
   std::map<FldNum, std::string> formulas;   // Coded.
   MinOfDay startMinutes = kNoTime;          // What "start" means in a time field.
 

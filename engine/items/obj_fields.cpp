@@ -144,6 +144,12 @@ std::optional<std::string_view> GetObjFldStr(ClassNum category, ObjNum item, Fld
   return GetFldStr(fld.value);
 }
 
+std::optional<CellValue> GetObjFldCell(ClassNum category, ObjNum item, FldNum field) {
+  const OwnFld fld = Locate(category, item, field);
+  if (!fld.Holds(FldType::kExcelCell)) return std::nullopt;
+  return DecodeRecord<CellValue>(fld.value);
+}
+
 std::optional<int> GetObjFldShort(ClassNum category, ObjNum item, FldNum field) {
   const OwnFld fld = Locate(category, item, field);
   if (!fld.Holds(FldType::kDate, FldType::kTime)) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/records/obj_set.h"
+#include "engine/values/cell_value.h"
 
 namespace vantrell {
 
@@ -24,6 +25,9 @@ std::optional<std::string> GetObjClarifyText(ClassNum category, ObjNum item, Fld
 // The stored characters of a name, short text, telephone, data file or image field. The view
 // lasts until the database is next changed.
 std::optional<std::string_view> GetObjFldStr(ClassNum category, ObjNum item, FldNum field);
+// The workbook and the cell of an Excel Cell field, apart: their text form cannot tell a workbook
+// alone from a cell alone.
+std::optional<CellValue> GetObjFldCell(ClassNum category, ObjNum item, FldNum field);
 // A DayNum (never negative) or a MinOfDay.
 std::optional<int> GetObjFldShort(ClassNum category, ObjNum item, FldNum field);
 // A number, an amount in minor units, a sequence number or the result of a calculation.

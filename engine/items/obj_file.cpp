@@ -59,6 +59,14 @@ ObjFile* ObjFile::Use(ClassNum category) {
   return objFiles[category].get();
 }
 
+bool ObjFile::CanRead(ClassNum category) {
+  if (!IsClassNum(category)) return false;
+  if (objFiles[category]) return true;
+  if (!HasSoundLayout(category)) return false;
+  const Path path = DataFilePath(DtlFileName(category));
+  return !os::Exists(path) || OpenDataFileAt(path, DataMode::kRead).has_value();
+}
+
 void ObjFile::Forget(ClassNum category) {
   if (IsClassNum(category)) objFiles[category].reset();
 }

@@ -59,6 +59,9 @@ class ObjFile {
   // Null for a merged or missing category and when the file cannot be read; a category without a
   // file has no records. The pointer lasts until the file is forgotten.
   static ObjFile* Use(ClassNum category);
+  // Whether Use() can give the file, without reading its records: the category's layout is sound
+  // and its file, when there is one, carries the mark of the system's files.
+  static bool CanRead(ClassNum category);
   static void Forget(ClassNum category);
   static void ForgetAll();
 

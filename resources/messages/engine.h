@@ -34,6 +34,10 @@ inline constexpr Message kMsgItemFileCutShort{
     648,
     "The item file of the '%s' category is incomplete, and some of its items are missing.  Restore "
     "a backup to get them back."};
+inline constexpr Message kMsgItemFileUnreadable{
+    650,
+    "Vantrell cannot read the items of the '%s' category, so it leaves the category's files as "
+    "they are and changes nothing in them.  Restore a backup to get its items back."};
 inline constexpr Message kMsgChangeIncomplete{
     649,
     "The '%s' category was changed, but a disk error kept some of its long texts, pictures or "

@@ -1,5 +1,6 @@
 #include "schema/editing/class_edit.h"
 
+#include "engine/items/obj_file.h"
 #include "engine/items/obj_names.h"
 #include "engine/schema/attr_texts.h"
 #include "engine/schema/class_life.h"
@@ -9,6 +10,7 @@
 #include "engine/values/formula.h"
 #include "platform/os/text.h"
 #include "resources/messages/common.h"
+#include "resources/messages/engine.h"
 #include "resources/messages/schema.h"
 #include "resources/strings/schema.h"
 #include "schema/forms/form_file.h"
@@ -91,6 +93,10 @@ SavedClass SaveNewClass(const ClassEditBfr& edit, const ClassRec& record) {
 
 // The new texts are needed while the items are restructured, so a failure must take them back.
 SavedClass SaveChangedClass(const ClassEditBfr& edit, const ClassRec& record) {
+  // A category whose items cannot be read keeps all its records as they are, its definition too.
+  if (!IsMergedClass(edit.category) && !ObjFile::CanRead(edit.category)) {
+    return {kNone, Refusal{kMsgItemFileUnreadable, GetClassEntry(edit.category).name}};
+  }
   const std::optional<AttrTexts> oldTexts = LoadClassResTexts(edit.category);
   if (!oldTexts) return {kNone, Refusal{kMsgInternalError}};
   const bool textsSaved = SaveClassResTexts(edit.category, edit.attrTexts);

@@ -84,5 +84,75 @@ TEST_F(ItemAlarmTest, AlarmsMissedWhileClosedFireAtTheNextStart) {
   EXPECT_EQ(Firings("Ring"), 2);
 }
 
+// Each later start looks for alarms from the moment of the start, not again from the last one.
+TEST_F(ItemAlarmTest, AMissedAlarmFiresAtOneStartOnly) {
+  AddCall("Ann", "3/11/26", "10:35");
+  const int agent = AddAlarm(1, true);
+  user.Menu("File", "Exit");
+  os::AdvanceTestClock(20 * 60 * 1000);
+  Start();
+  user.Wait(2000);
+  EXPECT_EQ(Firings("Ring"), 1);
+  EXPECT_EQ(Stored(agent).armedItem, kNone);
+  EXPECT_EQ(Stored(agent).armedDay, 65380);
+  EXPECT_EQ(Stored(agent).armedMinute, 1440);
+  for (const int minutes : {50, 20}) {
+    user.Menu("File", "Exit");
+    os::AdvanceTestClock(minutes * 60 * 1000);
+    Start();
+    user.Wait(2000);
+    EXPECT_EQ(Firings("Ring"), 1) << minutes;
+  }
+}
+
+TEST_F(ItemAlarmTest, AnAlarmThatFiredLiveDoesNotFireAgainAtTheNextStart) {
+  AddCall("Ann", "3/11/26", "10:35");
+  AddAlarm(1, true);
+  user.Wait(4 * 60 * 1000 + 2000);
+  EXPECT_EQ(Firings("Ring"), 1);
+  user.Wait(60 * 1000);
+  for (int start = 0; start < 2; ++start) {
+    user.Menu("File", "Exit");
+    os::AdvanceTestClock(30 * 60 * 1000);
+    Start();
+    user.Wait(2000);
+  }
+  EXPECT_EQ(Firings("Ring"), 1);
+}
+
+// What changes in the minute in which Ann's alarm fired, Bob's coming next.
+enum class SameMinuteChange { kFiredItem, kArmedItem, kBulk };
+
+class SameMinuteTest : public ItemAlarmTest,
+                       public testing::WithParamInterface<SameMinuteChange> {};
+
+TEST_P(SameMinuteTest, AnAlarmFiresOnceForAnItemAndAMoment) {
+  const ObjNum ann = AddCall("Ann", "3/11/26", "10:35");
+  const ObjNum bob = AddCall("Bob", "3/11/26", "10:50");
+  const int agent = AddAlarm(1, false);
+  user.Wait(4 * 60 * 1000 + 2000);
+  ASSERT_EQ(Firings("Ring"), 1);
+  switch (GetParam()) {
+    case SameMinuteChange::kFiredItem:
+      EditObj(calls, ann, {{"Time", "10:35"}});
+      BroadcastPimMsg(PIM_ITEMCHANGED{Change::kChanged, calls, ann});
+      break;
+    case SameMinuteChange::kArmedItem:
+      EditObj(calls, bob, {{"Time", "10:50"}});
+      BroadcastPimMsg(PIM_ITEMCHANGED{Change::kChanged, calls, bob});
+      break;
+    case SameMinuteChange::kBulk: BroadcastPimMsg(PIM_ITEMSCHANGED{calls, ObjSet{ann, bob}}); break;
+  }
+  user.Wait(2000);
+  EXPECT_EQ(Firings("Ring"), 1);
+  EXPECT_EQ(Stored(agent).armedItem, bob);
+  user.Wait(15 * 60 * 1000);
+  EXPECT_EQ(Firings("Ring"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SameMinuteTest,
+                         testing::Values(SameMinuteChange::kFiredItem, SameMinuteChange::kArmedItem,
+                                         SameMinuteChange::kBulk));
+
 }  // namespace
 }  // namespace vantrell

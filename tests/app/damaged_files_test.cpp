@@ -4,9 +4,14 @@
 
 #include "detail/item_windows.h"
 #include "engine/files/data_file.h"
+#include "engine/items/obj_file.h"
 #include "engine/items/obj_order.h"
 #include "engine/schema/class_table.h"
+#include "exchange/dde/topics/topics.h"
 #include "platform/os/file.h"
+#include "platform/os/format.h"
+#include "resources/messages/engine.h"
+#include "schema/editing/class_edit.h"
 #include "schema/forms/form_file.h"
 #include "shell/main_window.h"
 #include "tests/driver/app_test.h"
@@ -17,6 +22,7 @@ namespace vantrell {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 enum class Damage { kCutShort, kFlipped, kHeader, kEmptied };
@@ -82,7 +88,8 @@ Snapshot Files(const Path& dir) {
   return files;
 }
 
-class DamagedFilesTest : public AppTest, public testing::WithParamInterface<Damage> {
+// A copy of the tutorial database, to be damaged and opened; every box is answered with Escape.
+class TutorialCopyTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
@@ -90,6 +97,17 @@ class DamagedFilesTest : public AppTest, public testing::WithParamInterface<Dama
     ASSERT_TRUE(os::MakeDirectories(sound) && UnpackTutorial(sound));
   }
 
+  const Path sound = home / "tutorial";
+  const Path data = os::UserDataDir() / "data";
+  std::vector<std::string> messages;
+  const UnexpectedDialogs answer{[this](UserDialog dlg) {
+    messages.push_back(dlg.Message());
+    user.Press(ui::Key::kEscape);
+  }};
+};
+
+class DamagedFilesTest : public TutorialCopyTest, public testing::WithParamInterface<Damage> {
+ protected:
   // Opens every saved view, the first and the last item of every category and every form.
   void Browse() {
     for (ViewNum view = 0; view < kMaxViews; ++view) {
@@ -113,14 +131,6 @@ class DamagedFilesTest : public AppTest, public testing::WithParamInterface<Dama
     CloseChildWnd(*child);
     Settle();
   }
-
-  const Path sound = home / "tutorial";
-  const Path data = os::UserDataDir() / "data";
-  std::vector<std::string> messages;
-  const UnexpectedDialogs answer{[this](UserDialog dlg) {
-    messages.push_back(dlg.Message());
-    user.Press(ui::Key::kEscape);
-  }};
 };
 
 TEST_P(DamagedFilesTest, AreReportedAndLeaveTheOtherFilesAlone) {
@@ -150,6 +160,81 @@ TEST_P(DamagedFilesTest, AreReportedAndLeaveTheOtherFilesAlone) {
     }
   }
 }
+
+// A category whose items cannot be read is said so at every opening, and nothing is written into
+// its files.
+struct UnreadableItems {
+  const char* name;
+  const char* file;
+  std::function<void(std::string&)> injure;
+  ClassNum category;
+};
+
+void PrintTo(const UnreadableItems& damage, std::ostream* out) {
+  *out << damage.file;
+}
+
+class UnreadableItemsTest : public TutorialCopyTest,
+                            public testing::WithParamInterface<UnreadableItems> {};
+
+TEST_P(UnreadableItemsTest, AreSaidSoAtEveryOpeningAndLeftAsTheyAre) {
+  const Snapshot whole = Files(sound);
+  ASSERT_TRUE(os::MakeDirectories(data));
+  for (const auto& [name, bytes] : whole) {
+    std::string contents = bytes;
+    if (name == GetParam().file) GetParam().injure(contents);
+    PutFile(data / name, contents);
+  }
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    messages.clear();
+    Start();
+    const ClassNum category = GetParam().category;
+    const std::string name = GetClassEntry(category).name;
+    EXPECT_THAT(messages, ElementsAre(Format(kMsgItemFileUnreadable.text, name) + " (INFO-650)"));
+    ASSERT_FALSE(ObjFile::CanRead(category));
+
+    EXPECT_EQ(DdeExecuteCmds(DdeTopic::kGetData, "[AddItem(" + name + ", Fresh)]"), 101);
+    std::optional<ClassEditBfr> edit = BeginClassEdit(EditMode::kEdit, category);
+    ASSERT_TRUE(edit);
+    edit->entry.name += "s";
+    EXPECT_EQ(SaveClassEdit(*edit).category, kNone);
+    messages.clear();
+    ASSERT_TRUE(OpenAddObjWnd(category));
+    Settle();
+    user.Type("Fresh");
+    user.Press(ui::CharKey('S'), ui::kAlt);
+    EXPECT_THAT(messages, Contains(HasSubstr("Fresh was not added.")));
+    user.Press(ui::Key::kF4, ui::kCtrl, [](UserDialog ask) { ask.Click("No"); });
+    user.Menu("File", "Exit");
+    ASSERT_FALSE(PimMainWnd);
+  }
+  for (const auto& [name, bytes] : whole) {
+    if (IsWrittenByEveryRun(name)) continue;
+    std::string kept = bytes;
+    if (name == GetParam().file) GetParam().injure(kept);
+    EXPECT_TRUE(FileContents(data / name) == kept) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UnreadableItemsTest,
+    testing::Values(UnreadableItems{"Mark", "OBJ00000.DTL",
+                                    [](std::string& bytes) {
+                                      for (size_t at = 0; at < 5; ++at) bytes[at] ^= 0x20;
+                                    },
+                                    0},
+                    UnreadableItems{
+                        "AllOnes", "OBJ00001.DTL",
+                        [](std::string& bytes) { std::ranges::fill(bytes, char(0xFF)); }, 1},
+                    UnreadableItems{"Record", "objects.pim",
+                                    [](std::string& bytes) {  // Its record length among them.
+                                      const size_t at =
+                                          kDataHeaderSize + 4 * ClassRec::kStoredSize + 23;
+                                      for (size_t i = at; i < at + 16; ++i) bytes[i] ^= 0xA5;
+                                    },
+                                    4}),
+    [](const testing::TestParamInfo<UnreadableItems>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFilesTest,
                          testing::Values(Damage::kCutShort, Damage::kFlipped, Damage::kHeader,

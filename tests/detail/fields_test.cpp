@@ -9,6 +9,7 @@
 #include "detail/hooks.h"
 #include "detail/pictures/dib.h"
 #include "engine/files/data_file.h"
+#include "engine/items/obj_delete.h"
 #include "engine/items/obj_fields.h"
 #include "engine/items/obj_store.h"
 #include "engine/records/record_io.h"
@@ -262,6 +263,37 @@ TEST_F(FieldTest, AnExcelCellShowsWhatTheSpreadsheetAnswers) {
   EXPECT_EQ(window.Text(kCellValueText), "(No cell specified)");
   user.Press(Key::kEscape);
   answer({});
+}
+
+// The text form of a cell value drops its "!" when a part is empty; the window shows the parts.
+TEST_F(FieldTest, AnExcelCellWithOnePartKeepsItsParts) {
+  const ScopedValue hooks(detailHooks, detailHooks);
+  detailHooks.ddeOpenWorkbook = [](const CellValue&, CellReplyProc) { return false; };
+  things = BuildClass("Things", {{"Budget", kExcelCell}});
+  const struct {
+    const char* file;
+    const char* cell;
+    CellValue stored;
+    const char* value;
+  } cases[]{{"", "b3", {"", "R3C2"}, "(File not found)"},
+            {"b.xls", "", {"b.xls", ""}, "(No cell specified)"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.file);
+    Add(things);
+    user.Type("It\t"s + test.file + "\t" + test.cell);
+    Save();
+    const ObjNum it = FindObjByName(things, "It");
+    EXPECT_EQ(GetObjFldCell(things, it, kField), test.stored);
+    const UserDialog window = Open(things, "It");
+    EXPECT_EQ(window.Text(kCellFile), test.stored.file);
+    EXPECT_EQ(window.Text(kCellReference), test.stored.cell);
+    EXPECT_EQ(window.Text(kCellValueText), test.value);
+    Tab(2);
+    user.Type("TAX92");
+    Save();
+    EXPECT_EQ(GetObjFldCell(things, it, kField), (CellValue{test.stored.file, "R92C13570"}));
+    EXPECT_TRUE(DeleteObj(things, it));
+  }
 }
 
 TEST_F(FieldTest, TextGoesToAndComesFromFiles) {

@@ -1,9 +1,11 @@
 // Adding, changing, copying and deleting items through their windows.
 #include "detail/hooks.h"
 #include "detail/item_commands.h"
+#include "engine/items/obj_file.h"
 #include "engine/items/obj_order.h"
 #include "engine/schema/calendar_map.h"
 #include "engine/schema/class_table.h"
+#include "engine/schema/fields.h"
 #include "platform/os/scope_exit.h"
 #include "schema/forms/form_file.h"
 #include "shell/main_window.h"
@@ -72,7 +74,7 @@ TEST_F(ItemTest, FillsInEveryKindOfFieldByKeyboardAlone) {
   user.Press(Key::kEnter);
 
   EXPECT_FALSE(window.IsOpen());
-  EXPECT_EQ(user.StatusText(), "Item 'Rush' saved.");
+  ASSERT_EQ(user.StatusText(), "Item 'Rush' saved.");
   const std::vector<NamedText> stored{{"Due", due},
                                       {"At", "3:00PM"},
                                       {"Total", "$52.50"},
@@ -122,6 +124,64 @@ TEST_F(ItemTest, TheButtonPaneEndsInARuleAndARadioGroupIsCaptionedByItsFrame) {
   }
   EXPECT_TRUE(above);
   EXPECT_TRUE(below);
+}
+
+// Whatever a field holds, saving the item again without touching the field keeps its bytes.
+TEST_F(ItemTest, SavingAnItemUnchangedKeepsEveryFieldAsStored) {
+  const ScopedValue hooks(detailHooks, detailHooks);
+  detailHooks.ddeOpenWorkbook = [](const CellValue&, CellReplyProc) { return false; };
+  const ClassNum orders = BuildClass("Orders", {{"Due", kDate, kFldRecurring},
+                                                {"Month", kDate, kFldMonthDayOnly},
+                                                {"At", kTime},
+                                                {"Count", kNumber},
+                                                {"Price", kCurrency},
+                                                Calculation("Total", "[Count]*[Price]"),
+                                                {"Phone", kTelephone},
+                                                {"Paid", kCheckBox},
+                                                RadioGroup("Ship", {"Air", "Sea", "Road"}),
+                                                {"No.", kSequence},
+                                                {"Note", kText},
+                                                LongText("Notes"),
+                                                {"Letter", kDataFile},
+                                                {"Budget", kExcelCell},
+                                                {"Book", kExcelCell},
+                                                {"Sheet", kExcelCell},
+                                                {"Photo", kImage}});
+  const ClassNum people = BuildClass("People");
+  BuildLink(orders, "Placed by", people, "Placed");
+  BuildObj(people, "Ann");
+  const ObjNum rush = BuildObj(orders, "Rush",
+                               {{"Due", "3/11/1926"},
+                                {"Month", "7/4"},
+                                {"At", "3pm"},
+                                {"Count", "21"},
+                                {"Price", "2.5"},
+                                {"Phone", "2125551212999"},
+                                {"Paid", "Yes"},
+                                {"Ship", "Sea"},
+                                {"Note", "  Leave at the door"},
+                                {"Notes", "One\r\nTwo"},
+                                {"Letter", "a b!.txt"},
+                                {"Budget", "b.xls!Total"},
+                                {"Book", "c.xls!"},
+                                {"Sheet", "!B3"},
+                                {"Placed by People", "Ann"}});
+  const ByteView record = ObjFile::Use(orders)->Record(rush);
+  const Bytes before(record.begin(), record.end());
+  const std::string notes = TextOf(orders, rush, "Notes");
+  Open(orders, "Rush");
+  user.Type("x");
+  user.Press(Key::kBackspace);
+  Save();
+  ASSERT_EQ(user.StatusText(), "Item 'Rush' saved.");
+  const ObjFile& file = *ObjFile::Use(orders);
+  for (const FldNum field : ListFlds(GetClassFlds(orders))) {
+    const ByteView value = file.layout().Value(ByteView(before), field);
+    EXPECT_TRUE(std::ranges::equal(file.Value(rush, field), value))
+        << GetFldDesc(orders, field).name;
+  }
+  EXPECT_EQ(TextOf(orders, rush, "Notes"), notes);
+  EXPECT_EQ(TextOf(orders, rush, "Placed by People"), "Ann");
 }
 
 TEST_F(ItemWindowTest, ARefusedItemStaysAsTyped) {
