@@ -45,16 +45,6 @@ int FindCell(ui::Point at, auto rectOf) {
 
 }  // namespace
 
-ui::Rect NthRow(const ui::Rect& whole, int index, int count) {
-  const auto top = [&](int n) { return whole.top + whole.Height() * n / count; };
-  return {whole.left, top(index), whole.right, top(index + 1)};
-}
-
-ui::Rect NthColumn(const ui::Rect& whole, int index, int count) {
-  const auto left = [&](int n) { return whole.left + whole.Width() * n / count; };
-  return {left(index), whole.top, left(index + 1), whole.bottom};
-}
-
 CalGeometry::CalGeometry(ui::Size client, ui::Point scroll, ui::Size legend)
     : cw_(ui::ScreenMetrics().averageWidth),
       lh_(ui::ScreenMetrics().lineHeight),

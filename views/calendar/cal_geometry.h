@@ -8,10 +8,6 @@
 
 namespace vantrell {
 
-// One of `count` equal parts, which leave no gap between them.
-ui::Rect NthRow(const ui::Rect& whole, int index, int count);
-ui::Rect NthColumn(const ui::Rect& whole, int index, int count);
-
 // The rows of buttons of the navigation strip: years, months, days, Today, the modes.
 inline constexpr int kCalStripRows = 5;
 
