@@ -67,7 +67,8 @@ void OnKeyInDialogs(KeyProc procedure);
 // Called on every key and mouse movement.
 void OnUserActivity(Action action);
 
-Rect ScreenRect();  // The part of the screen that windows may use.
+Rect ScreenRect();     // The part of the screen that windows may use.
+int ScrollBarWidth();  // Of a vertical scroll bar in the host's style.
 std::string DisplayDescription();
 
 bool ClipboardHasText();

@@ -1,7 +1,6 @@
 // The Week Planner and the Month Planner: a page of boxes, one for each day.
 #include "engine/values/time_of_day.h"
 #include "platform/os/format.h"
-#include "platform/os/text.h"
 #include "print/calendar/cal_styles.h"
 #include "print/job/rules.h"
 #include "resources/strings/printing.h"
@@ -135,20 +134,20 @@ class PlannerPages {
 
   void PrintWeekDay(const ui::Rect& box, DayNum day) {
     const ui::Rect text = box.Inset(charWidth_, 0);
-    canvas_.SetFont(CalFont(points_, true));
     PrintCut(canvas_, {text.left, box.top + lineHeight_ / 2}, FmtWeekdayDate(day), text.Width());
-    canvas_.SetFont(CalFont(points_));
 
     DayLines lines(canvas_, text.Moved(0, 2 * lineHeight_), box.Height() / lineHeight_ - 3,
                    kStrMoreInWeek);
     for (const CalItem& entry : print_.EntriesOf(day)) {
       if (!lines.Reserve(1)) return;
+      // A character count would run past the box in a face of varying widths: the first line
+      // ends where the box does.
       const std::string whole = print_.TimedNameOf(entry);
-      const auto wrapped = GetTextLines(whole, CanvasLineRule(canvas_, text.Width(), 2));
-      lines.Print(wrapped.empty() ? "" : wrapped.front());
-      if (wrapped.size() < 2) continue;
+      const size_t first = CutToWidth(canvas_, whole, text.Width()).text.size();
+      lines.Print(whole.substr(0, first));
+      if (first == whole.size()) continue;
       if (!lines.Reserve(1)) return;
-      lines.Print(TrimSpace(whole.substr(wrapped.front().size())), kContinuationChars * charWidth_);
+      lines.Print(whole.substr(first), kContinuationChars * charWidth_);
     }
   }
 
@@ -164,8 +163,9 @@ class PlannerPages {
 
     for (int col = 0; col < kDaysPerWeek; ++col) {
       const std::string_view name = WeekdayName((print_.firstWeekday + col) % kDaysPerWeek);
-      PrintCentered(canvas_, {area_.left + col * size.width, top - lineHeight_},
-                    name.substr(0, kWeekdayLetters), size.width);
+      canvas_.Text(ui::Point{area_.left + col * size.width + size.width / 2 - 2 * charWidth_,
+                             top - lineHeight_},
+                   name.substr(0, kWeekdayLetters));
     }
     for (int day = first; day < month.first + month.days; ++day) {
       const int cell = month.CellOf(day);
@@ -177,10 +177,8 @@ class PlannerPages {
 
   void PrintMonthDay(const ui::Rect& box, DayNum day) {
     const ui::Rect text = box.Inset(charWidth_ / 2, 0);
-    canvas_.SetFont(CalFont(points_, true));
     canvas_.Text(ui::Point{text.left, box.top + lineHeight_ / 4},
                  Format("%2d", DayNumToDate(day).day));
-    canvas_.SetFont(CalFont(points_));
 
     const int chars = box.Width() / charWidth_ - 1;
     if (chars < kLeastMonthChars) return;

@@ -14,9 +14,6 @@ class LineCopy {
       : job_(job), canvas_(job.canvas()), area_(job.area()), print_(print) {
     canvas_.SetFont(CalFont(kLinePoints));
     lineHeight_ = canvas_.Metrics().lineHeight;
-    for (const MinOfDay widest : {kMinutesPerDay / 2 - 1, kMinutesPerDay - 1}) {
-      timeWidth_ = std::max(timeWidth_, canvas_.TextWidth("   " + FormatTime(widest)));
-    }
   }
 
   void Print() {
@@ -49,9 +46,7 @@ class LineCopy {
     const std::span<const CalItem> entries = print_.EntriesOf(day);
     if (entries.empty()) return;
     MakeRoom(3, day);  // A caption is not parted from its first entry.
-    canvas_.SetFont(CalFont(kLinePoints, true));
     PrintCut(canvas_, {area_.left, y_ + lineHeight_}, FmtWeekdayDate(day), area_.Width());
-    canvas_.SetFont(CalFont(kLinePoints));
     y_ += 2 * lineHeight_;
     for (const CalItem& entry : entries) {
       if (&entry != entries.data()) MakeRoom(1, day);
@@ -60,10 +55,9 @@ class LineCopy {
   }
 
   void PrintEntry(const CalItem& entry) {
-    const int nameLeft = area_.left + 2 * timeWidth_;
-    canvas_.Text(ui::Point{area_.left, y_}, FormatTime(entry.start));
-    canvas_.Text(ui::Point{area_.left + timeWidth_, y_}, FormatTime(entry.end));
-    PrintCut(canvas_, {nameLeft, y_}, print_.NameOf(entry), area_.right - nameLeft);
+    const std::string line =
+        FormatTime(entry.start) + ' ' + FormatTime(entry.end) + ' ' + print_.NameOf(entry);
+    PrintCut(canvas_, {area_.left, y_}, line, area_.Width());
     y_ += lineHeight_;
   }
 
@@ -72,7 +66,6 @@ class LineCopy {
   const ui::Rect area_;
   const CalPrint& print_;
   int lineHeight_ = 0;
-  int timeWidth_ = 0;
   int page_ = 0;
   int bodyTop_ = 0;
   int y_ = 0;

@@ -1,11 +1,7 @@
-#include <bit>
-
 #include "engine/values/time_of_day.h"
 #include "resources/pictures/calendar.h"
 #include "resources/strings/views.h"
 #include "views/calendar/cal_paint.h"
-#include "views/color/color_paint.h"
-#include "views/color/grid_paint.h"
 #include "views/color/item_label.h"
 #include "views/hooks.h"
 
@@ -17,16 +13,11 @@ using ui::SystemColor;
 
 constexpr int kTimeSuffixLength = 2;
 constexpr int kAlarmSize = 16;
-constexpr int kBusyTintPercent = 13;
 
-// The left edges of the columns, in characters.
-constexpr int kColorColumn = 11;
-constexpr int kAlarmColumn = 15;
-constexpr int kNameColumn = 19;
-
-ui::Rect Between(const ui::Rect& row, int left, int right) {
-  return {left, row.top, right, row.bottom};
-}
+// The column lines of the grid, in characters from its left edge: time, colour, alarm, name.
+constexpr int kColorColumn = 9;
+constexpr int kAlarmColumn = 11;
+constexpr int kNameColumn = 14;
 
 bool RowHasAlarmItem(const CalScene& scene, int row) {
   return std::ranges::any_of(scene.spread.rowItems[row], [&](ObjNum item) {
@@ -40,58 +31,60 @@ std::string RowName(const CalScene& scene, int row) {
   return items.empty() ? "" : GetPlacedObjName(scene.view, items.front());
 }
 
-// A row that is taken has a trace of its colour; grey when it has several.
-ui::Color RowBackground(const CalScene& scene, int row) {
-  const ColorBits bits = scene.spread.colors.front()[row];
-  if (bits == 0) return SystemColor(Role::kWindow);
-  const ui::Color color = std::has_single_bit(bits) ? scene.colors.ColorOf(std::countl_zero(bits))
-                                                    : SystemColor(Role::kGreyText);
-  return ui::Mix(SystemColor(Role::kWindow), color, kBusyTintPercent);
+// Right-aligned half a character before the colour column, unless it is too wide for that.
+void DrawTime(ui::Canvas& canvas, int top, MinOfDay time, const CalGeometry& geometry) {
+  const int cw = geometry.charWidth();
+  const std::string text = FormatTimeShort(time, kTimeSuffixLength);
+  const int right = kColorColumn * cw - cw / 2;
+  const int left = std::max(right - canvas.TextWidth(text), cw / 2);
+  canvas.Text(ui::Point{left, top}, text);
 }
 
-void DrawTime(ui::Canvas& canvas, const ui::Rect& cell, MinOfDay time, int charWidth) {
-  const bool onTheHour = time % kMinutesPerHour == 0;
-  canvas.SetTextColor(SystemColor(onTheHour ? Role::kText : Role::kGreyText));
-  canvas.Text({cell.left, cell.top, cell.right - charWidth, cell.bottom},
-              FormatTimeShort(time, kTimeSuffixLength), ui::kAlignRight | ui::kAlignMiddle);
-}
-
-void DrawRow(ui::Canvas& canvas, const ui::Rect& rect, const CalScene& scene, int row,
-             const CalRows& rows) {
-  const int charWidth = scene.geometry.charWidth();
-  const MinOfDay time = row * scene.view.Calendar().timeScale;
-  const ui::Rect timeCell = Between(rect, rect.left, kColorColumn * charWidth);
-  const ui::Rect alarm = Between(rect, kAlarmColumn * charWidth, kNameColumn * charWidth);
-  const ui::Rect name = Between(rect, alarm.right, rect.right);
-
-  canvas.Fill(timeCell, WeekendShade());
-  canvas.Fill(Between(rect, timeCell.right, rect.right), RowBackground(scene, row));
-  RuleTop(canvas, rect, time % kMinutesPerHour == 0 ? SystemColor(Role::kGridLine) : FaintRule());
-  DrawTime(canvas, timeCell, time, charWidth);
-  if (RowHasAlarmItem(scene, row)) {
-    const ui::Point corner = alarm.Center() - ui::Point{kAlarmSize / 2, kAlarmSize / 2};
-    canvas.Draw(ui::Rect::At(corner, {kAlarmSize, kAlarmSize}), kIconCalAlarm);
-  }
-
-  const bool highlighted = row == rows.focus && rows.active;
-  if (highlighted) canvas.Fill(name, SystemColor(Role::kHighlight));
-  canvas.SetTextColor(SystemColor(highlighted ? Role::kHighlightText : Role::kText));
-  canvas.Text(name.Inset(charWidth, 0), RowName(scene, row), ui::kAlignMiddle | ui::kEllipsis);
+// Centred in its cell, but never left of or above the cell's corner.
+void DrawAlarm(ui::Canvas& canvas, const ui::Rect& cell, const CalGeometry& geometry) {
+  const int width = std::min(kAlarmSize, 3 * geometry.charWidth() - 1);
+  const int height = kAlarmSize > geometry.lineHeight() ? geometry.lineHeight() - 1 : kAlarmSize;
+  const ui::Point corner{cell.left + std::max((cell.Width() - width) / 2, 0),
+                         cell.top + std::max((cell.Height() - height) / 2, 0)};
+  canvas.Draw(ui::Rect::At(corner, {width, height}), kIconCalAlarm);
 }
 
 }  // namespace
 
-void DrawDayGrid(ui::Canvas& canvas, const ui::Rect& area, const CalScene& scene, CalRows rows) {
+void DrawDayGrid(ui::Canvas& canvas, const CalScene& scene, CalRows rows) {
   if (rows.first + kCalGridRows > std::ssize(scene.spread.rowItems)) return;
-  for (int place = 0; place < kCalGridRows; ++place) {
-    DrawRow(canvas, NthRow(area, place, kCalGridRows), scene, rows.first + place, rows);
+  const CalGeometry& geometry = scene.geometry;
+  const int cw = geometry.charWidth();
+  const int lh = geometry.lineHeight();
+  const int width = geometry.DayGrid().Width();
+  const int height = kCalGridRows * geometry.RowHeight();
+  const ui::Color text = SystemColor(Role::kText);
+  canvas.SetFont({});
+  for (int i = 0; i <= kCalGridRows; ++i) {
+    const int y = i * geometry.RowHeight();
+    canvas.Fill({0, y, width, y + 1}, text);
   }
-  const int charWidth = scene.geometry.charWidth();
-  const ui::Rect bars = Between(area, kColorColumn * charWidth, kAlarmColumn * charWidth);
-  RuleLeft(canvas, bars, SystemColor(Role::kGridLine));
-  DrawColorBars(canvas, bars.Inset(charWidth / 2, 0).Moved(1, 0),
-                std::span(scene.spread.colors.front()).subspan(rows.first, kCalGridRows),
-                scene.colors);
+  for (const int column : {0, kColorColumn, kAlarmColumn, kNameColumn}) {
+    canvas.Fill({column * cw, 0, column * cw + 1, height + 1}, text);
+  }
+
+  for (int place = 0; place < kCalGridRows; ++place) {
+    const int row = rows.first + place;
+    const int top = place * geometry.RowHeight() + 1;
+    canvas.SetTextColor(text);
+    DrawTime(canvas, top, row * scene.view.Calendar().timeScale, geometry);
+    DrawColorBar(canvas, {kColorColumn * cw + 1, top, kAlarmColumn * cw, top + lh},
+                 scene.spread.colors.front()[row], scene.colors);
+    if (RowHasAlarmItem(scene, row)) {
+      DrawAlarm(canvas, {kAlarmColumn * cw + 1, top, kNameColumn * cw, top + lh}, geometry);
+    }
+    const bool highlighted = row == rows.focus && rows.active;
+    if (highlighted) {
+      canvas.Fill({kNameColumn * cw + 1, top, width, top + lh}, SystemColor(Role::kHighlight));
+      canvas.SetTextColor(SystemColor(Role::kHighlightText));
+    }
+    canvas.Text({kNameColumn * cw + 2, top, width, top + lh}, RowName(scene, row));
+  }
 }
 
 }  // namespace vantrell

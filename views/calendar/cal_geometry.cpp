@@ -1,26 +1,40 @@
 #include "views/calendar/cal_geometry.h"
 
 #include "engine/values/date.h"
+#include "platform/ui/application.h"
 #include "platform/ui/font.h"
 #include "views/calendar/cal_spread.h"
 
 namespace vantrell {
 namespace {
 
-constexpr int kMargin = 12;
-constexpr int kMiniLinePadding = 4;
-constexpr int kMiniHeadLines = 2;
-constexpr int kButtonPadding = 9;
-constexpr int kButtonGap = 3;
-constexpr int kRoomyRowPadding = 11;
-
 // In characters.
-constexpr int kMiniCellWidth = 4;
-constexpr int kHourLabelsWidth = 4;
-constexpr int kDayBarWidth = 3;
-// Enough for the names of the day's rows after their times, colours and alarms.
-constexpr int kLeastBodyWidth = 46;
-constexpr int kNaturalBodyWidth = 88;
+constexpr int kGridLeft = 8;
+constexpr int kGridRight = 64;
+constexpr int kBarLeft = 4;
+constexpr int kBarWidth = 2;
+constexpr int kTitleWidth = 85;
+constexpr int kMiniWidth = 20;
+constexpr int kMiniColumn = 3;
+constexpr int kStripWidth = 23;
+constexpr int kRightAreaWidth = 27;  // The strip, and 2 characters on each side of it.
+// In eighths of a line.
+constexpr int kTitleTop = 2;
+constexpr int kTitleBottom = 18;
+constexpr int kBarTop = 30;
+constexpr int kMiniTop = 26;
+constexpr int kStripTop = 100;
+
+constexpr int kBarHours = 18;
+constexpr int kMiniHeadLines = 2;  // The caption and the weekday letters.
+constexpr int kLeastButtonHeight = 13;
+constexpr int kMonthRowsScale = 108;  // A month bar is a whole multiple of 18 pixels high.
+constexpr int kMonthBarUnit = 18;
+constexpr int kArrowInset = 6;  // Of the buttons from the strip's sides.
+
+int Eighths(int lines, int eighths) {
+  return lines * eighths / 8;
+}
 
 int FindCell(ui::Point at, auto rectOf) {
   for (int cell = 0; cell < kMaxMonthWeeks * kDaysPerWeek; ++cell) {
@@ -31,137 +45,161 @@ int FindCell(ui::Point at, auto rectOf) {
 
 }  // namespace
 
-ui::Rect NthRow(const ui::Rect& whole, int index, int count) {
-  const auto top = [&](int n) { return whole.top + whole.Height() * n / count; };
-  return {whole.left, top(index), whole.right, top(index + 1)};
-}
-
-ui::Rect NthColumn(const ui::Rect& whole, int index, int count) {
-  const auto left = [&](int n) { return whole.left + whole.Width() * n / count; };
-  return {left(index), whole.top, left(index + 1), whole.bottom};
-}
-
-// The buttons and what lies below them hang from the top, so their height is known before the
-// size is.
 CalGeometry::CalGeometry(ui::Size client, ui::Point scroll, ui::Size legend)
-    : charWidth_(ui::ScreenMetrics().averageWidth),
-      lineHeight_(ui::ScreenMetrics().lineHeight),
+    : cw_(ui::ScreenMetrics().averageWidth),
+      lh_(ui::ScreenMetrics().lineHeight),
+      sw_(ui::ScrollBarWidth()),
       client_(client),
-      size_(client),
       legend_(legend) {
-  const int sideHeight = legend.height > 0 ? LegendArea().top + legend.height + kMargin
-                                           : StripRow(kCalStripRows - 1).bottom + kMargin;
-  least_ = {SideWidth() + kLeastBodyWidth * charWidth_,
-            std::max(TitleHeight() + kCalGridRows * lineHeight_ + kMargin, sideHeight)};
-  size_ = {std::max(client.width, least_.width), std::max(client.height, least_.height)};
+  const int bottom = std::max(GridPane().bottom, NavStrip().bottom) + lh_;
+  const int legendBottom = legend.height > 0 ? LegendArea().top + legend.height + lh_ / 2 : 0;
+  least_ = {Left() + kRightAreaWidth * cw_, std::max(bottom, legendBottom)};
   origin_ = {-scroll.x, -scroll.y};
 }
 
-ui::Size CalGeometry::NaturalSize() const {
-  return {SideWidth() + kNaturalBodyWidth * charWidth_,
-          TitleHeight() + kCalGridRows * (lineHeight_ + kRoomyRowPadding) + kMargin};
+int CalGeometry::Left() const {
+  return sw_ + kGridRight * cw_;
 }
 
-int CalGeometry::SideWidth() const {
-  return kDaysPerWeek * kMiniCellWidth * charWidth_ + 2 * kMargin;
+// The small month and the strip are centred in the area right of the grid.
+int CalGeometry::MiniLeft() const {
+  const int width = Left() + kRightAreaWidth * cw_;
+  return std::max((Left() + width - kMiniWidth * cw_) / 2 - 2, Left() + 4);
 }
 
-int CalGeometry::TitleHeight() const {
-  return 2 * lineHeight_ + kMargin;
+int CalGeometry::StripLeft() const {
+  const int width = Left() + kRightAreaWidth * cw_;
+  return std::max((width - kStripWidth * cw_ - Left()) / 2, 2) + Left();
 }
 
-int CalGeometry::HeadHeight() const {
-  return lineHeight_ + kButtonPadding;
+int CalGeometry::StripTop() const {
+  return Eighths(lh_, kStripTop);
 }
 
-int CalGeometry::HourLabelsWidth() const {
-  return kHourLabelsWidth * charWidth_;
-}
-
-ui::Rect CalGeometry::SidePanel() const {
-  const ui::Rect whole = Whole();
-  return {whole.right - SideWidth(), whole.top, whole.right, whole.bottom};
+int CalGeometry::ButtonHeight() const {
+  return std::max(lh_, kLeastButtonHeight);
 }
 
 ui::Rect CalGeometry::TitleBand() const {
-  const ui::Rect whole = Whole();
-  return {whole.left + kMargin, whole.top, SidePanel().left - kMargin, whole.top + TitleHeight()};
+  return Moved({0, Eighths(lh_, kTitleTop), kTitleWidth * cw_, Eighths(lh_, kTitleBottom)});
 }
 
-ui::Rect CalGeometry::Body() const {
-  const ui::Rect whole = Whole();
-  return {whole.left + kMargin, whole.top + TitleHeight(), SidePanel().left - kMargin,
-          whole.bottom - kMargin};
+ui::Rect CalGeometry::MiniCaption() const {
+  const int top = Eighths(lh_, kMiniTop);
+  return Moved({MiniLeft(), top, MiniLeft() + kMiniWidth * cw_, top + lh_});
 }
 
-ui::Rect CalGeometry::MiniLine(int line) const {
-  const ui::Rect panel = SidePanel().Inset(kMargin, kMargin);
-  const int height = lineHeight_ + kMiniLinePadding;
-  return ui::Rect::At(panel.left, panel.top + line * height, panel.Width(), height);
+ui::Rect CalGeometry::MiniDays() const {
+  const int top = Eighths(lh_, kMiniTop) + kMiniHeadLines * lh_;
+  return Moved({MiniLeft() - cw_ / 2, top, MiniLeft() + kMiniWidth * cw_ + cw_ / 2,
+                top + kMaxMonthWeeks * lh_});
 }
 
-ui::Rect CalGeometry::MiniCell(int cell) const {
-  return NthColumn(MiniLine(kMiniHeadLines + cell / kDaysPerWeek), cell % kDaysPerWeek,
-                   kDaysPerWeek);
+ui::Point CalGeometry::MiniDayAt(int cell) const {
+  return {MiniCaption().left + kMiniColumn * cw_ * (cell % kDaysPerWeek),
+          MiniDays().top + lh_ * (cell / kDaysPerWeek)};
 }
 
-ui::Rect CalGeometry::StripRow(int row) const {
-  const ui::Rect first = MiniLine(kMiniHeadLines + kMaxMonthWeeks);
-  const int height = lineHeight_ + kButtonPadding;
-  return ui::Rect::At(first.left, first.top + kButtonGap + row * (height + kButtonGap),
-                      first.Width(), height);
+ui::Rect CalGeometry::MiniDayFrame(int cell) const {
+  const ui::Point day = MiniDayAt(cell);
+  return ui::Rect::At(day.x - cw_ / 2, day.y, kMiniColumn * cw_, lh_);
+}
+
+ui::Rect CalGeometry::NavStrip() const {
+  const int left = StripLeft();
+  const int top = StripTop();
+  return Moved({left, top, left + kStripWidth * cw_, top + 5 * ButtonHeight() + 48});
+}
+
+ui::Rect CalGeometry::StepArrow(int row, bool forward) const {
+  const ui::Rect strip = NavStrip();
+  const int size = ButtonHeight() + 4;
+  const int top = strip.top + 6 + row * (ButtonHeight() + 8);
+  const int left = forward ? strip.right - kArrowInset - size : strip.left + kArrowInset;
+  return ui::Rect::At(left, top, size, size);
+}
+
+ui::Rect CalGeometry::StepLabel(int row) const {
+  return {StepArrow(row, false).right, StepArrow(row, false).top, StepArrow(row, true).left,
+          StepArrow(row, false).bottom};
+}
+
+ui::Rect CalGeometry::TodayButton() const {
+  const ui::Rect strip = NavStrip();
+  const int top = strip.top + 18 + 3 * (ButtonHeight() + 4);
+  return {strip.left + kArrowInset, top, strip.right - kArrowInset, top + ButtonHeight() + 4};
+}
+
+ui::Rect CalGeometry::ModeButton(int mode) const {
+  const ui::Rect strip = NavStrip();
+  const int top = strip.top + 22 + 4 * (ButtonHeight() + 4);
+  const int room = kStripWidth * cw_ - 12;
+  return {strip.left + 6 + room * mode / 3, top, strip.left + 4 + room * (mode + 1) / 3,
+          top + ButtonHeight() + 4};
 }
 
 ui::Rect CalGeometry::LegendArea() const {
-  const ui::Rect panel = SidePanel();
-  const int top = StripRow(kCalStripRows - 1).bottom + kMargin;
-  const int bottom = std::min(panel.bottom, client_.height);
-  return {panel.left, top, panel.right, std::max(bottom, top + legend_.height + kMargin)};
-}
-
-ui::Rect CalGeometry::DayBar() const {
-  const ui::Rect body = Body();
-  return ui::Rect::At(body.left + HourLabelsWidth(), body.top, kDayBarWidth * charWidth_,
-                      body.Height());
+  const int top = NavStrip().bottom + lh_ / 2;
+  const int right = std::max(Left() + kRightAreaWidth * cw_ + origin_.x, client_.width);
+  const int bottom = std::max(client_.height, top + legend_.height + lh_ / 2);
+  return {NavStrip().left, top, right, bottom};
 }
 
 ui::Rect CalGeometry::DayGrid() const {
-  return {DayBar().right + kMargin, Body().top, Body().right, Body().bottom};
+  const int top = 3 * lh_;
+  return Moved({kGridLeft * cw_, top, kGridRight * cw_, top + kCalGridRows * RowHeight() + 1});
 }
 
-ui::Rect CalGeometry::MonthDays() const {
-  return {Body().left, Body().top + HeadHeight(), Body().right, Body().bottom};
+// The scroll bar is as high as 19 lines and 20 pixels.
+ui::Rect CalGeometry::GridPane() const {
+  const ui::Rect grid = DayGrid();
+  return ui::Rect::At(grid.left, grid.top, grid.Width() + sw_, kCalGridRows * lh_ + 20);
 }
 
-ui::Rect CalGeometry::WeekDays() const {
-  ui::Rect days = MonthDays();
-  days.left += HourLabelsWidth();
-  return days;
+ui::Rect CalGeometry::DayBar() const {
+  const int top = Eighths(lh_, kBarTop);
+  return Moved({kBarLeft * cw_, top, (kBarLeft + kBarWidth) * cw_, top + kBarHours * lh_ + 1});
 }
 
-ui::Rect CalGeometry::HeadOf(const ui::Rect& days) const {
-  return {days.left, days.top - HeadHeight(), days.right, days.top};
+ui::Rect CalGeometry::WeekColumn(int day) const {
+  return DayBar().Moved(38 * cw_ * day / 4, 0);
 }
 
-ui::Rect CalGeometry::MonthCell(int cell, int weeks) const {
-  return NthColumn(NthRow(MonthDays(), cell / kDaysPerWeek, weeks), cell % kDaysPerWeek,
-                   kDaysPerWeek);
+int CalGeometry::MonthBarHeight() const {
+  return std::max((DayBar().Height() - 5 * lh_ / 4) / kMonthRowsScale, 1) * kMonthBarUnit;
+}
+
+ui::Rect CalGeometry::MonthBar(int cell) const {
+  const int row = cell / kDaysPerWeek;
+  const int height = MonthBarHeight();
+  const ui::Rect column = WeekColumn(cell % kDaysPerWeek);
+  const int top = column.top + lh_ / 4 + row * (height + lh_ / 4);
+  return {column.left, top, column.right, top + height};
 }
 
 DayNum CalGeometry::MiniDayAt(ui::Point at, const MonthGrid& month) const {
-  return month.DayAt(FindCell(at, [&](int cell) { return MiniCell(cell); }));
-}
-
-DayNum CalGeometry::MonthDayAt(ui::Point at, const MonthGrid& month) const {
-  return month.DayAt(FindCell(at, [&](int cell) { return MonthCell(cell, month.Weeks()); }));
+  const ui::Rect days = MiniDays();
+  if (!days.Contains(at)) return kNoDate;
+  const int column = (at.x - days.left - 1) / (kMiniColumn * cw_);
+  const int row = (at.y - days.top - 1) / lh_;
+  return month.DayAt(row * kDaysPerWeek + std::min(column, kDaysPerWeek - 1));
 }
 
 DayNum CalGeometry::WeekDayAt(ui::Point at, int weekStart) const {
-  const ui::Rect days = WeekDays().Union(HeadOf(WeekDays()));
-  if (!days.Contains(at)) return kNoDate;
-  const int day =
-      weekStart + FindCell(at, [&](int column) { return NthColumn(days, column, kDaysPerWeek); });
+  const int column =
+      FindCell(at, [&](int cell) { return cell < kDaysPerWeek ? WeekColumn(cell) : ui::Rect{}; });
+  if (column == kNone) return kNoDate;
+  const int day = weekStart + column;
   return day >= 1 && day <= kLastDay ? day : kNoDate;
+}
+
+// A day takes the clicks on its number too.
+DayNum CalGeometry::MonthDayAt(ui::Point at, const MonthGrid& month) const {
+  return month.DayAt(FindCell(at, [&](int cell) {
+    ui::Rect bar = MonthBar(cell);
+    bar.left -= kBarWidth * cw_;
+    return bar;
+  }));
 }
 
 }  // namespace vantrell

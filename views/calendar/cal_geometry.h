@@ -1,5 +1,6 @@
-// Where the parts of a Calendar window lie. The side panel keeps its size; the rest grows with
-// the window.
+// Where the parts of a Calendar window lie: at fixed places, in cw and lh, the average character
+// width and the line height of the interface font. A larger window leaves the rest empty; a
+// smaller one scrolls over them.
 #pragma once
 
 #include "platform/ui/geometry.h"
@@ -7,42 +8,43 @@
 
 namespace vantrell {
 
-// One of `count` equal parts, which leave no gap between them.
-ui::Rect NthRow(const ui::Rect& whole, int index, int count);
-ui::Rect NthColumn(const ui::Rect& whole, int index, int count);
-
-// The rows of buttons below the small month.
+// The rows of buttons of the navigation strip: years, months, days, Today, the modes.
 inline constexpr int kCalStripRows = 5;
 
 class CalGeometry {
  public:
-  // A window smaller than LeastSize() is laid out at that size, and `scroll` moves it within the
-  // window. A legend of the given size takes the foot of the side panel.
+  // `scroll` moves everything within the window. A legend of the given size sits in the
+  // bottom-right corner, below the strip.
   explicit CalGeometry(ui::Size client, ui::Point scroll = {}, ui::Size legend = {});
 
-  int charWidth() const { return charWidth_; }
-  int lineHeight() const { return lineHeight_; }
-  ui::Size NaturalSize() const;
+  int charWidth() const { return cw_; }
+  int lineHeight() const { return lh_; }
+  int RowHeight() const { return lh_ + 1; }  // Of the day grid.
+  // Everything fits in this; a window of it shows it all.
   ui::Size LeastSize() const { return least_; }
 
-  ui::Rect TitleBand() const;
-  ui::Rect SidePanel() const;
-  ui::Rect MiniCaption() const { return MiniLine(0); }
-  ui::Rect MiniWeekdays() const { return MiniLine(1); }
-  ui::Rect MiniCell(int cell) const;
-  ui::Rect StripRow(int row) const;  // Of the buttons below the small month.
-  // Where the legend goes: below the buttons, in the part of the window that is on show when
-  // there is room for it there.
+  ui::Rect TitleBand() const;  // The title is centred across its width.
+
+  ui::Rect MiniCaption() const;
+  ui::Rect MiniDays() const;  // Six rows of lh, seven columns of 3cw, half a cw wider each side.
+  ui::Point MiniDayAt(int cell) const;  // Where the number of a two-digit day begins.
+  ui::Rect MiniDayFrame(int cell) const;
+
+  ui::Rect NavStrip() const;
+  ui::Rect StepArrow(int row, bool forward) const;  // Rows 0 to 2: year, month, day.
+  ui::Rect StepLabel(int row) const;                // Between the two arrows.
+  ui::Rect TodayButton() const;
+  ui::Rect ModeButton(int mode) const;  // 0 day, 1 week, 2 month.
+  // Below the strip, reaching the window's bottom-right corner.
   ui::Rect LegendArea() const;
 
-  ui::Rect DayBar() const;
+  // The rows of day mode, with the scroll bar at their right edge.
   ui::Rect DayGrid() const;
-
-  // The days of a week or a month, and the line above them that names the weekdays.
-  ui::Rect WeekDays() const;
-  ui::Rect MonthDays() const;
-  ui::Rect HeadOf(const ui::Rect& days) const;
-  ui::Rect MonthCell(int cell, int weeks) const;
+  ui::Rect GridPane() const;
+  ui::Rect DayBar() const;  // The first of week mode's seven columns.
+  ui::Rect WeekColumn(int day) const;
+  int MonthBarHeight() const;
+  ui::Rect MonthBar(int cell) const;
 
   // The day under a point, or kNoDate.
   DayNum MiniDayAt(ui::Point at, const MonthGrid& month) const;
@@ -50,21 +52,20 @@ class CalGeometry {
   DayNum MonthDayAt(ui::Point at, const MonthGrid& month) const;
 
  private:
-  ui::Rect Whole() const { return ui::Rect::At(origin_, size_); }
-  ui::Rect Body() const;
-  ui::Rect MiniLine(int line) const;
-  int SideWidth() const;
-  int TitleHeight() const;
-  int HeadHeight() const;
-  int HourLabelsWidth() const;
+  ui::Rect Moved(const ui::Rect& rect) const { return rect.Moved(origin_.x, origin_.y); }
+  int Left() const;  // Of the area right of the grid and its scroll bar.
+  int MiniLeft() const;
+  int StripLeft() const;
+  int StripTop() const;
+  int ButtonHeight() const;  // Of a strip button, less 4.
 
-  int charWidth_;
-  int lineHeight_;
+  int cw_;
+  int lh_;
+  int sw_;
   ui::Size client_;
   ui::Size least_;
-  ui::Size size_;  // The client area's, or the least in which everything fits.
-  ui::Size legend_;
   ui::Point origin_;
+  ui::Size legend_;
 };
 
 }  // namespace vantrell

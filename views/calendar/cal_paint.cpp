@@ -6,8 +6,6 @@
 #include "engine/values/intl.h"
 #include "engine/values/time_of_day.h"
 #include "views/calendar/cal_dates.h"
-#include "views/color/color_paint.h"
-#include "views/color/grid_paint.h"
 
 namespace vantrell {
 namespace {
@@ -16,179 +14,144 @@ using ui::Role;
 using ui::SystemColor;
 
 constexpr int kBarHours = kHoursPerDay - kFirstBarHour;
-constexpr int kTitlePercent = 170;
-constexpr int kNarrowTitlePercent = 120;
-constexpr int kShortWeekdayName = 3;
-constexpr int kCellPadding = 4;
-constexpr int kMarkRadius = 4;
-constexpr unsigned kCentered = ui::kAlignCenter | ui::kAlignMiddle;
+constexpr int kTitlePercent = 200;
+constexpr int kWideTitlePercent = 160;  // For a face whose characters come out too wide.
 
-int WeekdayOfColumn(const CalScene& scene, int column) {
-  return (scene.firstWeekday + column) % kDaysPerWeek;
+std::string_view WeekdayLetter(const CalScene& scene, int column) {
+  return WeekdayName((scene.firstWeekday + column) % kDaysPerWeek).substr(0, 1);
 }
 
-std::string DayOfMonth(DayNum day) {
-  return std::to_string(DayNumToDate(day).day);
-}
-
-// The displayed day stands on the highlight colour.
-void DrawDayLabel(ui::Canvas& canvas, const ui::Rect& box, std::string_view text, bool displayed) {
-  if (displayed) canvas.FillRounded(box, kMarkRadius, SystemColor(Role::kHighlight));
-  canvas.SetTextColor(SystemColor(displayed ? Role::kHighlightText : Role::kText));
-  canvas.Text(box, text, kCentered);
+ui::Pen TextPen() {
+  return {SystemColor(Role::kText)};
 }
 
 void DrawCalTitle(ui::Canvas& canvas, const CalScene& scene) {
-  const ui::Rect band = scene.geometry.TitleBand();
+  const CalGeometry& geometry = scene.geometry;
+  const ui::Rect band = geometry.TitleBand();
   const std::string title =
       FormatCalTitle(scene.date, scene.view.Calendar().mode, scene.firstWeekday);
-  for (const int percent : {kTitlePercent, kNarrowTitlePercent}) {
-    canvas.SetFont({.size = ui::UiFont().size * percent / 100});
-    if (canvas.TextWidth(title) <= band.Width()) break;
+  canvas.SetFont({.size = ui::UiFont().size * kTitlePercent / 100});
+  if (canvas.Metrics().averageWidth > 2 * geometry.charWidth()) {
+    canvas.SetFont({.size = ui::UiFont().size * kWideTitlePercent / 100});
   }
-  canvas.SetTextColor(SystemColor(Role::kText));
-  canvas.Text(band, title, kCentered | ui::kEllipsis);
+  const int x = std::max((band.Width() - canvas.TextWidth(title)) / 2, 0);
+  canvas.Text(ui::Point{band.left + x, band.top + (band.Height() - canvas.Metrics().height) / 2},
+              title);
   canvas.SetFont({});
 }
 
 void DrawMiniMonth(ui::Canvas& canvas, const CalScene& scene) {
   const CalGeometry& geometry = scene.geometry;
-  canvas.Fill(geometry.SidePanel(), SystemColor(Role::kFace));
-  RuleLeft(canvas, geometry.SidePanel(), SystemColor(Role::kGridLine));
-  canvas.SetFont({.bold = true});
-  canvas.SetTextColor(SystemColor(Role::kFaceText));
-  canvas.Text(geometry.MiniCaption(), FormatMonthYear(scene.date), kCentered);
-
-  canvas.SetFont({});
-  canvas.SetTextColor(SystemColor(Role::kGreyText));
+  const int cw = geometry.charWidth();
+  const ui::Rect caption = geometry.MiniCaption();
+  canvas.Text(caption, FormatMonthYear(scene.date), ui::kAlignCenter);
   for (int column = 0; column < kDaysPerWeek; ++column) {
-    canvas.Text(NthColumn(geometry.MiniWeekdays(), column, kDaysPerWeek),
-                WeekdayName(WeekdayOfColumn(scene, column)).substr(0, 1), kCentered);
+    canvas.Text(ui::Point{caption.left + cw / 2 + 3 * cw * column, caption.bottom},
+                WeekdayLetter(scene, column));
   }
   const MonthGrid month = CalcMonthGrid(scene.date, scene.firstWeekday);
-  for (int day = month.first; day < month.first + month.days; ++day) {
-    DrawDayLabel(canvas, geometry.MiniCell(month.CellOf(day)).Inset(1, 0), DayOfMonth(day),
-                 day == scene.date);
+  for (int day = 1; day <= month.days; ++day) {
+    const ui::Point at = geometry.MiniDayAt(month.CellOf(month.first + day - 1));
+    canvas.Text(ui::Point{at.x + (day < 10 ? cw : 0), at.y}, std::to_string(day));
   }
+  canvas.Outline(geometry.MiniDayFrame(month.CellOf(scene.date)), TextPen());
 }
 
-// A rule across the bars for each hour, and its number at their left.
-void DrawHourScale(ui::Canvas& canvas, const ui::Rect& bars, const CalGeometry& geometry) {
-  const int height = geometry.lineHeight();
-  canvas.SetTextColor(SystemColor(Role::kGreyText));
-  for (int step = 0; step <= kBarHours; ++step) {
-    const int hour = kFirstBarHour + step;
-    const int y = std::min(NthRow(bars, step, kBarHours).top, bars.bottom - 1);
-    const bool afternoon = !Intl.clock24 && hour > kHoursPerHalfDay;
-    RuleTop(canvas, {bars.left - kCellPadding, y, bars.right, bars.bottom},
-            hour == kHoursPerHalfDay ? SystemColor(Role::kGridLine) : FaintRule());
-    canvas.Text(ui::Rect::At(0, y - height / 2, bars.left - 2 * kCellPadding, height),
-                std::to_string(afternoon ? hour - kHoursPerHalfDay : hour),
+// The ticks and the hours at the left of a day's column, one line apart.
+void DrawHourTicks(ui::Canvas& canvas, const ui::Rect& column, const CalGeometry& geometry) {
+  const int cw = geometry.charWidth();
+  const int lh = geometry.lineHeight();
+  const int tickLeft = column.left - cw / 3;
+  for (int i = 0; i <= kBarHours; ++i) {
+    const int y = column.top + i * lh;
+    const int hour = kFirstBarHour + i;
+    const int shown = Intl.clock24 || hour <= kHoursPerHalfDay ? hour : hour - kHoursPerHalfDay;
+    canvas.Fill({tickLeft, y, column.left, y + 1}, SystemColor(Role::kText));
+    canvas.Text({tickLeft - 3 * cw, y - lh / 2, tickLeft, y - lh / 2 + lh},
+                (shown < 10 ? " " : "") + std::to_string(shown),
                 ui::kAlignRight | ui::kAlignMiddle);
   }
 }
 
-void DrawDayColumn(ui::Canvas& canvas, const ui::Rect& rect, const CalScene& scene, int day) {
-  const std::span<const ColorBits> rows = scene.spread.colors[day];
-  DrawColorBars(canvas, rect, rows.last(rows.size() * kBarHours / kHoursPerDay), scene.colors);
+// The rows from 6:00 to 24:00 of day `day` of the spread, on the column's height.
+void DrawDayColumn(ui::Canvas& canvas, const ui::Rect& column, const CalScene& scene, int day) {
+  const int scale = scene.view.Calendar().timeScale;
+  const int first = kFirstBarHour * kMinutesPerHour / scale;
+  const int rows = kBarHours * kMinutesPerHour / scale;
+  const int height = column.Height();
+  const std::vector<ColorBits>& bits = scene.spread.colors[day];
+  for (int g = 0; g < rows && first + g < std::ssize(bits); ++g) {
+    if (bits[first + g] == 0) continue;
+    const int top = g == 0 ? column.top + 1 : column.top + g * height / rows;
+    const int bottom = column.top + (g + 1) * height / rows - (g + 1 == rows ? 1 : 0);
+    DrawColorBar(canvas, {column.left + 1, top, column.right - 1, bottom}, bits[first + g],
+                 scene.colors);
+  }
 }
 
 void DrawDayBar(ui::Canvas& canvas, const CalScene& scene) {
   const ui::Rect bar = scene.geometry.DayBar();
-  canvas.Fill(bar, WeekendShade());
-  DrawHourScale(canvas, bar, scene.geometry);
-  canvas.Outline(bar, {SystemColor(Role::kGridLine)});
-  DrawDayColumn(canvas, bar.Inset(2, 0), scene, 0);
-}
-
-void DrawWeekdayColumns(ui::Canvas& canvas, const ui::Rect& days, const CalScene& scene) {
-  for (int column = 0; column < kDaysPerWeek; ++column) {
-    const ui::Rect rect = NthColumn(days, column, kDaysPerWeek);
-    if (IsWeekend(WeekdayOfColumn(scene, column))) canvas.Fill(rect, WeekendShade());
-    RuleLeft(canvas, rect, SystemColor(Role::kGridLine));
-  }
-}
-
-// As much of the name as suits the narrowest column.
-std::string WeekdayHead(const CalScene& scene, int column, int width) {
-  const bool isNarrow = width < 2 * (kShortWeekdayName + 1) * scene.geometry.charWidth();
-  return std::string(
-      WeekdayName(WeekdayOfColumn(scene, column)).substr(0, isNarrow ? 1 : kShortWeekdayName));
+  canvas.Outline(bar, TextPen());
+  DrawDayColumn(canvas, bar, scene, 0);
+  DrawHourTicks(canvas, bar, scene.geometry);
 }
 
 void DrawWeekColumns(ui::Canvas& canvas, const CalScene& scene) {
-  const ui::Rect days = scene.geometry.WeekDays();
-  DrawWeekdayColumns(canvas, days, scene);
-  DrawHourScale(canvas, days, scene.geometry);
-  canvas.Outline(days, {SystemColor(Role::kGridLine)});
-  for (int column = 0; column < kDaysPerWeek; ++column) {
-    const int day = scene.spread.firstDay + column;
-    if (day < 1 || day > kLastDay) continue;
-    const ui::Rect head = NthColumn(scene.geometry.HeadOf(days), column, kDaysPerWeek);
-    DrawDayLabel(canvas, head.Inset(2, 2).Moved(0, -1),
-                 WeekdayHead(scene, column, days.Width() / kDaysPerWeek) + ' ' + DayOfMonth(day),
-                 day == scene.date);
-    DrawDayColumn(canvas, NthColumn(days, column, kDaysPerWeek).Inset(kCellPadding, 0).Moved(1, 0),
-                  scene, column);
+  const CalGeometry& geometry = scene.geometry;
+  for (int day = 0; day < kDaysPerWeek; ++day) {
+    const ui::Rect column = geometry.WeekColumn(day);
+    canvas.Outline(column, TextPen());
+    DrawDayColumn(canvas, column, scene, day);
+    canvas.Text(
+        ui::Point{column.left + geometry.charWidth() / 2, column.top - geometry.lineHeight()},
+        WeekdayLetter(scene, day));
+    DrawHourTicks(canvas, column, geometry);
   }
 }
 
-// The day's number, and beside it the bar of its hours; below it when the cell is too narrow.
-void DrawMonthCell(ui::Canvas& canvas, const ui::Rect& cell, const CalScene& scene, DayNum day) {
-  const CalGeometry& geometry = scene.geometry;
-  const ui::Rect inside = cell.Inset(kCellPadding, kCellPadding).Moved(1, 1);
-  const ui::Rect number =
-      ui::Rect::At(inside.left, inside.top, 3 * geometry.charWidth(), geometry.lineHeight() + 2);
-  DrawDayLabel(canvas, number, DayOfMonth(day), day == scene.date);
-  ui::Rect bar{number.right + kCellPadding, inside.top, inside.right - 1, inside.bottom - 1};
-  if (bar.Width() < 2 * geometry.charWidth())
-    bar = {inside.left, number.bottom + 1, bar.right, bar.bottom};
-  canvas.FillRounded(bar, kMarkRadius, Shade(Role::kText, 5));
-  DrawColorBars(canvas, bar, scene.spread.colors[day - scene.spread.firstDay], scene.colors);
-}
-
+// Each day's number before a bar of its hours from 6:00 to 22:00.
 void DrawMonthCells(ui::Canvas& canvas, const CalScene& scene) {
   const CalGeometry& geometry = scene.geometry;
-  const ui::Rect days = geometry.MonthDays();
-  const MonthGrid month = CalcMonthGrid(scene.date, scene.firstWeekday);
-  DrawWeekdayColumns(canvas, days, scene);
-  canvas.SetTextColor(SystemColor(Role::kGreyText));
+  const int cw = geometry.charWidth();
   for (int column = 0; column < kDaysPerWeek; ++column) {
-    canvas.Text(NthColumn(geometry.HeadOf(days), column, kDaysPerWeek),
-                WeekdayHead(scene, column, days.Width() / kDaysPerWeek), kCentered);
+    const ui::Rect bar = geometry.MonthBar(column);
+    canvas.Text(ui::Point{bar.left + cw / 2, bar.top - geometry.lineHeight()},
+                WeekdayLetter(scene, column));
   }
-  for (int week = 1; week < month.Weeks(); ++week) {
-    RuleTop(canvas, NthRow(days, week, month.Weeks()), SystemColor(Role::kGridLine));
-  }
-  canvas.Outline(days, {SystemColor(Role::kGridLine)});
-  for (int day = month.first; day < month.first + month.days; ++day) {
-    DrawMonthCell(canvas, geometry.MonthCell(month.CellOf(day), month.Weeks()), scene, day);
-  }
-}
-
-void DrawColorBar(ui::Canvas& canvas, const ui::Rect& rect, ColorBits bits,
-                  const ColorCoding& colors) {
-  for (int code = 0, stripe = 0; code < kColorSlots; ++code) {
-    if (!(bits & ColorBit(code))) continue;
-    DrawColorChip(canvas, NthColumn(rect, stripe++, std::popcount(bits)), colors.ColorOf(code));
+  const MonthGrid month = CalcMonthGrid(scene.date, scene.firstWeekday);
+  for (int day = 1; day <= month.days; ++day) {
+    const ui::Rect bar = geometry.MonthBar(month.CellOf(month.first + day - 1));
+    canvas.Text({bar.left - 2 * cw, bar.top, bar.left, bar.bottom}, std::to_string(day),
+                ui::kAlignRight | ui::kAlignMiddle);
+    canvas.Outline(bar, TextPen());
+    const int slice = bar.Height() / kMonthBarHours;
+    const std::vector<ColorBits>& hours = scene.spread.colors[day - 1];
+    for (int hour = 0; hour < kMonthBarHours; ++hour) {
+      const int top = bar.top + hour * slice + (hour == 0 ? 1 : 0);
+      const int bottom = bar.top + (hour + 1) * slice - (hour + 1 == kMonthBarHours ? 1 : 0);
+      DrawColorBar(canvas, {bar.left + 1, top, bar.right - 1, bottom}, hours[hour], scene.colors);
+    }
   }
 }
 
 }  // namespace
 
-void DrawColorBars(ui::Canvas& canvas, const ui::Rect& rect, std::span<const ColorBits> slices,
-                   const ColorCoding& colors) {
-  const int count = static_cast<int>(slices.size());
-  for (int first = 0, last = 0; last < count; ++last) {
-    if (last + 1 < count && slices[last + 1] == slices[first]) continue;
-    const ui::Rect run{rect.left, NthRow(rect, first, count).top, rect.right,
-                       NthRow(rect, last, count).bottom};
-    DrawColorBar(canvas, run, slices[first], colors);
-    first = last + 1;
+void DrawColorBar(ui::Canvas& canvas, const ui::Rect& rect, ColorBits bits,
+                  const ColorCoding& colors) {
+  const int count = std::popcount(bits);
+  const int width = count == 0 ? 0 : rect.Width() / count;
+  for (int code = 0, stripe = 0; code < kColorSlots; ++code) {
+    if (!(bits & ColorBit(code))) continue;
+    const int left = rect.left + stripe++ * width;
+    const int right = stripe == count ? rect.right : left + width;
+    canvas.Fill({left, rect.top, right, rect.bottom}, colors.ColorOf(code));
   }
 }
 
 void PaintCalWnd(ui::Canvas& canvas, const CalScene& scene) {
+  canvas.SetFont({});
+  canvas.SetTextColor(SystemColor(Role::kText));
+  canvas.Fill(scene.geometry.NavStrip(), SystemColor(Role::kFace));
   DrawCalTitle(canvas, scene);
   DrawMiniMonth(canvas, scene);
   switch (scene.view.Calendar().mode) {

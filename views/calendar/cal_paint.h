@@ -1,7 +1,5 @@
-// Draws a Calendar window from its spread.
+// Draws a Calendar window from its spread, in the window's background and text colours.
 #pragma once
-
-#include <span>
 
 #include "platform/ui/canvas.h"
 #include "views/calendar/cal_geometry.h"
@@ -24,12 +22,13 @@ void PaintCalWnd(ui::Canvas& canvas, const CalScene& scene);
 struct CalRows {
   int first;  // At the top of the grid.
   int focus;
-  bool active;  // Whether the window is.
+  bool active;  // Whether the window is: only then is the focus row highlighted.
 };
-void DrawDayGrid(ui::Canvas& canvas, const ui::Rect& area, const CalScene& scene, CalRows rows);
+// In the pane of the grid, whose top left corner is that of the grid's first line.
+void DrawDayGrid(ui::Canvas& canvas, const CalScene& scene, CalRows rows);
 
-// Cuts the rectangle into equal slices from the top, each with one stripe for each of its colours.
-void DrawColorBars(ui::Canvas& canvas, const ui::Rect& rect, std::span<const ColorBits> slices,
-                   const ColorCoding& colors);
+// One stripe for each colour of `bits`, in code order, of equal widths but for the last.
+void DrawColorBar(ui::Canvas& canvas, const ui::Rect& rect, ColorBits bits,
+                  const ColorCoding& colors);
 
 }  // namespace vantrell

@@ -54,7 +54,6 @@ class CalendarWnd : public ColorViewWnd {
         grid_(ui::Pane::Create(child.client)),
         strip_(child.client, [this](CommandId id) { SendToChild(child_, PIM_COMMAND{id}); }) {
     grid_.SetId(kCalGridId);
-    grid_.SetBorder(true);
     grid_.OnEvent([this](const ui::Event& event) { return GridProc(event); });
     legend().SetHome([this] { return Geometry().LegendArea(); });
   }
@@ -125,7 +124,7 @@ class CalendarWnd : public ColorViewWnd {
 
   void Build() {
     if (!child_.IsOpen()) return;
-    ResizeChild(child_, Geometry().NaturalSize());
+    ResizeChild(child_, Geometry().LeastSize());
     PlaceControls();
     GoToStartTime();
   }
@@ -145,7 +144,7 @@ class CalendarWnd : public ColorViewWnd {
       }
     }
     const CalGeometry geometry = Geometry();
-    grid_.Move(geometry.DayGrid());
+    grid_.Move(geometry.GridPane());
     strip_.Place(geometry);
     legend().Place();
     pane().Invalidate();
@@ -303,7 +302,7 @@ class CalendarWnd : public ColorViewWnd {
     return Match(
         event,
         [&](const ui::Paint& paint) {
-          DrawDayGrid(paint.canvas, grid_.ClientRect(), Scene(), {FirstRow(), curRow_, IsActive()});
+          DrawDayGrid(paint.canvas, Scene(), {FirstRow(), curRow_, IsActive()});
         },
         [&](const ui::Scrolled&) { grid_.Invalidate(); },
         [&](const ui::MouseDown& mouse) { OnGridClick(mouse); },
@@ -316,10 +315,8 @@ class CalendarWnd : public ColorViewWnd {
 
   void OnGridClick(const ui::MouseEvent& mouse) {
     gridJustShown_ = false;
-    for (int place = 0; place < kCalGridRows; ++place) {
-      if (!NthRow(grid_.ClientRect(), place, kCalGridRows).Contains(mouse.at)) continue;
-      SelectCalRow(FirstRow() + place);
-    }
+    const int place = (mouse.at.y - 1) / Geometry().RowHeight();
+    if (mouse.at.y >= 0 && place < kCalGridRows) SelectCalRow(FirstRow() + place);
   }
 
   ui::Pane grid_;  // The rows of day mode; its scroll position is the first row shown.

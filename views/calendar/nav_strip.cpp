@@ -27,7 +27,6 @@ constexpr std::array<StepRow, 3> kStepRows{{
 constexpr int kTodayRow = kStepRows.size();
 constexpr int kModeRow = kTodayRow + 1;
 static_assert(kModeRow == kCalStripRows - 1);
-constexpr int kArrowsInRow = 5;  // An arrow takes this share of its row.
 
 struct ModeButton {
   String label;
@@ -82,14 +81,12 @@ void NavStrip::Press(CommandId id) const {
 
 void NavStrip::Place(const CalGeometry& geometry) const {
   for (int place = 0; const StepRow& row : kStepRows) {
-    const ui::Rect rect = geometry.StripRow(place++);
-    buttons_.at(row.back).Move(NthColumn(rect, 0, kArrowsInRow));
-    buttons_.at(row.forward).Move(NthColumn(rect, kArrowsInRow - 1, kArrowsInRow));
+    buttons_.at(row.back).Move(geometry.StepArrow(place, false));
+    buttons_.at(row.forward).Move(geometry.StepArrow(place++, true));
   }
-  buttons_.at(kCmdToday).Move(geometry.StripRow(kTodayRow));
+  buttons_.at(kCmdToday).Move(geometry.TodayButton());
   for (int place = 0; const ModeButton& mode : kModeButtons) {
-    buttons_.at(mode.command)
-        .Move(NthColumn(geometry.StripRow(kModeRow), place++, kModeButtons.size()));
+    buttons_.at(mode.command).Move(geometry.ModeButton(place++));
   }
 }
 
@@ -106,7 +103,7 @@ void NavStrip::ShowToday() const {
 void NavStrip::PaintLabels(ui::Canvas& canvas, const CalGeometry& geometry) {
   canvas.SetTextColor(ui::SystemColor(ui::Role::kFaceText));
   for (int place = 0; const StepRow& row : kStepRows) {
-    canvas.Text(geometry.StripRow(place++), row.label, ui::kAlignCenter | ui::kAlignMiddle);
+    canvas.Text(geometry.StepLabel(place++), row.label, ui::kAlignCenter | ui::kAlignMiddle);
   }
 }
 

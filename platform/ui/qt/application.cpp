@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <set>
 
@@ -195,6 +196,10 @@ void OnUserActivity(Action action) {
 
 Rect ScreenRect() {
   return FromQt(Screen().availableGeometry());
+}
+
+int ScrollBarWidth() {
+  return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 std::string DisplayDescription() {

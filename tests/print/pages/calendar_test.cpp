@@ -46,7 +46,21 @@ class CalendarPrintTest : public PrintTest {
     return tray->Take();
   }
 
+  // In points, as the printer measures the text font of so many points.
+  static double WidthOf(std::string_view text, int points) {
+    return ui::ScreenTextWidth(text, Dots(points)) * 72.0 / dev::kPrinterDpi;
+  }
+  static double CharWidth(int points) {
+    return ui::ScreenMetrics(Dots(points)).averageWidth * 72.0 / dev::kPrinterDpi;
+  }
+
   ClassNum diary = kNone;
+
+ private:
+  // A font of the screen as large as one of the printer.
+  static ui::Font Dots(int points) {
+    return {.face = "Helv", .size = 10 * points * dev::kPrinterDpi / ui::kScreenDpi};
+  }
 };
 
 TEST_F(CalendarPrintTest, TheDialogProposesTheDaysOfEachStyle) {
@@ -105,6 +119,42 @@ TEST_F(CalendarPrintTest, MonthPlannerRunsFromItsFirstDayToTheEndOfItsLastMonth)
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_THAT(pages[0].Text(), HasSubstr("Fri Sat 15 Holiday 16 10:00AM Quarterly"));
   EXPECT_THAT(pages[1].Text(), AllOf(HasSubstr("April 2026"), HasSubstr("(more) 10 11")));
+}
+
+// Every text is in the plain text font. A week entry too wide for its box keeps on its first
+// line every character that fits there and goes on 16 characters in.
+TEST_F(CalendarPrintTest, PlannersPrintPlainTextWhereTheirCharactersFall) {
+  const std::string wide(35, 'W');
+  Meet(wide, 17, "10:00AM", "11:00AM");
+  const PrintedPage week = PrintStyle(CalStyle::kWeekPlanner, 16, 22).at(0);
+  const PrintedWord caption = week.Word("Tuesday");
+  EXPECT_NEAR(caption.right - caption.left, WidthOf("Tuesday", 10), 0.5);
+  std::vector<PrintedWord> parts;
+  for (const PrintedWord& word : week.words) {
+    if (word.text.find_first_not_of('W') == std::string::npos) parts.push_back(word);
+  }
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[0].text.size() + parts[1].text.size(), wide.size());
+  const double start = week.Word("10:00AM-11:00AM").left;
+  // The left boxes end two characters before the middle of the area, their text one earlier.
+  const double room = week.width / 2 - 3 * CharWidth(10);
+  EXPECT_LE(parts[0].right, room + 0.5);
+  EXPECT_GT(parts[0].right + WidthOf("W", 10), room - 0.5);
+  EXPECT_NEAR(parts[1].left - start, 16 * CharWidth(10), 0.5);
+
+  // The weekday names of a month stand at the middle of their columns less two characters;
+  // the day numbers half a character in.
+  const PrintedPage month = PrintStyle(CalStyle::kMonthPlanner, 1, 31).at(0);
+  const double column = month.Word("Wed").left - month.Word("Tue").left;
+  const double cw = CharWidth(8);
+  EXPECT_NEAR(month.Word("Tue").left - month.Word("10").left, column / 2 - 2 * cw - cw / 2, 0.5);
+
+  // A line of the Line style is one run of text: start, a blank, end, a blank and the name.
+  const PrintedPage list = PrintStyle(CalStyle::kLine, 11, 11).at(0);
+  EXPECT_NEAR(list.Word("6:45AM").left - list.Word("6:00AM").right, WidthOf(" ", 10), 0.5);
+  EXPECT_NEAR(list.Word("Jog").left - list.Word("6:45AM").right, WidthOf(" ", 10), 0.5);
+  const PrintedWord day = list.Word("Wednesday");
+  EXPECT_NEAR(day.right - day.left, WidthOf("Wednesday", 10), 0.5);
 }
 
 TEST_F(CalendarPrintTest, DayPlannerPlacesHoursAndToDos) {
