@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -109,11 +110,26 @@ void KeepTheKeysOnTop(QWindow* focused) {
   QTimer::singleShot(0, top, [top] { TakeTheKeys(*top); });
 }
 
-void WatchTheFocus() {
+// The keys of a dialog or a box that no shortcut took. Alt with a letter belongs to the dialog's
+// mnemonics alone: one whose control is hidden or disabled must not reach the focus as typing, or
+// as the choice of a list's or a spin box's entry by its first letter.
+bool KeepMissedMnemonicsFromTheFocus(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || modalStack.empty() || !watched->isWidgetType()) {
+    return false;
+  }
+  const QWidget* window = static_cast<QWidget*>(watched)->window();
+  if (std::ranges::find(modalStack, window) == modalStack.end()) return false;
+  if (!IsMissedMnemonic(*static_cast<QKeyEvent*>(event))) return false;
+  Beep();
+  return true;
+}
+
+void WatchTheApplication() {
   static QPointer<QCoreApplication> watched;
   if (watched == qApp) return;
   watched = qApp;
   QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, KeepTheKeysOnTop);
+  new Watcher(qApp, KeepMissedMnemonicsFromTheFocus);
 }
 
 void RunModal(QWidget& dialog, const std::function<bool()>& hasEnded) {
@@ -124,7 +140,7 @@ void RunModal(QWidget& dialog, const std::function<bool()>& hasEnded) {
   modalStack.push_back(&dialog);
   // Modal to its own chain of windows only, which leaves the help viewer usable.
   dialog.setWindowModality(Qt::WindowModal);
-  WatchTheFocus();
+  WatchTheApplication();
   dialog.show();
   TakeTheKeys(dialog);
   if (TestSeams().runModal) TestSeams().runModal(dialog, hasEnded);
