@@ -342,12 +342,40 @@ void Dialog::Embed(ControlId panel, const res::DialogTemplate& layout) const {
   SetTabOrder(WidgetOf(*this));
 }
 
+namespace {
+
+constexpr QChar kMayBreak{0x200B};  // A break that shows nothing: the zero-width space.
+constexpr int kLongestPiece = 24;   // Characters of a word that need no break inside them.
+
+// Lets a box break a word that is too long for a line, such as the name in a long path, between
+// any two of its characters; shorter words, and the parts of a path, still break as words do.
+QString BreakableAnywhereInLongWords(const QString& text) {
+  QString broken;
+  const auto ends = [](QChar c) { return c.isSpace() || c == '/' || c == '\\' || c == '-'; };
+  for (qsizetype at = 0; at < text.size();) {
+    qsizetype end = at;
+    while (end < text.size() && !ends(text[end])) ++end;
+    const QString word = text.mid(at, end - at);
+    if (word.size() <= kLongestPiece) {
+      broken += word;
+    } else {
+      for (const QChar c : word) broken.append(c).append(kMayBreak);
+      broken.chop(1);
+    }
+    if (end < text.size()) broken += text[end];
+    at = end + 1;
+  }
+  return broken;
+}
+
+}  // namespace
+
 int ShowMessageBox(const MessageBox& box) {
   constexpr std::array kSigns{QMessageBox::Information, QMessageBox::Warning, QMessageBox::Question,
                               QMessageBox::Critical};
   QMessageBox widget(kSigns[box.sign], ToQt(box.caption), {}, {}, TopWindow());
   widget.setTextFormat(Qt::PlainText);
-  widget.setText(ToQt(box.text).trimmed());
+  widget.setText(BreakableAnywhereInLongWords(ToQt(box.text).trimmed()));
   QList<QPushButton*> buttons;
   for (const std::string_view text : box.buttons) {
     buttons << widget.addButton(ToQt(text), QMessageBox::ActionRole);
