@@ -1,12 +1,16 @@
 #include "platform/ui/dialog.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -110,11 +114,19 @@ void KeepTheKeysOnTop(QWindow* focused) {
   QTimer::singleShot(0, top, [top] { TakeTheKeys(*top); });
 }
 
+// Whether a widget takes letters as typing, or as the choice of an entry by its first letter.
+bool TakesLetters(const QObject& widget) {
+  return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget) ||
+         qobject_cast<const QComboBox*>(&widget) ||
+         qobject_cast<const QAbstractSpinBox*>(&widget) ||
+         qobject_cast<const QAbstractItemView*>(&widget);
+}
+
 // The keys of a dialog or a box that no shortcut took. Alt with a letter belongs to the dialog's
-// mnemonics alone: one whose control is hidden or disabled must not reach the focus as typing, or
-// as the choice of a list's or a spin box's entry by its first letter.
+// mnemonics alone: one whose control is hidden or disabled must not reach the focused control as
+// typing or as a choice. A pane, which the program draws, has the key to itself.
 bool KeepMissedMnemonicsFromTheFocus(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || modalStack.empty() || !watched->isWidgetType()) {
+  if (event->type() != QEvent::KeyPress || modalStack.empty() || !TakesLetters(*watched)) {
     return false;
   }
   const QWidget* window = static_cast<QWidget*>(watched)->window();
