@@ -38,7 +38,8 @@ bool UserDialog::IsOpen() const {
 
 std::string UserDialog::Message() const {
   QStringList texts;
-  for (const QLabel* label : Shown<QLabel>(window_)) texts << label->text();
+  // A box may break a long word with zero-width spaces, which the reader does not see.
+  for (const QLabel* label : Shown<QLabel>(window_)) texts << label->text().remove(QChar(0x200B));
   texts.removeAll(QString());
   return ui::FromQt(texts.join('\n'));
 }

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <QToolButton>
 
 #include "platform/ui/canvas.h"
@@ -59,6 +60,20 @@ class CaptionedFrame : public QGroupBox {
   }
 };
 
+// A mnemonic clicks its button when its key is pressed. Qt would show the button down and click
+// it a tenth of a second later, by a timer, after a Return typed at once has already stored the
+// dialog and ended it.
+bool ClickAtOnce(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Shortcut) return false;
+  if (static_cast<QShortcutEvent*>(event)->isAmbiguous()) return false;  // Qt moves the focus.
+  auto* button = static_cast<QAbstractButton*>(watched);
+  if (button->isCheckable() && button->focusPolicy() & Qt::ClickFocus) {
+    button->setFocus(Qt::ShortcutFocusReason);
+  }
+  button->click();
+  return true;
+}
+
 std::unique_ptr<QAbstractButton> NewClickable(Button::Style style) {
   switch (style) {
     case Button::kCheck: return std::make_unique<QCheckBox>();
@@ -98,6 +113,7 @@ std::unique_ptr<QWidget> NewButton(Button::Style style, std::string_view text) {
   button->setAutoExclusive(false);
   if (style == Button::kTool) button->setFocusPolicy(Qt::NoFocus);
   button->setMouseTracking(style == Button::kTool);  // For a line of help in the status bar.
+  new Watcher(button.get(), ClickAtOnce);
   QObject::connect(button.get(), &QAbstractButton::clicked,
                    [clicked = button.get()] { Notify(clicked, Notice::kCommand); });
   return button;

@@ -1,11 +1,16 @@
 #include "platform/ui/dialog.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -109,11 +114,56 @@ void KeepTheKeysOnTop(QWindow* focused) {
   QTimer::singleShot(0, top, [top] { TakeTheKeys(*top); });
 }
 
-void WatchTheFocus() {
+// Whether a widget takes letters as typing, or as the choice of an entry by its first letter.
+bool TakesLetters(const QObject& widget) {
+  return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget) ||
+         qobject_cast<const QComboBox*>(&widget) ||
+         qobject_cast<const QAbstractSpinBox*>(&widget) ||
+         qobject_cast<const QAbstractItemView*>(&widget);
+}
+
+// The keys of a dialog or a box that no shortcut took. Alt with a letter belongs to the dialog's
+// mnemonics alone: one whose control is hidden or disabled must not reach the focused control as
+// typing or as a choice. A pane, which the program draws, has the key to itself.
+bool KeepMissedMnemonicsFromTheFocus(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || modalStack.empty() || !TakesLetters(*watched)) {
+    return false;
+  }
+  const QWidget* window = static_cast<QWidget*>(watched)->window();
+  if (std::ranges::find(modalStack, window) == modalStack.end()) return false;
+  if (!IsMissedMnemonic(*static_cast<QKeyEvent*>(event))) return false;
+  Beep();
+  return true;
+}
+
+void WatchTheApplication() {
   static QPointer<QCoreApplication> watched;
   if (watched == qApp) return;
   watched = qApp;
   QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, KeepTheKeysOnTop);
+  new Watcher(qApp, KeepMissedMnemonicsFromTheFocus);
+}
+
+bool IsOnTop(const QWidget& dialog) {
+  return !modalStack.empty() && modalStack.back() == &dialog;
+}
+
+// A window that is already shown when a window manager starts, as the first box of a run can
+// be, is taken into the manager's frame (unmapped and mapped again) and loses the keys, though Qt
+// may not hear of it. The dialog on top asks for them again each time it is mapped again.
+QPointer<Watcher> TakeTheKeysWhenMappedAgain(QWidget& dialog) {
+  auto unmapped = std::make_shared<bool>(false);
+  return new Watcher(dialog.windowHandle(), [&dialog, unmapped](QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Expose) return false;
+    const bool mapped = static_cast<QWindow*>(watched)->isExposed();
+    if (mapped && *unmapped && IsOnTop(dialog)) {
+      QTimer::singleShot(0, &dialog, [&dialog] {
+        if (IsOnTop(dialog)) TakeTheKeys(dialog);
+      });
+    }
+    *unmapped = !mapped;
+    return false;
+  });
 }
 
 void RunModal(QWidget& dialog, const std::function<bool()>& hasEnded) {
@@ -124,11 +174,13 @@ void RunModal(QWidget& dialog, const std::function<bool()>& hasEnded) {
   modalStack.push_back(&dialog);
   // Modal to its own chain of windows only, which leaves the help viewer usable.
   dialog.setWindowModality(Qt::WindowModal);
-  WatchTheFocus();
+  WatchTheApplication();
   dialog.show();
   TakeTheKeys(dialog);
+  const QPointer<Watcher> mapping = TakeTheKeysWhenMappedAgain(dialog);
   if (TestSeams().runModal) TestSeams().runModal(dialog, hasEnded);
   while (!hasEnded()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  delete mapping.data();
   modalStack.pop_back();
   if (waiting) QApplication::restoreOverrideCursor();
 }
@@ -302,12 +354,40 @@ void Dialog::Embed(ControlId panel, const res::DialogTemplate& layout) const {
   SetTabOrder(WidgetOf(*this));
 }
 
+namespace {
+
+constexpr QChar kMayBreak{0x200B};  // A break that shows nothing: the zero-width space.
+constexpr int kLongestPiece = 24;   // Characters of a word that need no break inside them.
+
+// Lets a box break a word that is too long for a line, such as the name in a long path, between
+// any two of its characters; shorter words, and the parts of a path, still break as words do.
+QString BreakableAnywhereInLongWords(const QString& text) {
+  QString broken;
+  const auto ends = [](QChar c) { return c.isSpace() || c == '/' || c == '\\' || c == '-'; };
+  for (qsizetype at = 0; at < text.size();) {
+    qsizetype end = at;
+    while (end < text.size() && !ends(text[end])) ++end;
+    const QString word = text.mid(at, end - at);
+    if (word.size() <= kLongestPiece) {
+      broken += word;
+    } else {
+      for (const QChar c : word) broken.append(c).append(kMayBreak);
+      broken.chop(1);
+    }
+    if (end < text.size()) broken += text[end];
+    at = end + 1;
+  }
+  return broken;
+}
+
+}  // namespace
+
 int ShowMessageBox(const MessageBox& box) {
   constexpr std::array kSigns{QMessageBox::Information, QMessageBox::Warning, QMessageBox::Question,
                               QMessageBox::Critical};
   QMessageBox widget(kSigns[box.sign], ToQt(box.caption), {}, {}, TopWindow());
   widget.setTextFormat(Qt::PlainText);
-  widget.setText(ToQt(box.text).trimmed());
+  widget.setText(BreakableAnywhereInLongWords(ToQt(box.text).trimmed()));
   QList<QPushButton*> buttons;
   for (const std::string_view text : box.buttons) {
     buttons << widget.addButton(ToQt(text), QMessageBox::ActionRole);

@@ -72,13 +72,16 @@ class LineGuard : public QValidator {
   QString before_;
 };
 
-// Alt with a character is a mnemonic that named no control: it beeps and types nothing.
+}  // namespace
+
 bool IsMissedMnemonic(const QKeyEvent& event) {
   const Qt::KeyboardModifiers held = event.modifiers();
   const QString text = event.text();
   return held & Qt::AltModifier && !(held & Qt::ControlModifier) && !text.isEmpty() &&
          text[0].isPrint();
 }
+
+namespace {
 
 // Keeps its selection while the user goes to the menus by the keyboard, as it does for the
 // mouse, so that a menu command can still work on what was selected.

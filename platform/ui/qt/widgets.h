@@ -8,6 +8,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog_template.h"
 
+class QKeyEvent;
+
 namespace vantrell::ui {
 
 // A scrolling widget that wants the least size it is given, in place of its own large wish.
@@ -39,6 +41,10 @@ std::optional<QString> EditText(QWidget* widget);
 bool SetEditText(QWidget* widget, const QString& text);
 // Makes the edit line inside a widget keep to our character set and to Edit::SetLimit().
 void GuardEditLine(QWidget* widget);
+
+// Alt with a character that no shortcut took: a mnemonic that names no control, or one that is
+// hidden or disabled. It beeps and types nothing.
+bool IsMissedMnemonic(const QKeyEvent& event);
 
 // The controls of a template, in one widget that belongs to `parent`.
 QWidget* BuildControls(const res::Node& node, QWidget* parent);

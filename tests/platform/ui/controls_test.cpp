@@ -34,6 +34,13 @@ const DialogTemplate kRowsDialog{
     Column{Row{List{kPlain}.Lines(3), List{kHeaded}.Headings("Name\tSize").Lines(3)},
            Buttons{Default{kOk, "OK"}}}};
 
+enum { kTick = kFirstControl, kEarly, kLate, kFill, kFilled };
+const DialogTemplate kStoresOnOk{
+    5, "Stores on OK",
+    Column{Check{kTick, "&Tick"}, Radio{kEarly, "&Early"}, Radio{kLate, "&Late"},
+           Row{Button{kFill, "&Fill"}, Edit{kFilled}},
+           Buttons{Default{kOk, "OK"}, Button{kCancel, "Cancel"}}}};
+
 }  // namespace res::sample
 
 namespace {
@@ -91,6 +98,32 @@ TEST_F(ControlsTest, AnAltKeyThatNamesNoControlTypesNothing) {
     user.Type("c");
     EXPECT_EQ(shown.Text(kLine), "abc");
   });
+}
+
+// What a mnemonic does is done when its key is pressed, so that a Return typed at once, before a
+// tenth of a second has passed, stores it.
+TEST_F(ControlsTest, AMnemonicActsBeforeTheReturnThatFollowsIt) {
+  const ui::Dialog stores = ui::Dialog::Create(kStoresOnOk);
+  stores.Check(kEarly, true);
+  stores.On(kFill, [&] { stores.Control(kFilled).SetText("filled"); });
+  bool ticked = false;
+  bool late = false;
+  std::string filled;
+  stores.On(kOk, [&] {
+    ticked = stores.Checked(kTick);
+    late = stores.Checked(kLate);
+    filled = stores.Edit(kFilled).Text();
+    stores.End(ui::kDialogAccepted);
+  });
+  const Script quickly = [&](UserDialog) {
+    for (const char letter : {'T', 'L', 'F'}) user.Press(ui::CharKey(letter), ui::kAlt);
+    EXPECT_TRUE(stores.Checked(kTick));
+    user.Press(ui::Key::kEnter);
+  };
+  Expecting({quickly}, [&] { EXPECT_EQ(stores.Run(), ui::kDialogAccepted); });
+  EXPECT_TRUE(ticked);
+  EXPECT_TRUE(late);
+  EXPECT_EQ(filled, "filled");
 }
 
 TEST_F(ControlsTest, OnlyAPathTakesCharactersOutsideOurSet) {

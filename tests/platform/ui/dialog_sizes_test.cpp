@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/qt/peer.h"
@@ -95,6 +96,69 @@ TEST_F(DialogSizesTest, ADialogTallerThanTheScreenScrollsAboveButtonsThatStayInS
     shown.Click("OK");
   };
   Expecting({check}, [&] { EXPECT_EQ(dlg.Run(), 1); });
+}
+
+// The lines that a label's text breaks into at its width, and whether each fits that width.
+struct Broken {
+  int lines = 0;
+  int height = 0;
+  bool allFit = true;
+};
+
+Broken BreakAsShown(const QLabel& label) {
+  const int width = label.contentsRect().width();
+  QTextLayout layout(label.text(), label.font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  Broken broken;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    broken.allFit = broken.allFit && line.naturalTextWidth() <= width;
+    broken.height += static_cast<int>(line.height());
+    ++broken.lines;
+  }
+  layout.endLayout();
+  return broken;
+}
+
+// A box shows the whole of its text inside itself: a path too long for a line is broken, as words
+// are, and the box stays on the screen.
+TEST_F(DialogSizesTest, ABoxBreaksALongTextAndPathWithinItsWidth) {
+  const std::string path = "/home/someone/" + std::string(60, 'a') + "/" + std::string(80, 'b') +
+                           "/" + std::string(100, 'c') + "/" + std::string(40, 'd') + ".txt";
+  const std::string words = [] {
+    std::string text;
+    for (int word = 0; word < 90; ++word) text += "wording ";
+    return text;
+  }();
+  const std::string unbroken(400, 'x');
+  for (const std::string& text :
+       {"Cannot open output file " + path + " (INFO-609)", words, unbroken, path + "\r\n" + path}) {
+    const Script measure = [&](UserDialog) {
+      const QWidget& box = *QApplication::activeWindow();
+      EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()))
+          << box.frameGeometry().width() << " wide";
+      const QLabel* shown = nullptr;
+      for (const QLabel* label : box.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty() && label->pixmap().isNull()) shown = label;
+      }
+      ASSERT_TRUE(shown);
+      EXPECT_TRUE(box.rect().contains(QRect(shown->mapTo(&box, QPoint()), shown->size())));
+      const Broken broken = BreakAsShown(*shown);
+      EXPECT_TRUE(broken.allFit) << text.substr(0, 40);
+      EXPECT_LE(broken.height, shown->contentsRect().height()) << text.substr(0, 40);
+      // Nothing but the breaks is added: the text reads as it was given.
+      QString read = shown->text();
+      read.remove(QChar(0x200B));
+      EXPECT_EQ(ui::FromQt(read.simplified()), ui::FromQt(ui::ToQt(text).simplified()));
+      user.Press(ui::Key::kEnter);
+    };
+    Expecting({measure}, [&] {
+      ui::ShowMessageBox({.caption = "Vantrell", .text = text, .buttons = {"OK"}});
+    });
+  }
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // In every dialog of both programs, with each panel that it shows, Alt with the letter of a
 // mnemonic reaches its control: at once, or where two controls share the letter, by pressing it
-// again.
+// again. A mnemonic whose control is hidden or disabled changes nothing.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <map>
 
@@ -36,10 +41,11 @@ struct Mnemonic {
   const QWidget* leadsTo;  // The control that it must reach, or null for a push button.
 };
 
-std::vector<Mnemonic> MnemonicsOf(const QWidget& dialog) {
+// The mnemonics of a dialog; with `all`, also those that are hidden or disabled.
+std::vector<Mnemonic> MnemonicsOf(const QWidget& dialog, bool all = false) {
   std::vector<Mnemonic> found;
   for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
-    if (!widget->isVisible() || !widget->isEnabled()) continue;
+    if (!all && (!widget->isVisibleTo(&dialog) || !widget->isEnabled())) continue;
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
       const char letter = MnemonicOf(label->text());
       if (letter) found.push_back({letter, label, label->buddy() ? label->buddy() : label});
@@ -61,6 +67,56 @@ std::string TextOf(const QWidget* widget) {
   }
   if (const auto* group = qobject_cast<const QGroupBox*>(widget)) return ui::FromQt(group->title());
   return "?";
+}
+
+bool IsLive(const QWidget& widget) {
+  return widget.isVisible() && widget.isEnabled();
+}
+
+// What the user can read and choose in a dialog, the focus apart.
+std::vector<std::string> ValuesOf(const QWidget& dialog) {
+  std::vector<std::string> values;
+  for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+    std::string value;
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
+      value = ui::FromQt(line->text());
+    } else if (const auto* area = qobject_cast<const QPlainTextEdit*>(widget)) {
+      value = ui::FromQt(area->toPlainText());
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+      value = std::to_string(combo->currentIndex());
+    } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+      value = std::to_string(view->currentIndex().row());
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      value = button->isChecked() ? "ticked" : "clear";
+    } else {
+      continue;
+    }
+    values.push_back(ui::FromQt(widget->objectName()) + value);
+  }
+  return values;
+}
+
+// The controls that take letters as typing or as a choice of their entries.
+std::vector<QWidget*> TypingControlsOf(const QWidget& dialog) {
+  std::vector<QWidget*> found;
+  for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+    const bool types = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
+                       qobject_cast<QComboBox*>(widget) ||
+                       qobject_cast<QAbstractItemView*>(widget) ||
+                       qobject_cast<QAbstractSpinBox*>(widget);
+    if (types && ui::PeerOf(widget)) found.push_back(widget);
+  }
+  return found;
+}
+
+// Entries for every letter, so that a list's search by the first letter finds one.
+void FillChoices(const QWidget& dialog) {
+  for (QWidget* widget : TypingControlsOf(dialog)) {
+    if (!qobject_cast<QComboBox*>(widget) && !qobject_cast<QAbstractItemView*>(widget)) continue;
+    const ui::Choices choices(ui::PeerOf(widget));
+    for (char letter = 'A'; letter <= 'Z'; ++letter) choices.Add(std::string(1, letter) + "nn");
+    choices.Select(0);
+  }
 }
 
 using MnemonicsTest = ToolkitTest;
@@ -94,6 +150,53 @@ TEST_F(MnemonicsTest, EveryMnemonicOfEveryDialogAndPanelReachesItsControlAlone) 
         }
         EXPECT_TRUE(reached) << what << ": Alt+" << mnemonic.letter << " does not reach \"" << text
                              << "\"";
+      }
+      dlg.End(ui::kDialogCancelled);
+    };
+    Expecting({check}, [&] { dlg.Run(); });
+  }
+}
+
+// What the program does to a mnemonic's control, as each dialog does in one state or another.
+enum class Made { kDisabled, kHidden };
+
+TEST_F(MnemonicsTest, TheLetterOfAHiddenOrDisabledControlIsNeitherTypedNorChosen) {
+  for (const auto [entry, panel] : EveryShownTemplate()) {
+    const std::string what =
+        std::string(entry->name) + (panel ? " with " + std::string(panel->name) : "");
+    const ui::Dialog dlg = ui::Dialog::Create(*entry->layout);
+    if (panel) dlg.Embed(PanelIn(entry->layout->content), *panel->layout);
+    const Script check = [&](UserDialog shown) {
+      const QWidget& dialog = *ui::WidgetOf(shown.window());
+      FillChoices(dialog);
+      const std::vector<Mnemonic> mnemonics = MnemonicsOf(dialog, true);
+      for (const Mnemonic& mnemonic : mnemonics) {
+        auto* control = const_cast<QWidget*>(mnemonic.leadsTo ? mnemonic.leadsTo : mnemonic.owner);
+        const ui::Window made(ui::PeerOf(control));
+        if (!made || qobject_cast<const QGroupBox*>(control)) continue;
+        // A letter that another control answers to is no missed one.
+        const bool answered = std::ranges::any_of(mnemonics, [&](const Mnemonic& other) {
+          return other.owner != mnemonic.owner && other.letter == mnemonic.letter &&
+                 IsLive(*other.owner) && (!other.leadsTo || IsLive(*other.leadsTo));
+        });
+        if (answered) continue;
+        for (const Made state : {Made::kDisabled, Made::kHidden}) {
+          const bool wasShown = made.IsShown();
+          const bool wasEnabled = made.IsEnabled();
+          state == Made::kHidden ? made.Show(false) : made.Enable(false);
+          for (QWidget* typing : TypingControlsOf(dialog)) {
+            if (!CanTakeFocus(*typing)) continue;
+            typing->setFocus();
+            const std::vector<std::string> before = ValuesOf(dialog);
+            user.Press(ui::CharKey(mnemonic.letter), ui::kAlt);
+            EXPECT_EQ(ValuesOf(dialog), before)
+                << what << ": Alt+" << mnemonic.letter << " with \"" << TextOf(mnemonic.owner)
+                << "\" " << (state == Made::kHidden ? "hidden" : "disabled") << ", in "
+                << typing->metaObject()->className();
+          }
+          made.Show(wasShown);
+          made.Enable(wasEnabled);
+        }
       }
       dlg.End(ui::kDialogCancelled);
     };
