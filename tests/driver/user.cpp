@@ -314,6 +314,10 @@ ui::Color User::ColorAt(const ui::Window& pane, ui::Point at) {
   return ui::FromQt(Client(pane)->grab().toImage().pixelColor(ui::ToQt(at)));
 }
 
+void User::UseScreen(ui::Size size) {
+  ui::TestSeams().screen = ui::Rect::At({}, size);
+}
+
 UserDialog User::TopDialog() {
   const QWidget* popup = QApplication::activePopupWidget();
   return UserDialog(ui::Window(ui::PeerOf(popup ? popup : ui::TopWindow())));
