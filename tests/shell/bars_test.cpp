@@ -69,6 +69,8 @@ TEST_F(BarsTest, CommandBarButtonsStandAtHalfPitchesInTheLayoutOfTheScreen) {
       const int left = (layout.width + 1) * position / 2;
       const ui::Rect button{left, layout.top, left + layout.width, layout.top + layout.height};
       ExpectButtonFace(user, bar, button);
+      // Let go beside it, a button gives nothing: no box says that a window is wanted.
+      user.Drag(bar, button.Center(), {beside, button.Center().y});
     }
   }
 }
