@@ -102,7 +102,6 @@ void CreateMainWindow() {
                                                         .menuOpening = PrepareMenu,
                                                         .pointedAt = ShowMenuHelp,
                                                         .helpWanted = ExplainMenuItem,
-                                                        .toolBarPressed = PressCmdBar,
                                                         .key = LeaveHelpModeOnEscape,
                                                         .paintWorkArea = PIMWORKAREAWNDPROC,
                                                         .workAreaResized = FitMaxChild,

@@ -1,7 +1,7 @@
 // The command bar: nine fixed buttons and one for each agent that has a place on it.
 #pragma once
 
-#include "platform/ui/event.h"
+#include "platform/ui/geometry.h"
 
 namespace vantrell {
 
@@ -11,7 +11,7 @@ inline constexpr int kAgentBarPositions = 25;
 void BuildCmdBar();
 void ShowCmdBarAtStart();
 void ToggleCmdBar();
-// A press on the bar that no button took.
-void PressCmdBar(int command, ui::MouseButton button);
+// The button that gives a command, in the bar's pixels; empty when there is none.
+ui::Rect FindCmdBarButton(int command);
 
 }  // namespace vantrell

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <utility>
 
 #include "engine/settings/prefs.h"
 #include "engine/values/date_text.h"
@@ -10,6 +11,7 @@
 #include "platform/os/match.h"
 #include "platform/os/program_state.h"
 #include "platform/os/text.h"
+#include "platform/ui/canvas.h"
 #include "resources/dialogs/shell.h"
 #include "resources/strings/shell.h"
 #include "shell/main_window.h"
@@ -18,8 +20,26 @@
 namespace vantrell {
 namespace {
 
-enum StatusPane { kMessagePane, kDatePane, kTimePane, kAgentPane, kViewPane };
-constexpr std::array kPaneWidths{0, 12, 12, 9, 22};
+using ui::Role;
+using ui::SystemColor;
+
+// The bar's font, and its panes in its average character widths.
+constexpr ui::Font kStatusFont{.size = 80, .bold = true};
+
+struct PaneSpan {
+  int start;
+  int width;
+  unsigned align;
+};
+enum StatusPane { kMessagePane, kDatePane, kTimePane, kAgentPane, kViewPane, kPaneCount };
+constexpr std::array<PaneSpan, kPaneCount> kPanes{{{1, 46, ui::kAlignLeft},
+                                                   {48, 12, ui::kAlignCenter},
+                                                   {61, 12, ui::kAlignCenter},
+                                                   {74, 7, ui::kAlignCenter},
+                                                   {82, 22, ui::kAlignLeft}}};
+constexpr int kPaneTop = 2;
+// Above the font's line: the frames and the gaps around them.
+constexpr int kBarPadding = 7;
 
 constexpr size_t kMaxStatusText = 80;
 constexpr size_t kHistoryLength = 50;
@@ -38,6 +58,9 @@ struct StatusTexts {
   std::string menuHelp;
   std::string message;
   std::string hint;
+  std::string view;
+  bool agentShown = false;
+  MinOfDay shownMinute = 0;
   std::deque<StatusLogEntry> history;
 };
 
@@ -50,29 +73,86 @@ const StateReset reset([] {
   for (VTimer* timer : {&clockTimer, &messageTimer, &agentTimer}) KillVTimer(*timer);
 });
 
-void ShowMessagePane() {
-  std::string_view shown;
-  for (const std::string* text : {&texts.helpMode, &texts.menuHelp, &texts.message, &texts.hint}) {
-    if (shown.empty()) shown = *text;
+void Repaint() {
+  PimMainWnd.StatusBar().Invalidate();
+}
+
+std::string_view PaneText(StatusPane pane) {
+  switch (pane) {
+    case kMessagePane:
+      for (const std::string* text : {&texts.menuHelp, &texts.message, &texts.hint}) {
+        if (!text->empty()) return *text;
+      }
+      return {};
+    case kAgentPane: return texts.agentShown ? kStrAgentAtWork.text : std::string_view();
+    case kViewPane: return texts.view;
+    default: return {};
   }
-  PimMainWnd.SetStatusText(kMessagePane, shown);
+}
+
+// Grey along the top and the left, lit along the bottom and the right, on those edges themselves.
+void DrawSunkenFrame(ui::Canvas& canvas, const ui::Rect& outer) {
+  const auto [left, top, right, bottom] = outer;
+  canvas.Fill({left, top, right, top + 1}, SystemColor(Role::kShadow));
+  canvas.Fill({left, top + 1, left + 1, bottom + 1}, SystemColor(Role::kShadow));
+  canvas.Fill({right, top, right + 1, bottom}, SystemColor(Role::kLight));
+  canvas.Fill({left + 1, bottom, right + 1, bottom + 1}, SystemColor(Role::kLight));
+}
+
+// Below the bar's top edge, in the bar's own coordinates.
+void PaintStatusBar(ui::Canvas& canvas, const ui::Rect& client) {
+  canvas.Fill(client, SystemColor(Role::kFace));
+  canvas.Fill({client.left, 0, client.right, 1}, SystemColor(Role::kLight));
+  canvas.SetFont(kStatusFont);
+  canvas.SetTextColor(SystemColor(Role::kFaceText));
+  const ui::FontMetrics font = canvas.Metrics();
+  const int c = font.averageWidth;
+  if (!texts.helpMode.empty()) return canvas.Text(ui::Point{c, kPaneTop + 1}, texts.helpMode);
+
+  const std::array<std::string, kPaneCount> shown{
+      std::string(PaneText(kMessagePane)), FormatDate(GetToday()), FormatTime(texts.shownMinute),
+      std::string(PaneText(kAgentPane)), std::string(PaneText(kViewPane))};
+  for (int pane = 0; pane < kPaneCount; ++pane) {
+    const PaneSpan& span = kPanes[pane];
+    const int left = span.start * c;
+    const ui::Rect outer{left, kPaneTop, left + span.width * c, font.lineHeight + 4};
+    DrawSunkenFrame(canvas, outer);
+    const int indent = span.align == ui::kAlignLeft ? c : 1;
+    canvas.Text({outer.left + indent, kPaneTop + 1, outer.right - 1, font.lineHeight + 3},
+                shown[pane], span.align);
+  }
+}
+
+// The bar's top edge is its window's border; the rest is its own.
+void PIMSTATUSAREAPAINT(const ui::Paint& paint) {
+  const ui::Rect bar = PimMainWnd.StatusBar().ClientRect();
+  paint.canvas.Fill({bar.left, bar.top, bar.right, bar.top + 1}, SystemColor(Role::kBorder));
+  const ui::Canvas::Clip clip(paint.canvas, {bar.left, bar.top + 1, bar.right, bar.bottom}, {0, 1});
+  PaintStatusBar(paint.canvas, {0, 0, bar.Width(), bar.Height() - 1});
 }
 
 void ShowClock() {
-  PimMainWnd.SetStatusText(kDatePane, FormatDate(GetToday()));
-  PimMainWnd.SetStatusText(kTimePane, FormatTime(GetNowMinutes()));
+  const MinOfDay now = GetNowMinutes();
+  if (std::exchange(texts.shownMinute, now) != now) Repaint();
 }
 
 void EndMessage() {
   KillVTimer(messageTimer);
   texts.message.clear();
-  ShowMessagePane();
+  Repaint();
 }
 
 }  // namespace
 
 void CreateStatusBar() {
-  PimMainWnd.SetStatusPanes(kPaneWidths);
+  const ui::Pane bar = PimMainWnd.StatusBar();
+  PimMainWnd.SetStatusBarHeight(ui::ScreenMetrics(kStatusFont).lineHeight + kBarPadding);
+  bar.OnEvent([](const ui::Event& event) {
+    const auto* paint = std::get_if<ui::Paint>(&event);
+    if (paint) PIMSTATUSAREAPAINT(*paint);
+    return paint != nullptr;
+  });
+  texts.shownMinute = GetNowMinutes();
   AddVTimer(clockTimer, kClockPeriod, ShowClock);
 }
 
@@ -94,47 +174,54 @@ void ToggleStatusBar() {
 
 void PIMSTATUSAREAWNDPROC(const PimMsg& message) {
   Match(
-      message, [](const PIM_NEWDAY&) { ShowClock(); }, [](const PIM_INTLCHANGED&) { ShowClock(); });
+      message,
+      [](const PIM_NEWDAY&) {
+        texts.shownMinute = GetNowMinutes();
+        Repaint();
+      },
+      [](const PIM_INTLCHANGED&) { Repaint(); });
 }
 
 void SetStatusMsg(std::string_view text) {
   texts.message = Left(text, kMaxStatusText);
   texts.history.push_back({GetToday(), GetNowMinutes(), texts.message});
   if (texts.history.size() > kHistoryLength) texts.history.pop_front();
-  ShowMessagePane();
+  Repaint();
   AddVTimer(messageTimer, kMessageTime, EndMessage);
 }
 
 void SetStatusViewText(std::string_view text) {
-  PimMainWnd.SetStatusText(kViewPane, Left(text, kMaxStatusText));
+  texts.view = Left(text, kMaxStatusText);
+  Repaint();
 }
 
 void SetStatusMenuHelp(std::string_view text) {
-  texts.menuHelp = Left(text, kMaxStatusText);
-  ShowMessagePane();
+  const std::string help = Left(text, kMaxStatusText);
+  if (std::exchange(texts.menuHelp, help) != help && texts.helpMode.empty()) Repaint();
 }
 
 void SetStatusHint(std::string_view text) {
   texts.hint = text;
   if (!text.empty()) EndMessage();
-  ShowMessagePane();
+  Repaint();
 }
 
 void SetHelpModeText(std::string_view text) {
   texts.helpMode = text;
-  PimMainWnd.ShowOnlyFirstStatusPane(!text.empty());
-  ShowMessagePane();
+  Repaint();
 }
 
 void ShowAgentBusy() {
   KillVTimer(agentTimer);
-  PimMainWnd.SetStatusText(kAgentPane, kStrAgentAtWork);
+  texts.agentShown = true;
+  Repaint();
 }
 
 void EndAgentBusy() {
   AddVTimer(agentTimer, kAgentHoldTime, [] {
     KillVTimer(agentTimer);
-    PimMainWnd.SetStatusText(kAgentPane, {});
+    texts.agentShown = false;
+    Repaint();
   });
 }
 

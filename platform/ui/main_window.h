@@ -1,4 +1,5 @@
-// The main window: menu bar, tool bar, a side bar, the work area with its frames, status bar.
+// The main window: menu bar, command bar, a side bar, the work area with its frames, status bar.
+// The three bars are panes that the program paints.
 #pragma once
 
 #include <functional>
@@ -35,12 +36,9 @@ struct ToolButton {
 struct MainWindowProcs {
   std::function<void(CommandId)> command;
   std::function<void(CommandId menu)> menuOpening;
-  std::function<void(CommandId)> pointedAt;   // A menu item or a tool button; 0 for none.
+  std::function<void(CommandId)> pointedAt;   // A menu item or a corner button; 0 for none.
   std::function<void(CommandId)> helpWanted;  // F1 on a menu item.
-  // A press on the tool bar that no button took: beside the buttons (command 0), or with the
-  // right button on one.
-  std::function<void(CommandId, MouseButton)> toolBarPressed;
-  KeyProc key;  // Before the accelerators.
+  KeyProc key;                                // Before the accelerators.
   std::function<void(const Paint&)> paintWorkArea;
   Action workAreaResized;
   Action closeWanted;
@@ -84,6 +82,8 @@ class MainWindow : public Window {
   static MainWindow Create(std::string_view title, MainWindowProcs procs);
 
   void SetMenuBar(std::span<const MenuItem> menus) const;
+  // Gives the command to the window's procedure from the message loop, as a menu item does.
+  void PostCommand(CommandId id) const;
   void SetAccelerators(std::span<const Accelerator> accelerators) const;
   void EnableItem(CommandId id, bool enabled) const;
   void CheckItem(CommandId id, bool checked) const;
@@ -94,15 +94,13 @@ class MainWindow : public Window {
   void SetCornerButtons(std::span<const ToolButton> buttons) const;
   void SetCornerFrame(const Frame& frame) const;
 
-  Window ToolBar() const;
-  void SetToolButtons(std::span<const ToolButton> buttons) const;
+  // Across the top, under the menu bar, and across the bottom; each as wide as the window.
+  Pane CommandBar() const;
+  void SetCommandBarHeight(int height) const;
+  Pane StatusBar() const;
+  void SetStatusBarHeight(int height) const;
 
-  // The first pane takes the room that the others, so many characters wide, leave.
-  Window StatusBar() const;
-  void SetStatusPanes(std::span<const int> widths) const;
-  void SetStatusText(int pane, std::string_view text) const;
-  void ShowOnlyFirstStatusPane(bool only) const;
-
+  // Down the left side, between the other two.
   Pane SideBar() const;
   void SetSideBarWidth(int width) const;
 

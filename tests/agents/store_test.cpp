@@ -10,6 +10,7 @@
 #include "print/options/print_opts.h"
 #include "resources/commands.h"
 #include "schema/forms/form_file.h"
+#include "shell/main_window.h"
 #include "tests/agents/agent_test.h"
 #include "tests/support/database.h"
 #include "views/store/default_view.h"
@@ -62,6 +63,25 @@ TEST_F(AgentStoreTest, AgentsAreOnTheMenuAndTheBarAfterARestart) {
   EXPECT_EQ(user.StatusText(), "Calling");
   user.BarButton(kCmdFirstAgent + bar);
   EXPECT_EQ(user.StatusText(), "Beeping");
+}
+
+// An agent's button stands one and a half pitches after the button before it, and an empty
+// position leaves half a pitch more.
+TEST_F(AgentStoreTest, AgentButtonsFollowTheFixedOnesByHalfPitches) {
+  for (const int position : {0, 2}) {
+    TrigRec button;
+    button.data = CommandBarPickTrig{.picture = 3, .position = position};
+    Add(StatusRule("At " + std::to_string(position), button, ""));
+  }
+  constexpr int kPitch = 34;  // A button of the large bar and the pixel after it.
+  constexpr int kTop = 3;
+  const int lastFixed = kPitch * 20 / 2;
+  const ui::Pane bar = PimMainWnd.CommandBar();
+  for (const int left : {lastFixed + kPitch * 3 / 2, lastFixed + kPitch * 6 / 2}) {
+    EXPECT_EQ(user.ColorAt(bar, {left, kTop}), ui::SystemColor(ui::Role::kFace)) << left;
+    EXPECT_EQ(user.ColorAt(bar, {left + 1, kTop}), ui::kBlack) << left;
+    EXPECT_EQ(user.ColorAt(bar, {left, kTop + 1}), ui::kBlack) << left;
+  }
 }
 
 TEST_F(AgentStoreTest, SavedItemsFireTheirAgents) {

@@ -4,6 +4,7 @@
 #include "resources/dialogs/shell.h"
 #include "resources/dialogs/views.h"
 #include "resources/messages/common.h"
+#include "shell/command_bar.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
 #include "shell/programs.h"
@@ -37,7 +38,7 @@ TEST_F(HelpTest, TopicsOpenFromDialogsAndInHelpMode) {
 // beeps; with the right button on a button in help mode it opens the button's topic.
 TEST_F(HelpTest, APressBesideTheBarButtons) {
   PutFile(ProgramDir() / "vantrell.hlp", "# Start\n## Printing\n<!-- contexts: 109 -->\n");
-  const ui::Window bar = PimMainWnd.ToolBar();
+  const ui::Window bar = PimMainWnd.CommandBar();
   const ui::Point beside{bar.ClientRect().right - 4, bar.ClientRect().Center().y};
   user.Click(bar, beside);
   user.Click(bar, beside, 0, ui::MouseButton::kRight);
@@ -54,7 +55,7 @@ TEST_F(HelpTest, APressBesideTheBarButtons) {
   EXPECT_EQ(ShownHelpTopic(), "");
 
   user.Press(ui::Key::kF1, ui::kShift);
-  user.Click(bar, {4, bar.ClientRect().Center().y}, 0, ui::MouseButton::kRight);
+  user.Click(bar, FindCmdBarButton(kCmdPrint).Center(), 0, ui::MouseButton::kRight);
   EXPECT_EQ(ShownHelpTopic(), "Printing");
   EXPECT_FALSE(InHelpMode());
 }

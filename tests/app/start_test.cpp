@@ -66,7 +66,7 @@ TEST_F(StartTest, StatusMessagesFadeAndStayInTheHistory) {
 TEST_F(StartTest, HiddenBarsStayHiddenAfterARestart) {
   user.Menu("Tools", "Preferences > Command Bar");
   Restart();
-  EXPECT_FALSE(PimMainWnd.ToolBar().IsShown());
+  EXPECT_FALSE(PimMainWnd.CommandBar().IsShown());
   EXPECT_TRUE(user.MenuChecked("Tools", "Preferences > Status Bar"));
 }
 

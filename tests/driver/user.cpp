@@ -1,7 +1,6 @@
 #include "tests/driver/user.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMenuBar>
 
 #include "platform/os/clock.h"
@@ -10,6 +9,8 @@
 #include "platform/ui/qt/main_widget.h"
 #include "platform/ui/qt/seams.h"
 #include "platform/ui/qt/widgets.h"
+#include "shell/command_bar.h"
+#include "shell/main_window.h"
 #include "tests/driver/widgets.h"
 
 namespace vantrell {
@@ -205,21 +206,21 @@ std::vector<std::string> User::SystemMenuChoices(const ui::Window& frame) {
 }
 
 bool User::HasBarButton(int command) const {
-  for (const QToolBar* bar : {Main()->toolBar, Main()->cornerBar}) {
-    for (QAction* action : bar->actions()) {
-      if (action->data() == command) return true;
-    }
+  for (QAction* action : Main()->cornerBar->actions()) {
+    if (action->data() == command) return true;
   }
-  return false;
+  return !FindCmdBarButton(command).Empty();
 }
 
 void User::ClickBarButton(int command) {
-  for (const QToolBar* bar : {Main()->toolBar, Main()->cornerBar}) {
-    for (QAction* action : bar->actions()) {
-      if (action->data() == command) return SendClick(bar->widgetForAction(action), {4, 4});
+  for (QAction* action : Main()->cornerBar->actions()) {
+    if (action->data() == command) {
+      return SendClick(Main()->cornerBar->widgetForAction(action), {4, 4});
     }
   }
-  ADD_FAILURE() << "no button for command " << command;
+  const ui::Rect button = FindCmdBarButton(command);
+  if (button.Empty()) return void(ADD_FAILURE() << "no button for command " << command);
+  Click(PimMainWnd.CommandBar(), button.Center());
 }
 
 void User::Type(const std::string& text) {
@@ -325,13 +326,25 @@ ui::Color User::ColorAt(const ui::Window& pane, ui::Point at) {
   return ui::FromQt(Client(pane)->grab().toImage().pixelColor(ui::ToQt(at)));
 }
 
+void User::UseScreen(ui::Size size) {
+  ui::TestSeams().screen = ui::Rect::At({}, size);
+}
+
 UserDialog User::TopDialog() {
   const QWidget* popup = QApplication::activePopupWidget();
   return UserDialog(ui::Window(ui::PeerOf(popup ? popup : ui::TopWindow())));
 }
 
+// The texts of a pane of the status bar, known by where the panes start in its font's characters.
 std::string User::StatusText(int pane) {
-  return Main() ? ui::FromQt(Main()->statusPanes.at(pane)->text()) : "";
+  constexpr std::array kPaneStarts{1, 48, 61, 74, 82};
+  std::string shown;
+  for (const PaintedText& painted : Painted(PimMainWnd.StatusBar())) {
+    const int c = ui::ScreenMetrics(painted.font).averageWidth;
+    const auto after = std::ranges::upper_bound(kPaneStarts, painted.box.left / c);
+    if (after - kPaneStarts.begin() - 1 == pane) shown += painted.text;
+  }
+  return shown;
 }
 
 }  // namespace vantrell

@@ -8,6 +8,7 @@
 #include "platform/ui/application.h"
 #include "resources/pictures/views.h"
 #include "resources/strings/views.h"
+#include "shell/button_face.h"
 #include "shell/help.h"
 #include "shell/status_bar.h"
 #include "views/bar/view_icons.h"
@@ -20,19 +21,19 @@ namespace {
 using ui::Role;
 using ui::SystemColor;
 
-constexpr int kPadding = 8;
-constexpr int kFaceInset = 2;
-constexpr int kFaceRadius = 4;
+// The labels' font, and the pixels that it measures from the top of a capital to the bottom of
+// a descender: its size in points at the screen's dots per inch.
+constexpr ui::Font kLabelFont{.size = 80};
+constexpr int kTenthsOfPointPerInch = 720;
+constexpr int kLabelEmHeight =
+    (kLabelFont.size * ui::kScreenDpi + kTenthsOfPointPerInch / 2) / kTenthsOfPointPerInch;
+
+constexpr int kIconTop = 3;
 constexpr int kArrowSize = kViewIconSize / 2;
 constexpr ui::Color kAlertColor{255, 0, 0};
 
-ui::Font LabelFont() {
-  return {.size = ui::UiFont().size * 9 / 10};
-}
-
 int CellHeight() {
-  const int label = Prefs.viewBarLabels ? ui::ScreenMetrics(LabelFont()).height : 0;
-  return kViewIconSize + label + 2 * kPadding;
+  return Prefs.viewBarLabels ? kViewIconSize + kLabelEmHeight + 8 : kViewIconSize + 6;
 }
 
 }  // namespace
@@ -49,12 +50,13 @@ void IconArea::Reload() {
 }
 
 int IconArea::Width() const {
+  if (!Prefs.viewBarLabels) return kViewIconSize + 9;
   int widest = kViewIconSize;
   for (const Cell& cell : cells_) {
     const std::string& label = FindViewDirEntry(cell.slot)->iconLabel;
-    if (Prefs.viewBarLabels) widest = std::max(widest, ui::ScreenTextWidth(label, LabelFont()));
+    widest = std::max(widest, ui::ScreenTextWidth(label, kLabelFont));
   }
-  return widest + 2 * kPadding + 1;
+  return widest + 8;
 }
 
 bool IconArea::PIMICONAREAWNDPROC(const ui::Event& event) {
@@ -78,61 +80,63 @@ int IconArea::LastPosition() const {
   return Count() - std::max((pane_.ClientRect().Height() - CellHeight() / 2) / CellHeight(), 1);
 }
 
-// The last column of pixels is the bar's edge.
+// The last column of pixels is the bar's edge. A cell's outline lies on its right and bottom.
 ui::Rect IconArea::GetViewBarCellRect(int cell) const {
-  const int width = pane_.ClientRect().Width() - 1;
+  const int width = pane_.ClientRect().Width();
   const int arrows = IsScrolling() ? CellHeight() / 2 : 0;
-  if (cell == kUpArrow) return {0, 0, width / 2, arrows};
-  if (cell == kDownArrow) return {width / 2, 0, width, arrows};
-  return ui::Rect::At(0, arrows + (cell - Position()) * CellHeight(), width, CellHeight());
+  if (cell == kUpArrow) return {0, 0, width / 2 - 1, arrows - 1};
+  if (cell == kDownArrow) return {width / 2, 0, width - 2, arrows - 1};
+  const int top = arrows + (cell - Position()) * CellHeight();
+  return {0, top, width - 2, top + CellHeight() - 1};
 }
 
 int IconArea::HitTestViewBar(ui::Point at) const {
-  for (const int arrow : {kUpArrow, kDownArrow}) {
-    if (GetViewBarCellRect(arrow).Contains(at)) return arrow;
+  const int width = pane_.ClientRect().Width();
+  if (at.x < 0 || at.x >= width - 1 || at.y < 0) return kNone;
+  int y = at.y;
+  if (IsScrolling()) {
+    if (y < CellHeight() / 2) return at.x < width / 2 ? kUpArrow : kDownArrow;
+    y -= CellHeight() / 2;
   }
-  for (int cell = Position(); cell < Count(); ++cell) {
-    if (GetViewBarCellRect(cell).Contains(at)) return cell;
-  }
-  return kNone;
+  const int cell = y / CellHeight() + Position();
+  return cell < Count() ? cell : kNone;
 }
 
 void IconArea::Paint(ui::Canvas& canvas) const {
   const ui::Rect client = pane_.ClientRect();
-  canvas.Fill(client, SystemColor(Role::kFace));
+  canvas.Fill({client.left, client.top, client.right - 1, client.bottom}, SystemColor(Role::kFace));
   canvas.Fill({client.right - 1, client.top, client.right, client.bottom},
               SystemColor(Role::kBorder));
-  canvas.SetFont(LabelFont());
-  for (int cell = Position(); cell < Count(); ++cell) DrawViewBarCell(canvas, cell);
-  if (!IsScrolling()) return;
-  for (const int arrow : {kUpArrow, kDownArrow}) {
-    const ui::Point center = DrawFace(canvas, arrow, false).Center();
-    const bool up = arrow == kUpArrow;
-    canvas.Draw(
-        ui::Rect::At(center.x - kArrowSize / 2, center.y - kArrowSize / 2, kArrowSize, kArrowSize),
-        up ? kIconScrollUp : kIconScrollDown, Position() != (up ? 0 : LastPosition()));
+  if (IsScrolling()) {
+    for (const int arrow : {kUpArrow, kDownArrow}) {
+      const ui::Rect rect = DrawFace(canvas, arrow, false);
+      const bool up = arrow == kUpArrow;
+      const int half = client.Width() / 2;
+      const int height = CellHeight() / 2;
+      const ui::Point corner{rect.left + (half - kArrowSize / 2) / 2,
+                             rect.top + (height - kArrowSize / 2) / 2};
+      canvas.Draw(ui::Rect::At(corner, {kArrowSize, kArrowSize}),
+                  up ? kIconScrollUp : kIconScrollDown, Position() != (up ? 0 : LastPosition()));
+    }
   }
+  canvas.SetFont(kLabelFont);
+  for (int cell = Position(); cell < Count(); ++cell) DrawViewBarCell(canvas, cell);
 }
 
-// Gives the rectangle for what the cell shows, which sinks while it is pressed.
+// Gives the cell's rectangle moved to where what it shows goes: one pixel further while pressed.
 ui::Rect IconArea::DrawFace(ui::Canvas& canvas, int cell, bool highlighted) const {
   const ui::Rect rect = GetViewBarCellRect(cell);
-  const ui::Rect face = rect.Inset(kFaceInset, kFaceInset);
   const bool down = cell == pressed_ && cell == pointed_;
-  if (highlighted) canvas.FillRounded(face, kFaceRadius, kAlertColor);
-  if (cell != pointed_) return rect;
-  const ui::Color accent = SystemColor(Role::kHighlight);
-  if (!highlighted) {
-    canvas.FillRounded(face, kFaceRadius, Mix(SystemColor(Role::kFace), accent, down ? 40 : 15));
-  }
-  canvas.Outline(face, {accent}, kFaceRadius);
+  if (highlighted) canvas.Fill({rect.left, rect.top, rect.right + 1, rect.bottom + 1}, kAlertColor);
+  DrawButtonFrame(canvas, rect, down);
   return down ? rect.Moved(1, 1) : rect;
 }
 
 void IconArea::DrawViewBarCell(ui::Canvas& canvas, int cell) const {
   const ViewDirEntry& entry = *FindViewDirEntry(cells_[cell].slot);
   const ui::Rect rect = DrawFace(canvas, cell, entry.highlighted);
-  const ui::Rect icon = ui::Rect::At(rect.Center().x - kViewIconSize / 2, rect.top + kPadding,
+  const int width = pane_.ClientRect().Width();
+  const ui::Rect icon = ui::Rect::At(rect.left + (width - kViewIconSize) / 2, rect.top + kIconTop,
                                      kViewIconSize, kViewIconSize);
   if (cells_[cell].fileIcon) {
     canvas.Draw(icon, cells_[cell].fileIcon);
@@ -140,17 +144,17 @@ void IconArea::DrawViewBarCell(ui::Canvas& canvas, int cell) const {
     canvas.Draw(icon, builtIn);
   }
   if (!Prefs.viewBarLabels) return;
-  canvas.SetTextColor(entry.highlighted ? ui::kWhite : SystemColor(Role::kFaceText));
-  canvas.Text({rect.left, icon.bottom, rect.right, rect.bottom - kFaceInset}, entry.iconLabel,
-              ui::kAlignCenter | ui::kAlignMiddle);
+  canvas.SetTextColor(SystemColor(Role::kFaceText));
+  const int left = std::max((width - canvas.TextWidth(entry.iconLabel) - 2) / 2, 0);
+  canvas.Text(ui::Point{rect.left + left, rect.top + kViewIconSize + kIconTop}, entry.iconLabel);
 }
 
 void IconArea::PointAt(int cell) {
-  if (std::exchange(pointed_, cell) == cell) return;
+  const int before = std::exchange(pointed_, cell);
+  if (before == cell) return;
   SetStatusMenuHelp(cell >= 0 ? Format(kStrOpensView, GetViewName(cells_[cell].slot)) : "");
-  pane_.Invalidate();
+  if (pressed_ != kNone && (before == pressed_ || cell == pressed_)) pane_.Invalidate();
 }
-
 void IconArea::Press(const ui::MouseEvent& mouse, bool isDoubleClick) {
   if (InHelpMode()) SetHelpMode(false);
   const int cell = HitTestViewBar(mouse.at);

@@ -195,6 +195,7 @@ void OnUserActivity(Action action) {
 }
 
 Rect ScreenRect() {
+  if (TestSeams().screen) return *TestSeams().screen;
   return FromQt(Screen().availableGeometry());
 }
 

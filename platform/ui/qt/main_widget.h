@@ -1,7 +1,6 @@
 // The widgets of the main window.
 #pragma once
 
-#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
@@ -27,11 +26,11 @@ class MainWidget : public QMainWindow {
   std::vector<Accelerator> accelerators;
   std::map<CommandId, QPointer<QAction>> menuItems;
   std::map<CommandId, QList<QAction*>> menuLists;
-  QToolBar* toolBar;
   QToolBar* cornerBar;
+  QWidget* commandBar;
   QWidget* sideBar;
+  QWidget* statusArea;
   QMdiArea* workArea;
-  QList<QLabel*> statusPanes;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,9 +1,7 @@
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QBoxLayout>
 #include <QMenuBar>
 #include <QPainter>
-#include <QStatusBar>
 #include <QToolButton>
 
 #include "platform/ui/application.h"
@@ -17,19 +15,8 @@ namespace vantrell::ui {
 namespace {
 
 constexpr QSize kFirstSize(1180, 820);
-constexpr int kToolIconSize = 22;
-constexpr int kToolGap = 14;
-
-// A pane whose text ends in an ellipsis where the pane is too narrow for it.
-class StatusPane : public QLabel {
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const QRect box = contentsRect();
-    painter.drawText(box, static_cast<int>(alignment()),
-                     fontMetrics().elidedText(text(), Qt::ElideRight, box.width()));
-  }
-};
+constexpr int kCornerIconSize = 16;
+constexpr int kCornerGap = 14;
 
 class WorkAreaWidget : public QMdiArea {
  public:
@@ -85,49 +72,34 @@ Handle Part(const MainWindow& window, auto part) {
   return Handle(main ? PeerOf(std::invoke(part, *main)) : nullptr);
 }
 
-// A press on the command bar, with the command of the button under it or 0 beside them.
-bool NoticeToolBarPress(const QToolBar& bar,
-                        const std::function<void(CommandId, MouseButton)>& pressed,
-                        const QEvent& event) {
-  if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick) {
-    return false;
-  }
-  const auto& mouse = static_cast<const QMouseEvent&>(event);
-  if (mouse.button() != Qt::LeftButton && mouse.button() != Qt::RightButton) return false;
-  const QAction* under = bar.actionAt(mouse.position().toPoint());
-  Call(pressed, under ? under->data().toInt() : 0,
-       mouse.button() == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft);
-  return true;
-}
-
 }  // namespace
 
 MainWidget::MainWidget(MainWindowProcs mainProcs)
     : procs(std::move(mainProcs)),
-      toolBar(addToolBar(QString())),
       cornerBar(new QToolBar(menuBar())),
+      commandBar(NewPane().release()),
       sideBar(NewPane().release()),
+      statusArea(NewPane().release()),
       workArea(new WorkAreaWidget(procs)) {
-  toolBar->setMovable(false);
-  toolBar->setIconSize({kToolIconSize, kToolIconSize});
-  cornerBar->setIconSize({16, 16});
+  cornerBar->setIconSize({kCornerIconSize, kCornerIconSize});
   cornerBar->layout()->setContentsMargins({});
   cornerBar->setStyleSheet("QToolBar { border: none; }");
   menuBar()->setCornerWidget(cornerBar);
 
   setCentralWidget(new QWidget);
-  auto* row = new QHBoxLayout(centralWidget());
-  row->setContentsMargins({});
-  row->setSpacing(0);
+  auto* column = new QVBoxLayout(centralWidget());
+  auto* row = new QHBoxLayout;
+  for (QBoxLayout* box : {static_cast<QBoxLayout*>(column), static_cast<QBoxLayout*>(row)}) {
+    box->setContentsMargins({});
+    box->setSpacing(0);
+  }
+  column->addWidget(commandBar);
+  column->addLayout(row, 1);
+  column->addWidget(statusArea);
   row->addWidget(sideBar);
   row->addWidget(workArea, 1);
-  sideBar->hide();
-  for (QWidget* part : QWidgetList{toolBar, sideBar, workArea, statusBar()}) Attach(part);
-
-  // The filter outlives this object's own destructor while the base class deletes the bar.
-  new Watcher(toolBar, [bar = toolBar, pressed = procs.toolBarPressed](QObject*, QEvent* event) {
-    return NoticeToolBarPress(*bar, pressed, *event);
-  });
+  for (QWidget* bar : {commandBar, sideBar, statusArea}) bar->hide();
+  for (QWidget* part : QWidgetList{commandBar, sideBar, workArea, statusArea}) Attach(part);
   auto* clicks = new Watcher(qApp, NoticeClickInFrame);
   clicks->setParent(this);
   connect(qApp, &QApplication::commitDataRequest, this, [this] { Call(procs.closeWanted); });
@@ -147,12 +119,12 @@ void MainWidget::FillBar(QToolBar* bar, std::span<const ToolButton> buttons) {
   for (const ToolButton& button : buttons) {
     if (button.command == 0) {
       auto* gap = new QWidget;
-      gap->setFixedWidth(kToolGap);
+      gap->setFixedWidth(kCornerGap);
       bar->addWidget(gap);
       continue;
     }
     QAction* action = AddItem(bar, {button.command, button.caption}, procs.command);
-    action->setIcon(ToQt(button.icon, kToolIconSize));
+    action->setIcon(ToQt(button.icon, kCornerIconSize));
     action->setText(ToQt(button.caption).replace('&', "&&"));
     action->setIconText(action->text());
     action->setToolTip("<nobr>" + ToQt(button.caption).toHtmlEscaped() + "</nobr>");
@@ -207,44 +179,20 @@ void MainWindow::SetCornerFrame(const Frame& frame) const {
   main->menuBar()->setCornerWidget(button, Qt::TopLeftCorner);
 }
 
-Window MainWindow::ToolBar() const {
-  return Part(*this, &MainWidget::toolBar);
+Pane MainWindow::CommandBar() const {
+  return Part<Pane>(*this, &MainWidget::commandBar);
 }
 
-void MainWindow::SetToolButtons(std::span<const ToolButton> buttons) const {
-  if (auto* main = WidgetOf<MainWidget>(*this)) main->FillBar(main->toolBar, buttons);
+void MainWindow::SetCommandBarHeight(int height) const {
+  if (const auto* main = WidgetOf<MainWidget>(*this)) main->commandBar->setFixedHeight(height);
 }
 
-Window MainWindow::StatusBar() const {
-  return Part(*this, &MainWidget::statusBar);
+Pane MainWindow::StatusBar() const {
+  return Part<Pane>(*this, &MainWidget::statusArea);
 }
 
-void MainWindow::SetStatusPanes(std::span<const int> widths) const {
-  auto* main = WidgetOf<MainWidget>(*this);
-  if (!main) return;
-  for (const int chars : widths) {
-    auto* pane = new StatusPane;
-    pane->setTextFormat(Qt::PlainText);
-    pane->setContentsMargins(6, 0, 6, 0);
-    if (main->statusPanes.empty()) {
-      pane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    } else {
-      pane->setAlignment(Qt::AlignCenter);
-      pane->setMinimumWidth(chars * pane->fontMetrics().averageCharWidth());
-    }
-    main->statusBar()->addPermanentWidget(pane, main->statusPanes.empty() ? 1 : 0);
-    main->statusPanes << pane;
-  }
-}
-
-void MainWindow::SetStatusText(int pane, std::string_view text) const {
-  if (auto* main = WidgetOf<MainWidget>(*this)) main->statusPanes.at(pane)->setText(ToQt(text));
-}
-
-void MainWindow::ShowOnlyFirstStatusPane(bool only) const {
-  const auto* main = WidgetOf<MainWidget>(*this);
-  if (!main) return;
-  for (QLabel* pane : main->statusPanes.mid(1)) pane->setVisible(!only);
+void MainWindow::SetStatusBarHeight(int height) const {
+  if (const auto* main = WidgetOf<MainWidget>(*this)) main->statusArea->setFixedHeight(height);
 }
 
 Pane MainWindow::SideBar() const {

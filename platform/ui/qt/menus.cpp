@@ -66,6 +66,12 @@ void MainWindow::SetMenuBar(std::span<const MenuItem> menus) const {
   for (const MenuItem& menu : menus) AddBarItem(*main, main->menuBar(), menu);
 }
 
+void MainWindow::PostCommand(CommandId id) const {
+  if (const auto* main = WidgetOf<MainWidget>(*this)) {
+    Post(*this, [command = main->procs.command, id] { command(id); });
+  }
+}
+
 void MainWindow::SetAccelerators(std::span<const Accelerator> accelerators) const {
   if (auto* main = WidgetOf<MainWidget>(*this)) {
     main->accelerators.assign(accelerators.begin(), accelerators.end());

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/ui/drawn_shape.h"
 #include "platform/ui/font.h"
@@ -16,6 +17,7 @@ struct Seams {
       textDrawn;
   std::function<void(const DrawnShape& shape)> shapeDrawn;
   std::function<void()> beeped;
+  std::optional<Rect> screen;  // In place of the screen's own, for what the program asks of it.
 };
 
 Seams& TestSeams();

@@ -13,6 +13,8 @@ namespace {
 
 using namespace testing;
 using namespace res::name_view;
+using ui::Role;
+using ui::SystemColor;
 
 class SavedViewsTest : public ViewTest {
  protected:
@@ -175,6 +177,74 @@ TEST_F(SavedViewsTest, TheBarScrollsHighlightsAndFollowsItsPreferences) {
   Restart();
   EXPECT_FALSE(Bar().IsShown());
   for (const ui::Icon icon : kViewIcons) EXPECT_TRUE(ui::HasIcon(icon)) << icon.name;
+}
+
+// A cell is as wide as the widest label or the icon, and as high as the icon and the labels'
+// 8-point font; each is framed as a button: a black outline without its corner pixels, a lit top
+// and left, a shadow two pixels wide along the bottom and the right.
+TEST_F(SavedViewsTest, BarCellsAreSizedByTheirIconAndLabelsAndFramedAsButtons) {
+  AddView("Friends", kViewOnBar);
+  AddView("Colleagues", kViewOnBar);
+  const ui::Font font{.size = 80};
+  const int em = (font.size * ui::kScreenDpi + 360) / 720;  // Points to pixels, rounded.
+  const int icon = 32;
+  const int widest = std::max(
+      {icon, ui::ScreenTextWidth("Friends", font), ui::ScreenTextWidth("Colleagues", font)});
+  struct Cells {
+    bool labels;
+    int width, height;
+  };
+  for (const Cells cells :
+       {Cells{true, widest + 8, icon + em + 8}, Cells{false, icon + 9, icon + 6}}) {
+    SCOPED_TRACE(cells.labels);
+    if (!cells.labels) {
+      user.Menu("Tools", "Preferences > View Bar...", [](UserDialog dlg) {
+        dlg.Click(res::view_bar_prefs::kIconsOnly);
+        dlg.Click("OK");
+      });
+    }
+    const int w = cells.width;
+    const int h = cells.height;
+    ASSERT_EQ(Bar().ClientRect().Width(), w);
+    const std::vector<PaintedText> labels = user.Painted(Bar());
+    std::vector<ui::Rect> icons;
+    for (const ui::DrawnShape& shape : user.PaintedShapes(Bar())) {
+      if (shape.kind == ui::DrawnShape::kIcon) icons.push_back(shape.box);
+    }
+    ASSERT_EQ(icons.size(), 2);
+    ASSERT_EQ(labels.size(), cells.labels ? 2 : 0);
+    for (const int cell : {0, 1}) {
+      const int top = cell * h;
+      const int bottom = top + h - 1;
+      EXPECT_EQ(icons[cell], ui::Rect::At((w - icon) / 2, top + 3, icon, icon));
+      if (cells.labels) {
+        const std::string& label = labels[cell].text;
+        EXPECT_EQ(label, cell == 0 ? "Colleagues" : "Friends");
+        EXPECT_EQ(labels[cell].font, font);
+        EXPECT_EQ(labels[cell].box.left,
+                  std::max((w - ui::ScreenTextWidth(label, font) - 2) / 2, 0));
+        EXPECT_EQ(labels[cell].box.top, top + icon + 3);
+      }
+      const std::vector<std::pair<ui::Point, ui::Color>> pixels{
+          {{0, top}, SystemColor(Role::kFace)},
+          {{w - 2, bottom}, SystemColor(Role::kFace)},
+          {{1, top}, ui::kBlack},
+          {{0, top + 1}, ui::kBlack},
+          {{w - 2, bottom - 1}, ui::kBlack},
+          {{w - 3, bottom}, ui::kBlack},
+          {{1, top + 1}, SystemColor(Role::kLight)},
+          {{1, top + h / 2}, SystemColor(Role::kLight)},
+          {{w / 2, bottom - 1}, SystemColor(Role::kShadow)},
+          {{w / 2, bottom - 2}, SystemColor(Role::kShadow)},
+          {{w - 3, top + 2}, SystemColor(Role::kShadow)},
+          {{w - 4, top + 2}, SystemColor(Role::kShadow)},
+          {{w - 1, top + 2}, SystemColor(Role::kBorder)},
+      };
+      for (const auto& [at, color] : pixels) {
+        EXPECT_EQ(user.ColorAt(Bar(), at), color) << "at " << at.x << ", " << at.y;
+      }
+    }
+  }
 }
 
 }  // namespace
