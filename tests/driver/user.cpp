@@ -276,11 +276,11 @@ void User::LetTimePass(int milliseconds) {
 std::vector<PaintedText> User::Painted(const ui::Window& pane) {
   Settle();
   std::vector<PaintedText> painted;
-  const ScopedValue record(ui::TestSeams().textDrawn,
-                           [&](std::string_view text, const ui::Rect& box, const ui::Font& font,
-                               ui::Color color) {
-                             painted.push_back({std::string(text), box, font, color});
-                           });
+  const ScopedValue record(
+      ui::TestSeams().textDrawn,
+      [&](std::string_view text, const ui::Rect& box, const ui::Font& font, ui::Color color) {
+        painted.push_back({std::string(text), box, font, color});
+      });
   if (QWidget* client = Client(pane)) client->grab();
   return painted;
 }
