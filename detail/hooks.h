@@ -35,7 +35,15 @@ struct DetailHooks {
   Hook<void(ObjRef)> createLtr;
 };
 
+void DescribeHooks(auto& list, DetailHooks& hooks) {
+  list("ddeOpenWorkbook", hooks.ddeOpenWorkbook);
+  list("openInWordProcessor", hooks.openInWordProcessor);
+  list("editQualifier", hooks.editQualifier);
+  list("printObjDetail", hooks.printObjDetail);
+  list("createLtr", hooks.createLtr);
+}
+
 inline DetailHooks detailHooks;
-inline const StateReset detailHooksReset = StateReset::ToStart(detailHooks);
+inline const HookSet detailHooksReset("detailHooks", detailHooks);
 
 }  // namespace vantrell

@@ -13,11 +13,14 @@
 #include "engine/settings/font_table.h"
 #include "engine/settings/prefs.h"
 #include "engine/values/intl.h"
+#include "platform/os/program_state.h"
 #include "resources/messages/common.h"
 #include "resources/messages/engine.h"
 
 namespace vantrell {
 namespace {
+
+const StateInUse inUse([] { return DataDir.empty() ? "" : "a database"; });
 
 void ClearSchema() {
   ResetDataCaches();

@@ -61,7 +61,42 @@ struct EngineHooks {
   Hook<void(ClassNum, const ObjSet&)> purgeRuleRefsOfObjSet;
 };
 
+void DescribeHooks(auto& list, EngineHooks& hooks) {
+  list("broadcast", hooks.broadcast);
+  list("showMessage", hooks.showMessage);
+  list("showStatus", hooks.showStatus);
+  list("showHourglass", hooks.showHourglass);
+  list("addDefaultView", hooks.addDefaultView);
+  list("delViewsOfClass", hooks.delViewsOfClass);
+  list("delViewsOfFld", hooks.delViewsOfFld);
+  list("dropFldFromReports", hooks.dropFldFromReports);
+  list("delViewsOfLink", hooks.delViewsOfLink);
+  list("delViewsOfObjSet", hooks.delViewsOfObjSet);
+  list("delColorTplsOfClass", hooks.delColorTplsOfClass);
+  list("delColorTplsOfFld", hooks.delColorTplsOfFld);
+  list("delColorTplsOfLink", hooks.delColorTplsOfLink);
+  list("dropObjSetFromColorTpls", hooks.dropObjSetFromColorTpls);
+  list("updateClassForms", hooks.updateClassForms);
+  list("purgeFormQualClass", hooks.purgeFormQualClass);
+  list("purgeFormQualFld", hooks.purgeFormQualFld);
+  list("purgeFormQualLink", hooks.purgeFormQualLink);
+  list("purgeFormQualObjSet", hooks.purgeFormQualObjSet);
+  list("delImpTplsOfClass", hooks.delImpTplsOfClass);
+  list("renImpTplClass", hooks.renImpTplClass);
+  list("delImpTplField", hooks.delImpTplField);
+  list("insImpTplField", hooks.insImpTplField);
+  list("renImpTplField", hooks.renImpTplField);
+  list("delImpTplLink", hooks.delImpTplLink);
+  list("renImpTplLink", hooks.renImpTplLink);
+  list("delLtrTplsOfClass", hooks.delLtrTplsOfClass);
+  list("loadRules", hooks.loadRules);
+  list("purgeRuleRefsOfClass", hooks.purgeRuleRefsOfClass);
+  list("purgeRuleRefsOfFld", hooks.purgeRuleRefsOfFld);
+  list("purgeRuleRefsOfLink", hooks.purgeRuleRefsOfLink);
+  list("purgeRuleRefsOfObjSet", hooks.purgeRuleRefsOfObjSet);
+}
+
 inline EngineHooks engineHooks;
-inline const StateReset engineHooksReset = StateReset::ToStart(engineHooks);
+inline const HookSet engineHooksReset("engineHooks", engineHooks);
 
 }  // namespace vantrell

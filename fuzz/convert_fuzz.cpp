@@ -11,6 +11,7 @@
 #include "engine/files/record_file.h"
 #include "engine/records/view_rec.h"
 #include "engine/schema/class_table.h"
+#include "fuzz/fresh_input.h"
 #include "platform/os/format.h"
 #include "schema/forms/form_file.h"
 #include "tests/converter/builder/sample.h"
@@ -77,6 +78,7 @@ void Convert(const PredDirBuilder& dir) {
 }  // namespace vantrell::converter
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  vantrell::StartFresh();
   using namespace vantrell::converter;
   PredDirBuilder dir = sample::Directory();
   for (size_t at = 0; at + kInjurySize <= size; at += kInjurySize) {

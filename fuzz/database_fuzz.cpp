@@ -11,6 +11,7 @@
 #include "engine/items/obj_order.h"
 #include "engine/schema/class_life.h"
 #include "engine/schema/class_table.h"
+#include "fuzz/fresh_input.h"
 #include "platform/os/file.h"
 #include "platform/os/format.h"
 
@@ -22,9 +23,18 @@ constexpr size_t kInjurySize = 6;
 
 using Files = std::map<std::string, Bytes>;
 
+// The work folder of this run, removed when the run ends.
+struct WorkFolder {
+  ~WorkFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  const Path path;
+};
+
 const Path& Root() {
-  static const Path root = os::TempDir() / Format("vantrell-database-fuzz-%d", ::getpid());
-  return root;
+  static const WorkFolder folder{os::TempDir() / Format("vantrell-database-fuzz-%d", ::getpid())};
+  return folder.path;
 }
 
 Files SoundFiles() {
@@ -92,6 +102,7 @@ void Use(const Files& files) {
 }  // namespace vantrell
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  vantrell::StartFresh();
   using namespace vantrell;
   os::TestSeams().skipSync = true;
   ::setenv("XDG_CONFIG_HOME", Root().c_str(), true);

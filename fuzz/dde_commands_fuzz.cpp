@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "exchange/dde/topics/command_syntax.h"
+#include "fuzz/fresh_input.h"
 #include "platform/os/bytes.h"
 #include "platform/os/text.h"
 
@@ -22,6 +23,7 @@ std::string Written(const DdeGroup& group) {
 }  // namespace vantrell
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  vantrell::StartFresh();
   using namespace vantrell;
   std::string_view rest = AsText({data, size});
   while (const std::optional<DdeGroup> group = DdeParseGroup(rest)) {

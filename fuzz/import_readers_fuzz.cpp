@@ -6,6 +6,7 @@
 #include "exchange/impexp/formats/dif.h"
 #include "exchange/impexp/formats/fixed.h"
 #include "exchange/impexp/samples.h"
+#include "fuzz/fresh_input.h"
 #include "platform/os/code_page.h"
 
 namespace vantrell {
@@ -37,6 +38,7 @@ void ReadAsEveryFormat(std::string_view file) {
 }  // namespace vantrell
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  vantrell::StartFresh();
   vantrell::ReadAsEveryFormat(vantrell::AsText({data, size}));
   return 0;
 }

@@ -4,8 +4,10 @@
 
 #include "detail/pictures/dib.h"
 #include "detail/pictures/picture_file.h"
+#include "fuzz/fresh_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  vantrell::StartFresh();
   using namespace vantrell;
   const Picture picture = DecodePictureFile({data, size});
   if (picture.status != Picture::kRead) return 0;

@@ -7,6 +7,7 @@
 #include "exchange/pack/coder.h"
 #include "exchange/pack/transfer_file.h"
 #include "exchange/pack/xfr_format.h"
+#include "fuzz/fresh_input.h"
 #include "platform/os/file.h"
 #include "platform/os/format.h"
 
@@ -43,6 +44,7 @@ void Restore(ByteView packed) {
 }  // namespace vantrell
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  vantrell::StartFresh();
   using namespace vantrell;
   Bytes ignored;
   Unpacker().Add({data, size}, ignored);

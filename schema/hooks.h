@@ -14,7 +14,12 @@ struct SchemaHooks {
   Hook<void(const ui::Edit&)> makePhoneBox;
 };
 
+void DescribeHooks(auto& list, SchemaHooks& hooks) {
+  list("itemWindowsStayOpen", hooks.itemWindowsStayOpen);
+  list("makePhoneBox", hooks.makePhoneBox);
+}
+
 inline SchemaHooks schemaHooks;
-inline const StateReset schemaHooksReset = StateReset::ToStart(schemaHooks);
+inline const HookSet schemaHooksReset("schemaHooks", schemaHooks);
 
 }  // namespace vantrell

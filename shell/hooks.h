@@ -26,7 +26,17 @@ struct ShellHooks {
   Hook<void(int number)> switchDatabase;
 };
 
+void DescribeHooks(auto& list, ShellHooks& hooks) {
+  list("loadViewRec", hooks.loadViewRec);
+  list("viewName", hooks.viewName);
+  list("openObjDetailWnd", hooks.openObjDetailWnd);
+  list("ruleBarButton", hooks.ruleBarButton);
+  list("ruleMenuHelp", hooks.ruleMenuHelp);
+  list("enableRuleMenuItems", hooks.enableRuleMenuItems);
+  list("switchDatabase", hooks.switchDatabase);
+}
+
 inline ShellHooks shellHooks;
-inline const StateReset shellHooksReset = StateReset::ToStart(shellHooks);
+inline const HookSet shellHooksReset("shellHooks", shellHooks);
 
 }  // namespace vantrell

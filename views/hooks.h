@@ -23,7 +23,18 @@ struct ViewHooks {
   Hook<void(ObjRef, const std::vector<FldNum>&)> dialFromView;
 };
 
+void DescribeHooks(auto& list, ViewHooks& hooks) {
+  list("printBookView", hooks.printBookView);
+  list("printReportView", hooks.printReportView);
+  list("printGanttView", hooks.printGanttView);
+  list("printCalView", hooks.printCalView);
+  list("itemHasRuleAlarm", hooks.itemHasRuleAlarm);
+  list("createLtr", hooks.createLtr);
+  list("printLtrsToAll", hooks.printLtrsToAll);
+  list("dialFromView", hooks.dialFromView);
+}
+
 inline ViewHooks viewHooks;
-inline const StateReset viewHooksReset = StateReset::ToStart(viewHooks);
+inline const HookSet viewHooksReset("viewHooks", viewHooks);
 
 }  // namespace vantrell

@@ -43,8 +43,12 @@ struct SortHooks {
   Hook<void(const std::function<void(const SortProgress&)>& work)> runWithProgress;
 };
 
+void DescribeHooks(auto& list, SortHooks& hooks) {
+  list("runWithProgress", hooks.runWithProgress);
+}
+
 inline SortHooks sortHooks;
-inline const StateReset sortHooksReset = StateReset::ToStart(sortHooks);
+inline const HookSet sortHooksReset("sortHooks", sortHooks);
 
 SortedObjs SortObjs(ClassNum category, const SortKeys& keys, const ObjSet& selection,
                     SortMode mode = SortMode::kSilent);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <tuple>
 
 namespace vantrell {
@@ -31,7 +32,21 @@ class StateReset {
   }
 };
 
-// Runs every reset. Nothing of the program may be running: no window open, no database.
-void ResetProgramState();
+// Something that a reset would pull away from under whoever uses it, such as an open database or
+// window. `open` names it while it is open ("a database"), and gives nothing once it is closed.
+class StateInUse {
+ public:
+  // Only for objects with static storage, as a StateReset.
+  explicit StateInUse(std::function<std::string()> open);
+  StateInUse(const StateInUse&) = delete;
+  StateInUse& operator=(const StateInUse&) = delete;
+};
+
+// What is still open, as "a database, a window"; nothing when the state may be reset.
+std::string ProgramStateInUse();
+
+// Runs every reset. Nothing of the program may be running: while a database or a window is still
+// open it refuses, resets nothing and gives false.
+[[nodiscard]] bool ResetProgramState();
 
 }  // namespace vantrell

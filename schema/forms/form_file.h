@@ -15,8 +15,12 @@ struct FormHooks {
   Hook<void(ClassNum, FormNum)> formDeleted;  // Removes the agents that use the form.
 };
 
+void DescribeHooks(auto& list, FormHooks& hooks) {
+  list("formDeleted", hooks.formDeleted);
+}
+
 inline FormHooks formHooks;
-inline const StateReset formHooksReset = StateReset::ToStart(formHooks);
+inline const HookSet formHooksReset("formHooks", formHooks);
 
 [[nodiscard]] std::optional<FormHeaders> ReadFormHeaders(ClassNum category);
 // Nothing also for a free slot.

@@ -43,9 +43,12 @@ std::string DdePartner::CallClient(dev::DdeVerb verb) {
   call << QString::fromStdString(lastTopic_);
   if (verb == dev::DdeVerb::kPoke || verb == dev::DdeVerb::kRequest) call << "[a]";
   if (verb == dev::DdeVerb::kPoke || verb == dev::DdeVerb::kExecute) call << "[b]";
-  const QDBusConnection bus = QDBusConnection::connectToBus(
-      qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), "dde-partner-callback");
-  const QDBusMessage reply = bus.call(call, QDBus::BlockWithGui);
+  // A connection of this name would outlive the test's bus, so each call makes its own.
+  const QString name = "dde-partner-callback";
+  const QDBusMessage reply =
+      QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), name)
+          .call(call, QDBus::BlockWithGui);
+  QDBusConnection::disconnectFromBus(name);
   if (reply.type() != QDBusMessage::ErrorMessage) return "";
   if (reply.errorName() != "org.vantrell.Dde.Refused") return reply.errorName().toStdString();
   return "refused " + reply.errorMessage().toStdString();

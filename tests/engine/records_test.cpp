@@ -1,3 +1,4 @@
+#include "engine/database.h"
 #include "engine/files/record_file.h"
 #include "engine/records/class_rec.h"
 #include "engine/records/obj_set.h"
@@ -35,10 +36,14 @@ TEST(ObjSetTest, KeepsTheHighestBitFirst) {
   EXPECT_EQ(AsText(set.BytesFor(100)), "\x80\0\0\0\0\0\0\0\0\0\0\0\x10"s);
 }
 
-using DataFileTest = SandboxTest;
+// The files of a data directory that is no database, closed at the end as a database is.
+class DataFileTest : public SandboxTest {
+ protected:
+  DataFileTest() { DataDir = MakeDir("data"); }
+  ~DataFileTest() override { CloseDatabase(); }
+};
 
 TEST_F(DataFileTest, IsCreatedOnlyWhenAskedAndRefusedWithoutItsMark) {
-  DataDir = MakeDir("data");
   EXPECT_FALSE(OpenDataFile(kViewFile, DataMode::kUpdate));
   EXPECT_TRUE(OpenDataFile(kViewFile, DataMode::kCreate));
   EXPECT_EQ(FileContents(DataDir / kViewFile), "QZ030\0"s);
@@ -48,7 +53,6 @@ TEST_F(DataFileTest, IsCreatedOnlyWhenAskedAndRefusedWithoutItsMark) {
 }
 
 TEST_F(DataFileTest, DeletingAFieldSwitchesTheCalendarSettingsOff) {
-  DataDir = MakeDir("data");
   ASSERT_TRUE(SaveCalLyt(
       1, {.inForce = true, .dateField = 3, .startField = 4, .endField = 5, .colorTemplate = 4}));
   EXPECT_TRUE(DropCalLytFld(1, 4));

@@ -15,7 +15,15 @@ struct ViewStoreHooks {
   Hook<void(ViewNum)> forgetLetters;  // the last letter was made for no view.
 };
 
+void DescribeHooks(auto& list, ViewStoreHooks& hooks) {
+  list("listsChanged", hooks.listsChanged);
+  list("purgeAgents", hooks.purgeAgents);
+  list("untagView", hooks.untagView);
+  list("detachWindows", hooks.detachWindows);
+  list("forgetLetters", hooks.forgetLetters);
+}
+
 inline ViewStoreHooks viewStoreHooks;
-inline const StateReset viewStoreHooksReset = StateReset::ToStart(viewStoreHooks);
+inline const HookSet viewStoreHooksReset("viewStoreHooks", viewStoreHooks);
 
 }  // namespace vantrell

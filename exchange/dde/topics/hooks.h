@@ -31,7 +31,15 @@ struct DdeHooks {
   Hook<std::vector<std::string>()> listDdeRuleNames;  // Their messages.
 };
 
+void DescribeHooks(auto& list, DdeHooks& hooks) {
+  list("activeSource", hooks.activeSource);
+  list("letterSource", hooks.letterSource);
+  list("agentsSuspended", hooks.agentsSuspended);
+  list("fireDdeRules", hooks.fireDdeRules);
+  list("listDdeRuleNames", hooks.listDdeRuleNames);
+}
+
 inline DdeHooks ddeHooks;
-inline const StateReset ddeHooksReset = StateReset::ToStart(ddeHooks);
+inline const HookSet ddeHooksReset("ddeHooks", ddeHooks);
 
 }  // namespace vantrell

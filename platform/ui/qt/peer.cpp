@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <unordered_map>
 
+#include "platform/os/program_state.h"
 #include "platform/ui/application.h"
 
 namespace vantrell::ui {
@@ -12,6 +13,7 @@ namespace {
 std::unordered_map<const QWidget*, Peer*> peers;
 std::vector<QPointer<QWidget>> buried;
 int procedureDepth = 0;
+const StateInUse inUse([] { return peers.empty() ? "" : "a window"; });
 
 unsigned ModifiersOf(const QInputEvent& event) {
   return (event.modifiers() & Qt::ShiftModifier ? kShift : 0U) |
