@@ -19,6 +19,9 @@ constexpr int kMonthRoom = 4;
 constexpr int kYearRoom = 5;
 constexpr int kMonthAndYearRoom = 9;
 
+// At a month's start, in characters from its tick: its name, and after that its year.
+constexpr int kYearColumn = 5;
+
 std::string ShortMonth(const DateRec& date) {
   return std::string(MonthName(date.month).substr(0, kShortMonthName));
 }
@@ -84,8 +87,10 @@ class MarkLister {
     if (yearShown) AddUpper(axis_.first, MonthAndYear(DayNumToDate(axis_.first)));
     for (const DayNum day : months) {
       const DateRec date = DayNumToDate(day);
-      const bool withYear = !std::exchange(yearShown, true) || date.month == kJanuary;
-      AddUpper(day, withYear ? MonthAndYear(date) : ShortMonth(date));
+      AddUpper(day, ShortMonth(date));
+      if (!std::exchange(yearShown, true) || date.month == kJanuary) {
+        marks_.upper.push_back({axis_.X(day) + Chars(kYearColumn), std::to_string(date.year)});
+      }
     }
   }
 

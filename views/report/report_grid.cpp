@@ -47,7 +47,8 @@ int ReportGrid::EntryAt(ui::Point at, ui::Point scroll) const {
 }
 
 FldNum ReportGrid::LabelAt(ui::Point at, ui::Point scroll) const {
-  const bool inHeadings = HasHeadings() && at.y >= titleBottom_ && at.y < area_.y;
+  const bool inHeadings =
+      HasHeadings() && at.y >= titleBottom_ && at.y < titleBottom_ + metrics_.labels.lineHeight;
   const int row = FirstEntryFrom(at.y, scroll);
   const bool inLabels = HasLabelColumn() && at.x < area_.x && at.y >= area_.y && row < entries_;
   const ui::Point inCell = at - CellRect(row, scroll).TopLeft();

@@ -47,12 +47,12 @@ class ReportPainter {
     }
   }
 
-  // The labels stand a sixth of their line below the title band, and a rule closes the band.
+  // The labels stand at the top of the band, and a rule closes it a third of their line lower.
   void DrawHeadings(const ui::Rect& band) {
     canvas_.Fill(band, SystemColor(Role::kWindow));
     if (!grid_.HasHeadings()) return;
     const ReportFont& font = grid_.metrics().labels;
-    const int top = band.top + font.lineHeight / 6;
+    const int top = band.top;
     ForEachCol(0, [&](const RptCol& col, const ReportColMetrics&, const ui::Rect& box) {
       if (box.left >= band.right) return;
       DrawLabel({box.left, top, box.right, top + font.lineHeight}, col, col.align);

@@ -17,6 +17,7 @@ namespace {
 using enum ui::Axis;
 
 constexpr int kScrollBarRoom = 24;
+constexpr int kMaxScrollSteps = 32767;
 
 class ReportWnd : public ObjViewWnd {
  public:
@@ -39,11 +40,14 @@ class ReportWnd : public ObjViewWnd {
   }
 
  private:
-  // Across, the bar counts characters of the interface font; down, pixels.
+  // Across, the bar counts characters of the interface font; down, steps of scrollUnit_ pixels.
   ui::Point Scroll() const {
     return {pane().Scroll(kHorizontal).position * grid_.charWidth(),
-            pane().Scroll(kVertical).position};
+            pane().Scroll(kVertical).position * scrollUnit_};
   }
+
+  // Below the title band and the headings, to the foot of the window.
+  int AreaHeight() const { return pane().ClientRect().bottom - grid_.area().y; }
 
   // A new window grows to show the whole report, as far as the work area allows, and then hides
   // the margin before the first cell when it scrolls across.
@@ -64,14 +68,19 @@ class ReportWnd : public ObjViewWnd {
     LayoutReportWnd();
   }
 
-  // Each bar that appears takes room from the other axis, hence the second round.
+  // Each bar that appears takes room from the other axis, hence the second round. Down, a step
+  // is a line of the interface font, doubled as often as it takes to keep the range to 32767.
   void LayoutReportWnd() {
     const int charWidth = grid_.charWidth();
     for (const ui::Axis axis : {kVertical, kHorizontal, kVertical}) {
       const ui::Rect client = pane().ClientRect();
       if (axis == kVertical) {
-        SetScrollExtent(pane(), axis, grid_.Extent().height - grid_.area().y,
-                        client.bottom - grid_.area().y, ui::ScreenMetrics().lineHeight);
+        const int beyond = grid_.Extent().height - client.bottom;
+        scrollUnit_ = std::max(ui::ScreenMetrics().lineHeight, 1);
+        while (beyond > 0 && (beyond - 1) / scrollUnit_ + 1 > kMaxScrollSteps) scrollUnit_ *= 2;
+        const int steps = beyond > 0 ? (beyond - 1) / scrollUnit_ + 1 : 0;
+        const int page = std::max(AreaHeight() / scrollUnit_, 1);
+        SetScrollExtent(pane(), axis, steps + page, page, 1);
       } else {
         const int beyond = std::max(grid_.Extent().width - client.right, 0);
         const int page = std::max(client.right / charWidth, 1);
@@ -81,15 +90,22 @@ class ReportWnd : public ObjViewWnd {
     pane().Invalidate();
   }
 
-  // Down, the cell's row comes to the top or the bottom of the area. Across, its left edge comes
-  // to the area's left edge or its right edge to the window's, in whole characters.
+  // A cell that is not wholly in view comes to the top of the area, or to its foot when it came
+  // from below and fits; across, its left edge comes to the area's left edge or its right edge to
+  // the window's, in whole characters. A cell wider than the window thus shows its left part.
   void Select(int index) override {
     curIdx_ = index;
     pane().Invalidate();
     if (index == kNone) return;
     const ui::Rect cell = grid_.CellRect(index, grid_.area());
-    ScrollIntoView(pane(), kVertical, cell.top, cell.bottom);
-    if (grid_.across() == 1) return;
+    const int height = AreaHeight();
+    const int lineHeight = ui::ScreenMetrics().lineHeight;
+    const int top = Scroll().y;
+    if (cell.top < top || cell.bottom > top + height) {
+      const bool toTop = cell.top < top || height < cell.Height() + lineHeight - 1;
+      ScrollViewArea(pane(), kVertical,
+                     toTop ? cell.top / scrollUnit_ : (cell.bottom - height - 1) / scrollUnit_ + 1);
+    }
     const int charWidth = grid_.charWidth();
     const int width = pane().ClientRect().right - grid_.area().x;
     const int shown = Scroll().x;
@@ -117,7 +133,8 @@ class ReportWnd : public ObjViewWnd {
   int TargetOf(ui::Key key) const {
     const int across = grid_.across();
     const int last = items_.Count() - 1;
-    const int rows = std::max(1, pane().Scroll(kVertical).page / grid_.Pitch().height - 1);
+    const int rows =
+        std::max(1, (AreaHeight() + grid_.metrics().gap.height) / grid_.Pitch().height - 1);
     switch (key) {
       case ui::Key::kHome: return 0;
       case ui::Key::kEnd: return last;
@@ -173,6 +190,7 @@ class ReportWnd : public ObjViewWnd {
   }
 
   ReportGrid grid_;
+  int scrollUnit_ = 1;
 };
 
 }  // namespace

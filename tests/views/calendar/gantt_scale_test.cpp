@@ -50,8 +50,8 @@ TEST(GanttScaleTest, LabelsEachScale) {
     DayNum first, last;
     std::string upper, lower;
   } cases[]{
-      {kDay, MakeDayNum(12, 30, 2025), MakeDayNum(1, 2, 2026), "Dec 2025|Jan 2026|", "30|31|1|2|"},
-      {kWeek, MakeDayNum(3, 30, 2026), MakeDayNum(5, 4, 2026), "Apr 2026|May|", "5|12|19|26|3|"},
+      {kDay, MakeDayNum(12, 30, 2025), MakeDayNum(1, 2, 2026), "Dec 2025|Jan|2026|", "30|31|1|2|"},
+      {kWeek, MakeDayNum(3, 30, 2026), MakeDayNum(5, 4, 2026), "Apr|2026|May|", "5|12|19|26|3|"},
       {kMonth, MakeDayNum(11, 9, 2025), MakeDayNum(2, 8, 2026), "2025|2026|", "Nov|Dec|Jan|Feb|"},
       {kQuarter, MakeDayNum(8, 3, 2025), MakeDayNum(5, 3, 2026), "2025|2026|", "4Q|1Q|2Q|"},
       {kYear, MakeDayNum(1, 1, 2072), kLastDay, "", "2075|2080|72|"},
@@ -63,6 +63,19 @@ TEST(GanttScaleTest, LabelsEachScale) {
     EXPECT_EQ(Joined(marks.upper), c.upper);
     EXPECT_EQ(Joined(marks.lower), c.lower);
   }
+}
+
+// At a month's start the name stands a character right of its tick and the year five; the first
+// month in view, before it has a start, is named with its year in one text.
+TEST(GanttScaleTest, PutsTheYearFiveCharactersRightOfAMonthsStart) {
+  const DayNum first = MakeDayNum(12, 30, 2025);
+  const GanttMarks marks = ListGanttMarks(
+      {kDay, {0, 400, first, DayNum(first + 3)}, 16, 40, kCharWidth, /*lineHeight=*/16});
+  const int january = 2 * 400 / 3;
+  EXPECT_THAT(marks.upper,
+              ElementsAre(FieldsAre(kCharWidth, "Dec 2025"), FieldsAre(january + kCharWidth, "Jan"),
+                          FieldsAre(january + 5 * kCharWidth, "2026")));
+  EXPECT_THAT(marks.ticks, Contains(FieldsAre(january, 2 * 16)));
 }
 
 }  // namespace

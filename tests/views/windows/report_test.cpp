@@ -131,7 +131,7 @@ TEST_F(ReportTest, DrawsItsBandsAndCellsWhereTheirFontsPutThem) {
   EXPECT_EQ(BoxOf("Brown, Bob").top, areaTop + cell.height + Pixels(layout.vSpacing));
   EXPECT_EQ(BoxOf("City").left,
             Measure(layout.cols[0].font).unit * layout.cols[0].width + Pixels(layout.hSpacing));
-  EXPECT_GE(BoxOf("Name").top, ruleTop + 2);
+  EXPECT_EQ(BoxOf("Name").top, ruleTop + 2);
   EXPECT_LE(BoxOf("Name").bottom, areaTop - 1);
 
   const std::vector<ui::DrawnShape> shapes = user.PaintedShapes(Pane());
@@ -159,6 +159,16 @@ TEST_F(ReportTest, DrawsItsBandsAndCellsWhereTheirFontsPutThem) {
     user.Press(key);
     EXPECT_EQ(BoxOf("Baker, Ann").left, left);
   }
+  // A cell wider than the window, once selected, shows its left part.
+  user.Press(Key::kDown);
+  EXPECT_EQ(BoxOf("Baker, Ann").left, 0);
+
+  // The headings answer a click over their line, not below it.
+  const int labelsLine = Measure(layout.labelsFont).line;
+  user.Click(Pane(), {BoxOf("City").left + 1, ruleTop + 2 + labelsLine});
+  EXPECT_EQ(Shown(), "ABC");
+  user.Click(Pane(), {BoxOf("City").left + 1, ruleTop + 2 + labelsLine - 1});
+  EXPECT_EQ(Shown(), "BAC");
 }
 
 // Stacked fields take at least a line of the labels each; the labels stand one system character
@@ -224,6 +234,15 @@ TEST_F(ReportTest, ScrollsToTheSelectionAndOpensIt) {
   EXPECT_THAT(Texts(), Not(Contains("Zenith")));
   user.Press(Key::kEnd);
   EXPECT_THAT(Texts(), Not(Contains("Acme")));
+  // Down, the report scrolls by lines of the interface font, just far enough to show the end.
+  const ReportMetrics metrics = MeasureReport(ActiveChild()->view.Report());
+  const int lh = ui::ScreenMetrics().lineHeight;
+  const int areaTop = BoxOf("Name").top + metrics.labels.lineHeight * 4 / 3 + 1;
+  const ui::Rect last = BoxOf(Selected());
+  const int scrolled = Pane().Scroll(ui::Axis::kVertical).position * lh;
+  EXPECT_EQ((last.top + scrolled - areaTop) % (metrics.cell.height + metrics.gap.height), 0);
+  EXPECT_LE(last.top + metrics.cell.height, Pane().ClientRect().bottom);
+  EXPECT_GT(last.top + metrics.cell.height, Pane().ClientRect().bottom - lh);
   user.DoubleClick(Pane(), At("Firm 299"));
   EXPECT_EQ(ActiveChild()->kind, ChildKind::kItemDetail);
   EXPECT_EQ(Selected(), "Firm 299");
