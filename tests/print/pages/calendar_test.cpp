@@ -157,6 +157,34 @@ TEST_F(CalendarPrintTest, PlannersPrintPlainTextWhereTheirCharactersFall) {
   EXPECT_NEAR(day.right - day.left, WidthOf("Wednesday", 10), 0.5);
 }
 
+// A week's title, in its own size, is centred over the two columns of boxes, or starts at the
+// left margin where it is wider than they are.
+TEST_F(CalendarPrintTest, AWeekTitleIsCentredOverTheBoxesOrStartsAtTheMargin) {
+  const auto title = [](const PrintedPage& page) {
+    const double top = page.Word("Monday").top;
+    PrintedWord line = page.Word("Monday");
+    for (const PrintedWord& word : page.words) {
+      if (word.top == top) line.right = word.right;
+    }
+    return line;
+  };
+  // The boxes' texts start a character in; the right column starts a box's width further.
+  const auto boxesLeft = [&](const PrintedPage& page) {
+    return page.Word("Tuesday").left - CharWidth(10);
+  };
+  const PrintedPage wide = PrintStyle(CalStyle::kWeekPlanner, 16, 22).at(0);
+  const double box = wide.Word("Thursday").left - wide.Word("Tuesday").left;
+  EXPECT_NEAR(title(wide).left + title(wide).right, 2 * (boxesLeft(wide) + box), 1);
+
+  ASSERT_TRUE(WriteMargins({.margins = Margins{200, 25, 200, 25}}));
+  const PrintedPage narrow = PrintStyle(CalStyle::kWeekPlanner, 16, 22).at(0);
+  const PrintedWord shown = title(narrow);
+  EXPECT_GT(shown.right - shown.left,
+            2 * (narrow.Word("Thursday").left - narrow.Word("Tuesday").left));
+  EXPECT_NEAR(shown.left, boxesLeft(narrow), 0.5);
+  EXPECT_NEAR(shown.bottom - shown.top, title(wide).bottom - title(wide).top, 0.5);
+}
+
 TEST_F(CalendarPrintTest, DayPlannerPlacesHoursAndToDos) {
   const ClassNum toDos = BuildClass("To-do", {{"Due Date", FldType::kDate},
                                               RadioGroup("Priority", {"A", "B"}),
