@@ -76,6 +76,10 @@ void LegendWnd::Show(Legend legend) {
   pane_.Invalidate();
 }
 
+ui::Size LegendWnd::Extent() const {
+  return pane_ ? FrameSize(legend_) : ui::Size{};
+}
+
 // In the corner, or moved up and left from there, but with its left and top edges at most a
 // border's width outside the view.
 void LegendWnd::Place() const {

@@ -22,6 +22,7 @@ class LegendWnd {
   LegendWnd(const LegendWnd&) = delete;
 
   bool IsShown() const { return static_cast<bool>(pane_); }
+  ui::Size Extent() const;  // Nothing while it is hidden.
   void Show(Legend legend);
   void Hide() { pane_.Destroy(); }
   void Place() const;  // The view has another size.

@@ -482,13 +482,19 @@ TEST_F(CalendarTest, PaintsABusyMonth) {
 // The legend lists the template's values in the 8-point interface font, laid out in characters
 // of the interface font; it sits in the bottom right corner of the window, over what is there.
 TEST_F(CalendarTest, TheLegendSitsInTheCornerAndListsTheColours) {
-  ChildSlot& child = OpenCalendar();
+  OpenCalendar();
   ColorBy("Kind");
   user.Menu("Options", "Show Legend");
+  user.Menu("Views", "Save View...", SavesAs("Diary"));
+  CloseChildWnd(*ActiveChild());
+  // Opened with it, the window has room for it below the strip.
+  ChildSlot& child = *OpenView(FindViewByName("Diary"));
+  Settle();
   const ui::Window legend = Window().Control(kLegendId);
   const ui::Rect client = Pane().ClientRect();
   const auto corner = [](const ui::Rect& rect) { return ui::Point{rect.right, rect.bottom}; };
   EXPECT_EQ(corner(legend.Bounds()), corner(client));
+  EXPECT_GT(legend.Bounds().top, Window().Control(kCmdWeekly.id).Bounds().bottom + lh / 2);
 
   const int th = ui::ScreenMetrics(kLegendFont).height;
   const std::vector<std::string> kinds{"Meeting", "Call", "Travel", "Social"};
