@@ -49,9 +49,14 @@ void DrawCalTitle(ui::Canvas& canvas, const CalScene& scene) {
   const ui::Rect band = geometry.TitleBand();
   const std::string title =
       FormatCalTitle(scene.date, scene.view.Calendar().mode, scene.firstWeekday);
-  canvas.SetFont({.size = ui::UiFont().size * kTitlePercent / 100});
+  // A font whose characters are so much higher than a line of the interface font.
+  const auto titleFont = [&](int percent) {
+    const ui::FontMetrics ui = ui::ScreenMetrics();
+    return ui::Font{.size = ui::UiFont().size * percent * ui.lineHeight / (100 * ui.height)};
+  };
+  canvas.SetFont(titleFont(kTitlePercent));
   if (canvas.Metrics().averageWidth > 2 * geometry.charWidth()) {
-    canvas.SetFont({.size = ui::UiFont().size * kWideTitlePercent / 100});
+    canvas.SetFont(titleFont(kWideTitlePercent));
   }
   const int x = std::max((band.Width() - canvas.TextWidth(title)) / 2, 0);
   canvas.Text(ui::Point{band.left + x, band.top + (band.Height() - canvas.Metrics().height) / 2},

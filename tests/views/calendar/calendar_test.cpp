@@ -132,7 +132,8 @@ TEST_F(CalendarTest, DrawsTheDayWhereItsCharactersFall) {
   EXPECT_EQ(title.text, "Wednesday, March 11, 2026");
   const int twice = 2 * ui::UiFont().size;
   const bool wide = ui::ScreenMetrics({.size = twice}).averageWidth > 2 * cw;
-  EXPECT_EQ(title.font, ui::Font{.size = wide ? ui::UiFont().size * 160 / 100 : twice});
+  EXPECT_NEAR(ui::ScreenMetrics(title.font).height, lh * (wide ? 160 : 200) / 100, 1);
+  EXPECT_EQ(title.font, ui::Font{.size = title.font.size});
   EXPECT_NEAR(title.box.left + title.box.right, 85 * cw, 1);
   EXPECT_NEAR(title.box.top + title.box.bottom, 2 * lh / 8 + 18 * lh / 8, 1);
 
