@@ -98,6 +98,25 @@ TEST_F(CalendarPrintTest, LineListsTheDaysThatHaveEntries) {
                     Not(HasSubstr("Thursday"))));
   EXPECT_THAT(pages[1].Text(),
               AllOf(HasSubstr("February 2026"), HasSubstr("April 2026"), EndsWith("Call059")));
+
+  // A page takes lines, a day's blank line and caption as any other, until fewer than two are
+  // left below the last one, which may be a blank line.
+  ASSERT_TRUE(WriteMargins({.margins = Margins{100, 100, 100, 100}}));
+  for (int day = 1; day <= 31; ++day) Meet("Walk", day, "7:00AM", "8:00AM");
+  const std::vector<PrintedPage> walks = PrintStyle(CalStyle::kLine, 1, 31);
+  ASSERT_GT(walks.size(), 2u);
+  std::vector<double> walkTops;  // The entries of the first two days are three lines apart.
+  for (const PrintedWord& word : walks[0].words) {
+    if (word.text == "Walk") walkTops.push_back(word.top);
+  }
+  ASSERT_GE(walkTops.size(), 2u);
+  const double lh = (walkTops[1] - walkTops[0]) / 3;
+  const double bottom = walks[0].height - 72;
+  for (size_t page = 0; page + 1 < walks.size(); ++page) {
+    const double last = walks[page].words.back().top;
+    EXPECT_GT(last, bottom - 4 * lh - 0.5) << page;
+    EXPECT_LE(last, bottom - 2 * lh + 0.5) << page;
+  }
 }
 
 TEST_F(CalendarPrintTest, WeekPlannerPrintsWholeWeeksInFixedBoxes) {
