@@ -17,7 +17,8 @@ constexpr int kTitleWidth = 85;
 constexpr int kMiniWidth = 20;
 constexpr int kMiniColumn = 3;
 constexpr int kStripWidth = 23;
-constexpr int kLeastStripGap = 2;  // In pixels, from the rows' scroll bar.
+constexpr int kLeastStripGap = 2;    // In pixels, from the rows' scroll bar.
+constexpr int kOpeningStripGap = 2;  // In characters.
 // In eighths of a line.
 constexpr int kTitleTop = 2;
 constexpr int kTitleBottom = 18;
@@ -54,6 +55,12 @@ CalGeometry::CalGeometry(ui::Size client, ui::Point scroll)
   least_ = {Left() + kStripWidth * cw_ + 2 * kLeastStripGap + 1,
             std::max(GridPane().bottom, NavStrip().bottom) + lh_};
   origin_ = {-scroll.x, -scroll.y};
+}
+
+ui::Size CalGeometry::OpeningSize(ui::Size legend) const {
+  const int width = Left() + (kStripWidth + 2 * kOpeningStripGap) * cw_;
+  const int legendBottom = legend.height > 0 ? NavStrip().bottom + 1 + lh_ / 2 + legend.height : 0;
+  return {std::max(least_.width, width), std::max(least_.height, legendBottom)};
 }
 
 int CalGeometry::Left() const {

@@ -21,6 +21,9 @@ class CalGeometry {
   int RowHeight() const { return lh_ + 1; }  // Of the day grid.
   // Everything fits in this; a window of it shows it all.
   ui::Size LeastSize() const { return least_; }
+  // A window opens with two characters on each side of the strip, and with room below it for
+  // a legend of this size, which keeps to the window's bottom right corner.
+  ui::Size OpeningSize(ui::Size legend) const;
 
   ui::Rect TitleBand() const;  // The title is centred across its width.
 

@@ -120,17 +120,9 @@ class CalendarWnd : public ColorViewWnd {
     pane().Invalidate();
   }
 
-  // A window opens as large as the calendar, and a legend shown from the start, which keeps to
-  // the window's corner, has room below the strip there.
   void Build() {
     if (!child_.IsOpen()) return;
-    const CalGeometry geometry = Geometry();
-    ui::Size size = geometry.LeastSize();
-    if (legend().IsShown()) {
-      const int below = geometry.NavStrip().bottom + 1 + geometry.lineHeight() / 2;
-      size.height = std::max(size.height, below + legend().Extent().height);
-    }
-    ResizeChild(child_, size);
+    ResizeChild(child_, Geometry().OpeningSize(legend().Extent()));
     PlaceControls();
     GoToStartTime();
   }
