@@ -22,8 +22,9 @@ enum class Role {
   kAlternateRow,
   kFace,  // Behind dialogs, bars and headings.
   kFaceText,
-  kShadow,  // The dark edge of a raised face.
-  kLight,   // The lit edge of a raised face.
+  kShadow,      // The dark edge of a raised face.
+  kLight,       // The lit edge of a raised face.
+  kDarkShadow,  // The outline round a raised face.
   kGreyText,
   kGridLine,
   kBorder,

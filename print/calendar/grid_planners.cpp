@@ -87,13 +87,10 @@ class PlannerPages {
 
   // The title band and the rules around and between the boxes, which fill `boxes`.
   void PrintFrame(std::string_view title, const ui::Rect& boxes, int columns, int rows) {
-    // A long title on a narrow page takes a smaller size rather than losing its end.
-    ui::Font font = CalFont(kTitlePoints, true);
-    canvas_.SetFont(font);
-    const int room = std::max(boxes.Width() - 2 * charWidth_, charWidth_);
-    font.size = std::min(font.size, font.size * room / canvas_.TextWidth(title));
-    canvas_.SetFont(font);
-    PrintCentered(canvas_, {boxes.left, gridTop_ + titleHeight_ / 4}, title, boxes.Width());
+    // Centred over the grid, or from the left margin when it is wider than that.
+    canvas_.SetFont(CalFont(kTitlePoints, true));
+    const int x = boxes.left + std::max((boxes.Width() - canvas_.TextWidth(title)) / 2, 0);
+    canvas_.Text(ui::Point{x, gridTop_ + titleHeight_ / 4}, title);
     canvas_.SetFont(CalFont(points_));
 
     DrawPrtFrame(canvas_, {boxes.left, gridTop_, boxes.right, boxes.bottom});

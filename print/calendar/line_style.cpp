@@ -37,28 +37,26 @@ class LineCopy {
     bodyTop_ = y_ += (kMiniMonthLines + 1) * lineHeight_;
   }
 
-  // The last line of a page stays free.
-  void MakeRoom(int lines, DayNum day) {
-    if (y_ > bodyTop_ && y_ + (lines + 1) * lineHeight_ > area_.bottom) BeginPage(day);
+  // The y of the next line. A page ends once fewer than two lines are left above its bottom;
+  // the next one begins when there is another line to print.
+  int TakeLine(DayNum day) {
+    if (y_ > bodyTop_ && area_.bottom - y_ < 2 * lineHeight_) BeginPage(day);
+    const int y = y_;
+    y_ += lineHeight_;
+    return y;
   }
 
+  // A blank line and the day's caption, then a line for each entry.
   void PrintDay(DayNum day) {
     const std::span<const CalItem> entries = print_.EntriesOf(day);
     if (entries.empty()) return;
-    MakeRoom(3, day);  // A caption is not parted from its first entry.
-    PrintCut(canvas_, {area_.left, y_ + lineHeight_}, FmtWeekdayDate(day), area_.Width());
-    y_ += 2 * lineHeight_;
+    TakeLine(day);
+    PrintCut(canvas_, {area_.left, TakeLine(day)}, FmtWeekdayDate(day), area_.Width());
     for (const CalItem& entry : entries) {
-      if (&entry != entries.data()) MakeRoom(1, day);
-      PrintEntry(entry);
+      const std::string line =
+          FormatTime(entry.start) + ' ' + FormatTime(entry.end) + ' ' + print_.NameOf(entry);
+      PrintCut(canvas_, {area_.left, TakeLine(day)}, line, area_.Width());
     }
-  }
-
-  void PrintEntry(const CalItem& entry) {
-    const std::string line =
-        FormatTime(entry.start) + ' ' + FormatTime(entry.end) + ' ' + print_.NameOf(entry);
-    PrintCut(canvas_, {area_.left, y_}, line, area_.Width());
-    y_ += lineHeight_;
   }
 
   PrtJob& job_;

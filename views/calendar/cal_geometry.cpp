@@ -17,7 +17,8 @@ constexpr int kTitleWidth = 85;
 constexpr int kMiniWidth = 20;
 constexpr int kMiniColumn = 3;
 constexpr int kStripWidth = 23;
-constexpr int kRightAreaWidth = 27;  // The strip, and 2 characters on each side of it.
+constexpr int kLeastStripGap = 2;    // In pixels, from the rows' scroll bar.
+constexpr int kOpeningStripGap = 2;  // In characters.
 // In eighths of a line.
 constexpr int kTitleTop = 2;
 constexpr int kTitleBottom = 18;
@@ -45,16 +46,21 @@ int FindCell(ui::Point at, auto rectOf) {
 
 }  // namespace
 
-CalGeometry::CalGeometry(ui::Size client, ui::Point scroll, ui::Size legend)
+CalGeometry::CalGeometry(ui::Size client, ui::Point scroll)
     : cw_(ui::ScreenMetrics().averageWidth),
       lh_(ui::ScreenMetrics().lineHeight),
       sw_(ui::ScrollBarWidth()),
-      client_(client),
-      legend_(legend) {
-  const int bottom = std::max(GridPane().bottom, NavStrip().bottom) + lh_;
-  const int legendBottom = legend.height > 0 ? LegendArea().top + legend.height + lh_ / 2 : 0;
-  least_ = {Left() + kRightAreaWidth * cw_, std::max(bottom, legendBottom)};
+      client_(client) {
+  // The strip, with its least gap on either side; its frame takes the pixel past its right edge.
+  least_ = {Left() + kStripWidth * cw_ + 2 * kLeastStripGap + 1,
+            std::max(GridPane().bottom, NavStrip().bottom) + lh_};
   origin_ = {-scroll.x, -scroll.y};
+}
+
+ui::Size CalGeometry::OpeningSize(ui::Size legend) const {
+  const int width = Left() + (kStripWidth + 2 * kOpeningStripGap) * cw_;
+  const int legendBottom = legend.height > 0 ? NavStrip().bottom + 1 + lh_ / 2 + legend.height : 0;
+  return {std::max(least_.width, width), std::max(least_.height, legendBottom)};
 }
 
 int CalGeometry::Left() const {
@@ -63,13 +69,11 @@ int CalGeometry::Left() const {
 
 // The small month and the strip are centred in the area right of the grid.
 int CalGeometry::MiniLeft() const {
-  const int width = Left() + kRightAreaWidth * cw_;
-  return std::max((Left() + width - kMiniWidth * cw_) / 2 - 2, Left() + 4);
+  return std::max((Left() + client_.width - kMiniWidth * cw_) / 2 - 2, Left() + 4);
 }
 
 int CalGeometry::StripLeft() const {
-  const int width = Left() + kRightAreaWidth * cw_;
-  return std::max((width - kStripWidth * cw_ - Left()) / 2, 2) + Left();
+  return std::max((client_.width - kStripWidth * cw_ - Left()) / 2, kLeastStripGap) + Left();
 }
 
 int CalGeometry::StripTop() const {
@@ -136,13 +140,6 @@ ui::Rect CalGeometry::ModeButton(int mode) const {
   const int room = kStripWidth * cw_ - 12;
   return {strip.left + 6 + room * mode / 3, top, strip.left + 4 + room * (mode + 1) / 3,
           top + ButtonHeight() + 4};
-}
-
-ui::Rect CalGeometry::LegendArea() const {
-  const int top = NavStrip().bottom + lh_ / 2;
-  const int right = std::max(Left() + kRightAreaWidth * cw_ + origin_.x, client_.width);
-  const int bottom = std::max(client_.height, top + legend_.height + lh_ / 2);
-  return {NavStrip().left, top, right, bottom};
 }
 
 ui::Rect CalGeometry::DayGrid() const {

@@ -1,6 +1,6 @@
-// Where the parts of a Calendar window lie: at fixed places, in cw and lh, the average character
-// width and the line height of the interface font. A larger window leaves the rest empty; a
-// smaller one scrolls over them.
+// Where the parts of a Calendar window lie, in cw and lh, the average character width and the line
+// height of the interface font. The title and the day's rows keep their places; the small month
+// and the strip are centred in what lies right of the rows. A smaller window scrolls over them.
 #pragma once
 
 #include "platform/ui/geometry.h"
@@ -13,15 +13,17 @@ inline constexpr int kCalStripRows = 5;
 
 class CalGeometry {
  public:
-  // `scroll` moves everything within the window. A legend of the given size sits in the
-  // bottom-right corner, below the strip.
-  explicit CalGeometry(ui::Size client, ui::Point scroll = {}, ui::Size legend = {});
+  // `scroll` moves everything within the window.
+  explicit CalGeometry(ui::Size client, ui::Point scroll = {});
 
   int charWidth() const { return cw_; }
   int lineHeight() const { return lh_; }
   int RowHeight() const { return lh_ + 1; }  // Of the day grid.
   // Everything fits in this; a window of it shows it all.
   ui::Size LeastSize() const { return least_; }
+  // A window opens with two characters on each side of the strip, and with room below it for
+  // a legend of this size, which keeps to the window's bottom right corner.
+  ui::Size OpeningSize(ui::Size legend) const;
 
   ui::Rect TitleBand() const;  // The title is centred across its width.
 
@@ -35,8 +37,6 @@ class CalGeometry {
   ui::Rect StepLabel(int row) const;                // Between the two arrows.
   ui::Rect TodayButton() const;
   ui::Rect ModeButton(int mode) const;  // 0 day, 1 week, 2 month.
-  // Below the strip, reaching the window's bottom-right corner.
-  ui::Rect LegendArea() const;
 
   // The rows of day mode, with the scroll bar at their right edge.
   ui::Rect DayGrid() const;
@@ -65,7 +65,6 @@ class CalGeometry {
   ui::Size client_;
   ui::Size least_;
   ui::Point origin_;
-  ui::Size legend_;
 };
 
 }  // namespace vantrell

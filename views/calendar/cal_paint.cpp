@@ -25,14 +25,38 @@ ui::Pen TextPen() {
   return {SystemColor(Role::kText)};
 }
 
+// The strip's face with a raised frame: an outline without its corners that takes the pixels of
+// the right and bottom edges themselves, shadows two pixels wide inside it along the bottom and
+// the right, and a lit line along the top and the left.
+void DrawStripFace(ui::Canvas& canvas, const ui::Rect& strip) {
+  const auto [left, top, right, bottom] = strip;
+  const ui::Color outline = SystemColor(Role::kDarkShadow);
+  const ui::Color shadow = SystemColor(Role::kShadow);
+  const ui::Color light = SystemColor(Role::kLight);
+  canvas.Fill(strip, SystemColor(Role::kFace));
+  canvas.Fill({left + 1, top, right, top + 1}, outline);
+  canvas.Fill({left + 1, bottom, right, bottom + 1}, outline);
+  canvas.Fill({left, top + 1, left + 1, bottom}, outline);
+  canvas.Fill({right, top + 1, right + 1, bottom}, outline);
+  canvas.Fill({left + 1, bottom - 2, right, bottom}, shadow);
+  canvas.Fill({right - 2, top + 1, right, bottom}, shadow);
+  canvas.Fill({left + 1, top + 1, right - 2, top + 2}, light);
+  canvas.Fill({left + 1, top + 1, left + 2, bottom - 2}, light);
+}
+
 void DrawCalTitle(ui::Canvas& canvas, const CalScene& scene) {
   const CalGeometry& geometry = scene.geometry;
   const ui::Rect band = geometry.TitleBand();
   const std::string title =
       FormatCalTitle(scene.date, scene.view.Calendar().mode, scene.firstWeekday);
-  canvas.SetFont({.size = ui::UiFont().size * kTitlePercent / 100});
+  // A font whose characters are so much higher than a line of the interface font.
+  const auto titleFont = [&](int percent) {
+    const ui::FontMetrics ui = ui::ScreenMetrics();
+    return ui::Font{.size = ui::UiFont().size * percent * ui.lineHeight / (100 * ui.height)};
+  };
+  canvas.SetFont(titleFont(kTitlePercent));
   if (canvas.Metrics().averageWidth > 2 * geometry.charWidth()) {
-    canvas.SetFont({.size = ui::UiFont().size * kWideTitlePercent / 100});
+    canvas.SetFont(titleFont(kWideTitlePercent));
   }
   const int x = std::max((band.Width() - canvas.TextWidth(title)) / 2, 0);
   canvas.Text(ui::Point{band.left + x, band.top + (band.Height() - canvas.Metrics().height) / 2},
@@ -151,7 +175,7 @@ void DrawColorBar(ui::Canvas& canvas, const ui::Rect& rect, ColorBits bits,
 void PaintCalWnd(ui::Canvas& canvas, const CalScene& scene) {
   canvas.SetFont({});
   canvas.SetTextColor(SystemColor(Role::kText));
-  canvas.Fill(scene.geometry.NavStrip(), SystemColor(Role::kFace));
+  DrawStripFace(canvas, scene.geometry.NavStrip());
   DrawCalTitle(canvas, scene);
   DrawMiniMonth(canvas, scene);
   switch (scene.view.Calendar().mode) {

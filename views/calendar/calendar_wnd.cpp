@@ -55,7 +55,6 @@ class CalendarWnd : public ColorViewWnd {
         strip_(child.client, [this](CommandId id) { SendToChild(child_, PIM_COMMAND{id}); }) {
     grid_.SetId(kCalGridId);
     grid_.OnEvent([this](const ui::Event& event) { return GridProc(event); });
-    legend().SetHome([this] { return Geometry().LegendArea(); });
   }
 
   bool Proc(const ChildMsg& message) override {
@@ -87,8 +86,7 @@ class CalendarWnd : public ColorViewWnd {
   bool InDayMode() const { return Layout().mode == CalMode::kDay; }
   CalGeometry Geometry() const {
     return CalGeometry(pane().ClientRect().Extent(),
-                       {pane().Scroll(kHorizontal).position, pane().Scroll(kVertical).position},
-                       legend().Extent());
+                       {pane().Scroll(kHorizontal).position, pane().Scroll(kVertical).position});
   }
   CalScene Scene() const {
     return {view(), table_.colors, spread_, Geometry(), date_, firstWeekday_};
@@ -124,7 +122,7 @@ class CalendarWnd : public ColorViewWnd {
 
   void Build() {
     if (!child_.IsOpen()) return;
-    ResizeChild(child_, Geometry().LeastSize());
+    ResizeChild(child_, Geometry().OpeningSize(legend().Extent()));
     PlaceControls();
     GoToStartTime();
   }
@@ -149,8 +147,6 @@ class CalendarWnd : public ColorViewWnd {
     legend().Place();
     pane().Invalidate();
   }
-
-  void LegendChanged() override { PlaceControls(); }
 
   void FillState(ChildState& state) const {
     state.canEditItem = state.canCopyItem = state.canDeleteItem = CurItem() != kNone;

@@ -133,7 +133,6 @@ void ColorViewWnd::ToggleLegend() {
 
 void ColorViewWnd::RefreshLegend() {
   colors().InUse() && ShowsLegend(view()) ? legend_.Show(colors().MakeLegend()) : legend_.Hide();
-  LegendChanged();
 }
 
 }  // namespace vantrell

@@ -23,8 +23,6 @@ class ColorViewWnd : public ViewWnd {
 
   void Arrange() override;
   bool IsFollowingItem() const { return followed_ != kNone; }  // And not loading them all.
-  // The legend was shown, hidden or filled anew. A window that keeps room for it lays out again.
-  virtual void LegendChanged() {}
   LegendWnd& legend() { return legend_; }
   const LegendWnd& legend() const { return legend_; }
 

@@ -11,40 +11,47 @@ namespace {
 using ui::Role;
 using ui::SystemColor;
 
-constexpr int kSmallFontSize = 85;
-const ui::Font kEntryFont{.size = kSmallFontSize};
-const ui::Font kTitleFont{.size = kSmallFontSize, .bold = true};
-
-constexpr int kMargin = 8;
-constexpr int kSwatchWidth = 18;
 constexpr int kCloseBoxSize = 16;
 constexpr int kCrossInset = 4;
-constexpr int kMinWidth = 130;
-constexpr int kMaxWidth = 204;  // It stays within the side panel of a Calendar.
-constexpr int kCaptionHeight = 22;
-constexpr int kLinePadding = 3;
-constexpr unsigned kLineFlags = ui::kAlignMiddle | ui::kEllipsis;
 
-int LineHeight() {
-  return ui::ScreenMetrics(kEntryFont).height + kLinePadding;
+int CharWidth() {
+  return ui::ScreenMetrics().averageWidth;
 }
 
-// Line 0 is the title's.
-int LineTop(int line) {
-  return kCaptionHeight + kLinePadding + line * LineHeight() + (line > 0 ? kLinePadding : 0);
+// Of the title and of each entry's line.
+int TextHeight() {
+  return ui::ScreenMetrics(kLegendFont).height;
 }
 
-ui::Size MeasureLegend(const Legend& legend) {
-  int width = ui::ScreenTextWidth(legend.title, kTitleFont);
+int EntryTop(int entry) {
+  return 3 * TextHeight() / 2 + entry * TextHeight();
+}
+
+// The painted area below the caption: wide enough for the title, for each entry after its
+// swatch, and for the caption with its close box.
+ui::Size ClientSize(const Legend& legend) {
+  const int cs = CharWidth();
+  int width = ui::ScreenTextWidth(legend.title, kLegendFont) + cs;
   for (const Legend::Entry& entry : legend.entries) {
-    width = std::max(width, kSwatchWidth + kMargin + ui::ScreenTextWidth(entry.text, kEntryFont));
+    width = std::max(width, ui::ScreenTextWidth(entry.text, kLegendFont) + 3 * cs);
   }
-  return {std::clamp(width + 2 * kMargin, kMinWidth, kMaxWidth),
-          LineTop(static_cast<int>(legend.entries.size()) + 1) + kMargin - kLinePadding};
+  const int caption = kLegendCaptionHeight + 2 * kLegendBorder +
+                      (static_cast<int>(kStrLegend.str().size()) + 2) * cs;
+  return {std::max(width, caption), EntryTop(static_cast<int>(legend.entries.size()))};
+}
+
+ui::Size FrameSize(const Legend& legend) {
+  const ui::Size client = ClientSize(legend);
+  return {client.width + 2 * kLegendBorder,
+          client.height + kLegendCaptionHeight + 2 * kLegendBorder};
+}
+
+ui::Rect ClientArea(const Legend& legend) {
+  return ui::Rect::At({kLegendBorder, kLegendBorder + kLegendCaptionHeight}, ClientSize(legend));
 }
 
 ui::Rect CloseBox(const ui::Rect& frame) {
-  const int gap = (kCaptionHeight - kCloseBoxSize) / 2;
+  const int gap = (kLegendCaptionHeight - kCloseBoxSize) / 2;
   return ui::Rect::At(frame.right - gap - kCloseBoxSize, gap, kCloseBoxSize, kCloseBoxSize);
 }
 
@@ -70,16 +77,18 @@ void LegendWnd::Show(Legend legend) {
 }
 
 ui::Size LegendWnd::Extent() const {
-  return pane_ ? MeasureLegend(legend_) : ui::Size{};
+  return pane_ ? FrameSize(legend_) : ui::Size{};
 }
 
+// In the corner, or moved up and left from there, but with its left and top edges at most a
+// border's width outside the view.
 void LegendWnd::Place() const {
   if (!pane_) return;
-  const ui::Size size = MeasureLegend(legend_);
+  const ui::Size size = FrameSize(legend_);
   const auto place = [](int room, int moved) {
-    return std::max(std::min(room - kMargin + moved, room), 0);
+    return std::max(std::min(room + moved, room), -kLegendBorder);
   };
-  const ui::Rect area = Home();
+  const ui::Rect area = view_.ClientRect();
   pane_.Move(ui::Rect::At(
       {place(area.right - size.width, moved_.x), place(area.bottom - size.height, moved_.y)},
       size));
@@ -96,7 +105,7 @@ bool LegendWnd::LEGENDWNDPROC(const ui::Event& event) {
 void LegendWnd::OnPress(ui::Point at) {
   if (CloseBox(pane_.ClientRect()).Contains(at)) {
     close_();
-  } else if (at.y < kCaptionHeight) {
+  } else if (at.y < kLegendCaptionHeight) {
     grabbed_ = at;
   }
 }
@@ -104,33 +113,36 @@ void LegendWnd::OnPress(ui::Point at) {
 void LegendWnd::OnDrag(ui::Point at) {
   if (!grabbed_) return;
   const ui::Rect bounds = pane_.Bounds();
-  const ui::Rect home = Home().Inset(kMargin, kMargin);
-  moved_ = ui::Point{bounds.right - home.right, bounds.bottom - home.bottom} + at - *grabbed_;
+  const ui::Rect area = view_.ClientRect();
+  moved_ = ui::Point{bounds.right - area.right, bounds.bottom - area.bottom} + at - *grabbed_;
   Place();
 }
 
+// The title centred on the first line and a rule under it; then each entry on a line of its
+// own, its swatch a character wide, half a character in.
 void LegendWnd::Paint(ui::Canvas& canvas) const {
   const ui::Rect frame = pane_.ClientRect();
-  const auto lineRect = [&](int line) {
-    return ui::Rect{kMargin, LineTop(line), frame.right - kMargin, LineTop(line) + LineHeight()};
-  };
-  canvas.Fill({0, 0, frame.right, kCaptionHeight}, SystemColor(Role::kGridLine));
+  canvas.Fill({0, 0, frame.right, kLegendCaptionHeight}, SystemColor(Role::kGridLine));
   canvas.Outline(frame, {SystemColor(Role::kBorder)});
   DrawCross(canvas, CloseBox(frame).Inset(kCrossInset, kCrossInset));
-  canvas.SetFont(kEntryFont);
-  canvas.Text({kMargin, 0, frame.right, kCaptionHeight}, kStrLegend, kLineFlags);
+  canvas.SetFont(kLegendFont);
+  canvas.SetTextColor(SystemColor(Role::kText));
+  canvas.Text(ui::Rect{kLegendBorder + CharWidth() / 2, 0, frame.right, kLegendCaptionHeight},
+              kStrLegend, ui::kAlignMiddle);
 
-  for (int line = 1; const Legend::Entry& entry : legend_.entries) {
-    const ui::Rect row = lineRect(line++);
-    const ui::Rect swatch{row.left, row.top, row.left + kSwatchWidth, row.bottom};
-    DrawColorChip(canvas, swatch.Inset(0, kLinePadding), entry.color);
-    canvas.Text({swatch.right + kMargin, row.top, row.right, row.bottom}, entry.text, kLineFlags);
+  const ui::Rect client = ClientArea(legend_);
+  const ui::Canvas::Clip inside(canvas, client, client.TopLeft());
+  const int cs = CharWidth();
+  const int th = TextHeight();
+  const ui::Color text = SystemColor(Role::kText);
+  canvas.Fill({0, 0, client.Width(), client.Height()}, SystemColor(Role::kWindow));
+  canvas.Text({0, 0, client.Width(), th}, legend_.title, ui::kAlignCenter);
+  canvas.Fill({0, 5 * th / 4, client.Width(), 5 * th / 4 + 1}, text);
+  for (int entry = 0; const Legend::Entry& shown : legend_.entries) {
+    const int top = EntryTop(entry++);
+    DrawLegendSwatch(canvas, {cs / 2, top + 2, 3 * cs / 2, top + th - 1}, shown.color);
+    canvas.Text(ui::Point{2 * cs, top}, shown.text);
   }
-  const ui::Rect title = lineRect(0);
-  canvas.SetFont(kTitleFont);
-  canvas.Text(title, legend_.title, kLineFlags | ui::kAlignCenter);
-  canvas.Fill({title.left, title.bottom, title.right, title.bottom + 1},
-              SystemColor(Role::kGridLine));
 }
 
 }  // namespace vantrell

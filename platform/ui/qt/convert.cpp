@@ -65,6 +65,7 @@ Color SystemColor(Role role) {
     case Role::kFaceText: return themed(QPalette::WindowText);
     case Role::kShadow: return themed(QPalette::Dark);
     case Role::kLight: return themed(QPalette::Light);
+    case Role::kDarkShadow: return themed(QPalette::Shadow);
     case Role::kGreyText: return faded(55);
     case Role::kGridLine: return faded(12);
     case Role::kBorder: return faded(30);

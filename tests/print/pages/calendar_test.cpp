@@ -98,6 +98,25 @@ TEST_F(CalendarPrintTest, LineListsTheDaysThatHaveEntries) {
                     Not(HasSubstr("Thursday"))));
   EXPECT_THAT(pages[1].Text(),
               AllOf(HasSubstr("February 2026"), HasSubstr("April 2026"), EndsWith("Call059")));
+
+  // A page takes lines, a day's blank line and caption as any other, until fewer than two are
+  // left below the last one, which may be a blank line.
+  ASSERT_TRUE(WriteMargins({.margins = Margins{100, 100, 100, 100}}));
+  for (int day = 1; day <= 31; ++day) Meet("Walk", day, "7:00AM", "8:00AM");
+  const std::vector<PrintedPage> walks = PrintStyle(CalStyle::kLine, 1, 31);
+  ASSERT_GT(walks.size(), 2u);
+  std::vector<double> walkTops;  // The entries of the first two days are three lines apart.
+  for (const PrintedWord& word : walks[0].words) {
+    if (word.text == "Walk") walkTops.push_back(word.top);
+  }
+  ASSERT_GE(walkTops.size(), 2u);
+  const double lh = (walkTops[1] - walkTops[0]) / 3;
+  const double bottom = walks[0].height - 72;
+  for (size_t page = 0; page + 1 < walks.size(); ++page) {
+    const double last = walks[page].words.back().top;
+    EXPECT_GT(last, bottom - 4 * lh - 0.5) << page;
+    EXPECT_LE(last, bottom - 2 * lh + 0.5) << page;
+  }
 }
 
 TEST_F(CalendarPrintTest, WeekPlannerPrintsWholeWeeksInFixedBoxes) {
@@ -155,6 +174,34 @@ TEST_F(CalendarPrintTest, PlannersPrintPlainTextWhereTheirCharactersFall) {
   EXPECT_NEAR(list.Word("Jog").left - list.Word("6:45AM").right, WidthOf(" ", 10), 0.5);
   const PrintedWord day = list.Word("Wednesday");
   EXPECT_NEAR(day.right - day.left, WidthOf("Wednesday", 10), 0.5);
+}
+
+// A week's title, in its own size, is centred over the two columns of boxes, or starts at the
+// left margin where it is wider than they are.
+TEST_F(CalendarPrintTest, AWeekTitleIsCentredOverTheBoxesOrStartsAtTheMargin) {
+  const auto title = [](const PrintedPage& page) {
+    const double top = page.Word("Monday").top;
+    PrintedWord line = page.Word("Monday");
+    for (const PrintedWord& word : page.words) {
+      if (word.top == top) line.right = word.right;
+    }
+    return line;
+  };
+  // The boxes' texts start a character in; the right column starts a box's width further.
+  const auto boxesLeft = [&](const PrintedPage& page) {
+    return page.Word("Tuesday").left - CharWidth(10);
+  };
+  const PrintedPage wide = PrintStyle(CalStyle::kWeekPlanner, 16, 22).at(0);
+  const double box = wide.Word("Thursday").left - wide.Word("Tuesday").left;
+  EXPECT_NEAR(title(wide).left + title(wide).right, 2 * (boxesLeft(wide) + box), 1);
+
+  ASSERT_TRUE(WriteMargins({.margins = Margins{200, 25, 200, 25}}));
+  const PrintedPage narrow = PrintStyle(CalStyle::kWeekPlanner, 16, 22).at(0);
+  const PrintedWord shown = title(narrow);
+  EXPECT_GT(shown.right - shown.left,
+            2 * (narrow.Word("Thursday").left - narrow.Word("Tuesday").left));
+  EXPECT_NEAR(shown.left, boxesLeft(narrow), 0.5);
+  EXPECT_NEAR(shown.bottom - shown.top, title(wide).bottom - title(wide).top, 0.5);
 }
 
 TEST_F(CalendarPrintTest, DayPlannerPlacesHoursAndToDos) {

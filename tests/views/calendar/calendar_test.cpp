@@ -132,7 +132,8 @@ TEST_F(CalendarTest, DrawsTheDayWhereItsCharactersFall) {
   EXPECT_EQ(title.text, "Wednesday, March 11, 2026");
   const int twice = 2 * ui::UiFont().size;
   const bool wide = ui::ScreenMetrics({.size = twice}).averageWidth > 2 * cw;
-  EXPECT_EQ(title.font, ui::Font{.size = wide ? ui::UiFont().size * 160 / 100 : twice});
+  EXPECT_NEAR(ui::ScreenMetrics(title.font).height, lh * (wide ? 160 : 200) / 100, 1);
+  EXPECT_EQ(title.font, ui::Font{.size = title.font.size});
   EXPECT_NEAR(title.box.left + title.box.right, 85 * cw, 1);
   EXPECT_NEAR(title.box.top + title.box.bottom, 2 * lh / 8 + 18 * lh / 8, 1);
 
@@ -197,8 +198,12 @@ TEST_F(CalendarTest, DrawsTheDayWhereItsCharactersFall) {
   EXPECT_EQ(Painted("16").top - Painted("9").top, lh);
   EXPECT_EQ(Painted("W").left, eleven.left + cw / 2);
   EXPECT_EQ(eleven.top - Painted("W").top, 2 * lh);
+  // It and the strip are centred right of the rows and their scroll bar.
+  const int f = 64 * cw + ui::ScrollBarWidth();
+  const int width = Pane().ClientRect().Width();
   const ui::Rect caption = Painted("March 2026");
   EXPECT_EQ(caption.top, 26 * lh / 8);
+  EXPECT_EQ(Painted("15").left, std::max((f + width - 20 * cw) / 2 - 2, f + 4));
   EXPECT_NEAR(caption.left + caption.right, 2 * (Painted("15").left + 10 * cw), 1);
   EXPECT_THAT(Boxes(shapes, ui::DrawnShape::kOutline),
               Contains(ui::Rect::At(eleven.left - cw / 2, eleven.top, 3 * cw, lh)));
@@ -206,10 +211,8 @@ TEST_F(CalendarTest, DrawsTheDayWhereItsCharactersFall) {
   // The strip: three rows of arrows, Today, and the three modes sharing its width.
   const auto button = [&](const Command& command) { return Window().Control(command.id).Bounds(); };
   const int b = std::max(lh, 13);
-  const ui::Rect back = button(kCmdPreviousYear);
-  const int c = back.left - 6;
+  const int c = f + std::max((width - 23 * cw - f) / 2, 2);
   const int d = 100 * lh / 8;
-  EXPECT_GE(c, 64 * cw + ui::ScrollBarWidth() + 2);
   for (const auto& [row, backward, forward] : {std::tuple{0, kCmdPreviousYear, kCmdNextYear},
                                                {1, kCmdPreviousMonth, kCmdNextMonth},
                                                {2, kCmdPreviousDay, kCmdNextDay}}) {
@@ -224,12 +227,36 @@ TEST_F(CalendarTest, DrawsTheDayWhereItsCharactersFall) {
                                       c + 4 + (23 * cw - 12) * (j + 1) / 3, modes + b + 4}));
   }
 
+  // The strip's face, in a raised frame: an outline without corners on its right and bottom
+  // edges themselves, shadows two pixels wide inside it there, lit lines along the top and left.
+  const ui::Rect strip{c, d, c + 23 * cw, d + 5 * b + 48};
+  using enum ui::Role;
+  for (const auto& [line, role] :
+       {std::pair{strip, kFace},
+        {{c + 1, d, strip.right, d + 1}, kDarkShadow},
+        {{c + 1, strip.bottom, strip.right, strip.bottom + 1}, kDarkShadow},
+        {{c, d + 1, c + 1, strip.bottom}, kDarkShadow},
+        {{strip.right, d + 1, strip.right + 1, strip.bottom}, kDarkShadow},
+        {{c + 1, strip.bottom - 2, strip.right, strip.bottom}, kShadow},
+        {{strip.right - 2, d + 1, strip.right, strip.bottom}, kShadow},
+        {{c + 1, d + 1, strip.right - 2, d + 2}, kLight},
+        {{c + 1, d + 1, c + 2, strip.bottom - 2}, kLight}}) {
+    EXPECT_THAT(shapes, Contains(AllOf(Field(&ui::DrawnShape::kind, ui::DrawnShape::kFill),
+                                       Field(&ui::DrawnShape::box, line),
+                                       Field(&ui::DrawnShape::color, ui::SystemColor(role)))))
+        << line.left << "," << line.top;
+  }
+
+  // A wider window moves the small month and the strip by half the difference; the title and
+  // the rows stay.
   const ui::Rect today = button(kCmdToday);
-  ResizeChild(child, {Pane().ClientRect().Width() + 300, Pane().ClientRect().Height() + 200});
+  ResizeChild(child, {width + 300, Pane().ClientRect().Height() + 200});
   Settle();
-  EXPECT_EQ(button(kCmdToday), today);
+  ASSERT_EQ(Pane().ClientRect().Width(), width + 300);
+  EXPECT_EQ(button(kCmdToday), today.Moved(150, 0));
+  EXPECT_EQ(Painted("11"), eleven.Moved(150, 0));
   EXPECT_EQ(Grid().Bounds().TopLeft(), (ui::Point{8 * cw, 3 * lh}));
-  EXPECT_EQ(Painted("11"), eleven);
+  EXPECT_EQ(user.Painted(Pane()).front().box, title.box);
 }
 
 // Seven bars, a weekday letter over each and the hours at their left.
@@ -453,12 +480,63 @@ TEST_F(CalendarTest, PaintsABusyMonth) {
   EXPECT_GT(slices, 31);
 }
 
-// Scrolled to its far corner, a small window shows the foot of the side panel, where the legend
-// lies clear of the buttons.
-TEST_F(CalendarTest, ASmallWindowScrollsAndKeepsTheLegendBelowTheButtons) {
-  ChildSlot& child = OpenCalendar();
+// The legend lists the template's values in the 8-point interface font, laid out in characters
+// of the interface font; it sits in the bottom right corner of the window, over what is there.
+TEST_F(CalendarTest, TheLegendSitsInTheCornerAndListsTheColours) {
+  OpenCalendar();
   ColorBy("Kind");
   user.Menu("Options", "Show Legend");
+  user.Menu("Views", "Save View...", SavesAs("Diary"));
+  CloseChildWnd(*ActiveChild());
+  // Opened with it, the window has room for it below the strip.
+  ChildSlot& child = *OpenView(FindViewByName("Diary"));
+  Settle();
+  const ui::Window legend = Window().Control(kLegendId);
+  const ui::Rect client = Pane().ClientRect();
+  const auto corner = [](const ui::Rect& rect) { return ui::Point{rect.right, rect.bottom}; };
+  EXPECT_EQ(corner(legend.Bounds()), corner(client));
+  EXPECT_GT(legend.Bounds().top, Window().Control(kCmdWeekly.id).Bounds().bottom + lh / 2);
+
+  const int th = ui::ScreenMetrics(kLegendFont).height;
+  const std::vector<std::string> kinds{"Meeting", "Call", "Travel", "Social"};
+  int width = ui::ScreenTextWidth("Kind", kLegendFont) + cw;
+  for (const std::string& kind : kinds) {
+    width = std::max(width, ui::ScreenTextWidth(kind, kLegendFont) + 3 * cw);
+  }
+  width = std::max(width, kLegendCaptionHeight + 2 + 8 * cw);
+  const ui::Point inside{kLegendBorder, kLegendBorder + kLegendCaptionHeight};
+  EXPECT_EQ(legend.Bounds().Extent(),
+            (ui::Size{width + 2 * inside.x, 3 * th / 2 + 4 * th + inside.y + 1}));
+
+  const std::vector<PaintedText> texts = user.Painted(legend);
+  const auto text = [&](const std::string& shown) {
+    return *std::ranges::find(texts, shown, &PaintedText::text);
+  };
+  EXPECT_EQ(text("Kind").font, kLegendFont);
+  EXPECT_EQ(text("Kind").box.top, inside.y);
+  EXPECT_NEAR(text("Kind").box.Center().x, inside.x + width / 2, 1);
+  const std::vector<ui::DrawnShape> shapes = user.PaintedShapes(legend);
+  EXPECT_THAT(shapes, Contains(Field(&ui::DrawnShape::box,
+                                     ui::Rect::At(inside.x, inside.y + 5 * th / 4, width, 1))));
+  for (int n = 0; n < 4; ++n) {
+    const int top = inside.y + 3 * th / 2 + n * th;
+    EXPECT_EQ(text(kinds[n]).box.TopLeft(), (ui::Point{inside.x + 2 * cw, top}));
+    EXPECT_EQ(text(kinds[n]).font, kLegendFont);
+    const ui::Rect swatch{inside.x + cw / 2, top + 2, inside.x + 3 * cw / 2, top + th - 1};
+    EXPECT_THAT(shapes, Contains(AllOf(
+                            Field(&ui::DrawnShape::kind, ui::DrawnShape::kFill),
+                            Field(&ui::DrawnShape::box, swatch),
+                            Field(&ui::DrawnShape::color, kPalette[std::array{3, 14, 4, 2}[n]]))))
+        << kinds[n];
+    EXPECT_THAT(shapes,
+                Contains(AllOf(Field(&ui::DrawnShape::kind, ui::DrawnShape::kOutline),
+                               Field(&ui::DrawnShape::box, swatch),
+                               Field(&ui::DrawnShape::color, ui::SystemColor(ui::Role::kText)))));
+  }
+  for (const ui::DrawnShape& shape : shapes) EXPECT_EQ(shape.radius, 0);
+
+  // A window smaller than the calendar scrolls over it; the legend keeps to the corner of what
+  // is in sight, and what is painted moves with the buttons.
   ResizeChild(child, {240, 160});
   Settle();
   for (const ui::Axis axis : {ui::Axis::kHorizontal, ui::Axis::kVertical}) {
@@ -467,12 +545,12 @@ TEST_F(CalendarTest, ASmallWindowScrollsAndKeepsTheLegendBelowTheButtons) {
     ScrollViewArea(Pane(), axis, last);
     SendToChild(child, ui::Scrolled{axis, last});
   }
-  const ui::Rect legend = Window().Control(kLegendId).Bounds();
-  EXPECT_GE(legend.top, Window().Control(kCmdWeekly.id).Bounds().bottom);
-  EXPECT_EQ(Pane().ClientRect().Intersection(legend), legend);
-  // What is painted moves with the buttons.
+  EXPECT_EQ(corner(legend.Bounds()), corner(Pane().ClientRect()));
   const ui::Rect nextDay = Window().Control(kCmdNextDay.id).Bounds();
   EXPECT_TRUE(nextDay.Contains({nextDay.left, At("Day").y}));
+  ResizeChild(child, {60, 40});
+  Settle();
+  EXPECT_EQ(legend.Bounds().TopLeft(), (ui::Point{-1, -1}));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "resources/dialogs/pickers.h"
 #include "shell/palette.h"
 #include "tests/views/calendar/schedule_test.h"
-#include "views/color/color_paint.h"
 #include "views/color/legend_wnd.h"
 
 namespace vantrell {
@@ -16,9 +15,6 @@ namespace {
 using namespace testing;
 using namespace res::set_colors;
 using res::color_templates::kList;
-
-// The middle of a swatch in the legend, across.
-constexpr int kLegendSwatchCentre = 17;
 
 class ColorCodingTest : public ScheduleTest {
  protected:
@@ -115,7 +111,8 @@ TEST_F(ColorCodingTest, ColoursByConnectedItems) {
   EXPECT_EQ(BarColor(), kUnconnectedSlot);
   // The legend's swatches are filled with the same colours as the bars.
   const ui::Window swatches = Window().Control(kLegendId);
-  EXPECT_EQ(user.ColorAt(swatches, {kLegendSwatchCentre, user.Find(swatches, "None").y}),
+  const int swatchCentre = kLegendBorder + ui::ScreenMetrics().averageWidth;
+  EXPECT_EQ(user.ColorAt(swatches, {swatchCentre, user.Find(swatches, "None").y}),
             kPalette[kUnconnectedSlot]);
   for (const auto& [firm, slot] : {std::pair{acme, kDefaultColorSlot}, {zenith, 1}}) {
     ASSERT_TRUE(ConnectObjs(OtherEnd(host), firm, fair));
