@@ -54,13 +54,12 @@ void ViewDataFile(const Path& file) {
   const std::string entry = os::WinIni(kStrExtensionsSection).PathValue(extension).native();
   if (!entry.empty()) return OpenWithEntry(document, entry, extension);
   // The desktop stands in for a missing entry, and its failure says the same, only later.
-  const auto noProgram = [extension] {
+  const os::ProgramEnded ended = [document](int exitCode) {
+    TellDocumentNotOpened(document, exitCode);
+  };
+  if (os::OpenDocument(document, ended) != os::Launch::kStarted) {
     ShowPimMsg(extension.empty() ? kMsgNoExtension : kMsgExtensionNotFound, extension);
-  };
-  const os::ProgramEnded ended = [noProgram](int exitCode) {
-    if (exitCode != 0) noProgram();
-  };
-  if (os::OpenDocument(document, ended) != os::Launch::kStarted) noProgram();
+  }
 }
 
 }  // namespace vantrell

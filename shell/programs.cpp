@@ -2,6 +2,7 @@
 
 #include "engine/settings/ini_files.h"
 #include "platform/os/text.h"
+#include "resources/messages/item_window.h"
 #include "resources/messages/shell.h"
 #include "shell/messages.h"
 
@@ -39,13 +40,7 @@ bool RunProgram(os::Arguments arguments, bool inProgramDir, const Path& workingD
   if (inProgramDir && os::IsPlainFileName(arguments.front())) {
     arguments.front() = FindProgramFile(arguments.front()).value_or(arguments.front());
   }
-  os::ProgramEnded ended;
-  if (os::IsDocumentOpener(arguments.front())) {
-    ended = [name](int exitCode) {
-      if (exitCode != 0) ShowPimMsg(OpenerFailureMsg(exitCode), name);
-    };
-  }
-  const os::Launch outcome = os::StartProgram(arguments, workingDir, std::move(ended));
+  const os::Launch outcome = os::StartProgram(arguments, workingDir, TellOpenerEnd(arguments));
   if (outcome == os::Launch::kStarted) return true;
   ShowPimMsg(ProgramFailureMsg(outcome), name);
   return false;
@@ -55,12 +50,25 @@ const Message& ProgramFailureMsg(os::Launch outcome) {
   return outcome == os::Launch::kNotFound ? kMsgProgramNotFound : kMsgProgramNotLoaded;
 }
 
-// A missing document, or a type that nothing handles, is a file or a component not found.
-const Message& OpenerFailureMsg(int exitCode) {
+void TellDocumentNotOpened(const Path& document, int exitCode) {
   constexpr int kMissingDocument = 2;
-  constexpr int kNoHandler = 3;
-  const bool notFound = exitCode == kMissingDocument || exitCode == kNoHandler;
-  return notFound ? kMsgProgramNotFound : kMsgProgramNotLoaded;
+  if (exitCode == 0) return;
+  if (exitCode == kMissingDocument) return ShowPimMsg(kMsgCannotFindFile, os::PathText(document));
+  const std::string extension = os::PathText(document.extension());
+  if (extension.empty()) return ShowPimMsg(kMsgNoExtension);
+  ShowPimMsg(kMsgExtensionNotFound, extension.substr(1));
+}
+
+os::ProgramEnded TellOpenerEnd(const os::Arguments& arguments) {
+  if (arguments.empty() || !os::IsDocumentOpener(arguments.front())) return {};
+  // Without a document the opener only says how it is used: the command is at fault.
+  if (arguments.size() < 2) {
+    return [name = os::PathText(arguments.front())](int exitCode) {
+      if (exitCode != 0) ShowPimMsg(kMsgProgramNotLoaded, name);
+    };
+  }
+  return
+      [document = Path(arguments[1])](int exitCode) { TellDocumentNotOpened(document, exitCode); };
 }
 
 }  // namespace vantrell

@@ -27,8 +27,14 @@ int DeleteFilesLike(const Path& directory, std::string_view pattern = "*");
 // When the program is the desktop's opener, its failure is told when it has ended.
 bool RunProgram(os::Arguments arguments, bool inProgramDir = false, const Path& workingDir = {});
 
-// The message of a program that could not be started, or of the opener that ended in failure.
+// The message of a program that could not be started.
 const Message& ProgramFailureMsg(os::Launch outcome);
-const Message& OpenerFailureMsg(int exitCode);
+
+// The desktop's opener was found and ran: when it fails, it is the document that nothing could
+// open. The user is told so as for a document whose type has no entry in [extensions]; a document
+// that has gone is named. A code of 0 tells nothing.
+void TellDocumentNotOpened(const Path& document, int exitCode);
+// What tells the end of `arguments` when they start the opener; nothing for any other program.
+os::ProgramEnded TellOpenerEnd(const os::Arguments& arguments);
 
 }  // namespace vantrell

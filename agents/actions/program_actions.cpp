@@ -66,16 +66,11 @@ ActionResult DoApplicationLaunch(const ActionCall& call) {
                   ValueUse::kPathPart, ValueUse::kText, line);
   if (!command) return ActionResult::kFailed;
   const std::string shown = JoinCommand(*command);
-  os::ProgramEnded ended;
-  if (!command->empty() && os::IsDocumentOpener(os::PathFromText(command->front()))) {
-    ended = [shown](int exitCode) {
-      if (exitCode != 0) ShowPimMsg(OpenerFailureMsg(exitCode), shown);
-    };
-  }
+  const os::Arguments arguments = HostArguments(*command);
   // The window mode is kept, but the desktop decides how a program's window is shown.
   const os::Launch launch = command->empty()
                                 ? os::Launch::kNotFound
-                                : os::StartProgram(HostArguments(*command), {}, std::move(ended));
+                                : os::StartProgram(arguments, {}, TellOpenerEnd(arguments));
   if (launch == os::Launch::kStarted) return ActionResult::kDone;
   ShowPimMsg(ProgramFailureMsg(launch), shown);
   return ActionResult::kFailed;

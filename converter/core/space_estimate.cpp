@@ -67,8 +67,10 @@ class SpaceNeed {
 
 bool EstimateConvSpace(Conversion& conv) {
   conv.host().ShowStatus(kStrEstimating);
-  for (const std::string_view name : {kClassFile, kLinkFile}) {
-    if (!conv.Has(name)) conv.Log(Format(kStrCannotOpen, name));
+  // Without categories there is nothing to estimate; the check then stops the conversion.
+  if (!conv.Has(kClassFile)) {
+    conv.Log(Format(kStrCannotOpen, kClassFile));
+    return true;
   }
   const std::optional<PredSchema> schema = conv.ReadPredSchema();
   if (!schema) return false;
@@ -77,7 +79,11 @@ bool EstimateConvSpace(Conversion& conv) {
   for (const ClassNum category : schema->LiveClasses()) {
     if (!need.AddClass(category)) return conv.Fail(kStrNoDiskSpace);
   }
-  need.AddLinks();
+  if (conv.Has(kLinkFile)) {
+    need.AddLinks();
+  } else {
+    conv.Log(Format(kStrCannotOpen, kLinkFile));
+  }
   return need.Total() <= os::FreeSpace(conv.dir()) || conv.Fail(kStrNoDiskSpace);
 }
 

@@ -54,9 +54,10 @@ bool EraseObjs(ClassNum category, const ObjSet& items) {
   // While a connection is left the item stays, or the next item of its number would inherit it.
   ObjFile* file = ObjFile::Use(category);
   if (!file || !DisconnectObjSet(category, items)) return false;
-  const bool marked = file->MarkDeleted(items.Items());
+  const std::vector<ObjNum> listed = items.Items();
+  const bool marked = file->MarkDeleted(listed);
   ObjSet gone;
-  for (ObjNum item : items.Items()) gone.Set(item, !file->IsLive(item));
+  for (ObjNum item : listed) gone.Set(item, !file->IsLive(item));
   const bool unlisted = DeleteNameKeys(category, gone);
   return ClearValues(category, gone) && marked && unlisted;
 }

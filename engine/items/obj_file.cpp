@@ -1,6 +1,7 @@
 #include "engine/items/obj_file.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
@@ -88,27 +89,40 @@ bool ObjFile::Load() {
   return file->ReadAt(kDataHeaderSize, records_);
 }
 
+bool ObjFile::Store(size_t offset, ByteView bytes) {
+  if (!writer_) writer_ = OpenDataFile(DtlFileName(category_), DataMode::kCreate);
+  return writer_ && writer_->WriteAt(kDataHeaderSize + offset, bytes);
+}
+
 bool ObjFile::Write(ObjNum first, ByteView records) {
   if (!IsObjNum(first)) return false;
-  if (!writer_) writer_ = OpenDataFile(DtlFileName(category_), DataMode::kCreate);
   const size_t offset = first * layout_.length();
-  if (!writer_ || !writer_->WriteAt(kDataHeaderSize + offset, records)) return false;
+  if (!Store(offset, records)) return false;
   records_.resize(std::max(records_.size(), offset + records.size()));
   count_ = static_cast<int>(records_.size() / layout_.length());
   std::ranges::copy(records, records_.begin() + offset);
   return true;
 }
 
+// The records are marked where they lie and written from there, with no copy of a run: deleting
+// every item of a category costs one pass over its records. A run that cannot be written is
+// unmarked again, so that the records kept are always those of the file.
 bool ObjFile::MarkDeleted(std::span<const ObjNum> items) {
-  Bytes run;
-  for (size_t i = 0; i < items.size(); ++i) {
-    const ByteView record = Record(items[i]);
-    if (record.empty()) break;
-    run.insert(run.end(), record.begin(), record.end());
-    layout_.Value(ByteSpan(run).last(record.size()), kNameFld).front() = kDeletedMark;
+  const size_t length = layout_.length();
+  const auto markOf = [&](ObjNum item) -> uint8_t& {
+    return layout_.Value(ByteSpan(records_).subspan(item * length, length), kNameFld).front();
+  };
+  std::vector<uint8_t> unmarked;  // Of the run so far.
+  for (size_t i = 0; i < items.size() && items[i] >= 0 && items[i] < count_; ++i) {
+    unmarked.push_back(std::exchange(markOf(items[i]), kDeletedMark));
     if (i + 1 < items.size() && items[i + 1] == items[i] + 1 && items[i + 1] < count_) continue;
-    if (!Write(items[i] + 1 - static_cast<int>(run.size() / record.size()), run)) return false;
-    run.clear();
+    const ObjNum first = items[i] + 1 - static_cast<ObjNum>(unmarked.size());
+    if (!Store(first * length,
+               ByteView(records_).subspan(first * length, unmarked.size() * length))) {
+      for (ObjNum item = first; const uint8_t mark : unmarked) markOf(item++) = mark;
+      return false;
+    }
+    unmarked.clear();
   }
   return true;
 }

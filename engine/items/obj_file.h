@@ -86,6 +86,8 @@ class ObjFile {
  private:
   ObjFile(ClassNum category, const FldTable& fields) : category_(category), layout_(fields) {}
   bool Load();
+  // Writes bytes at a place of the records, without changing those kept.
+  [[nodiscard]] bool Store(size_t offset, ByteView bytes);
 
   ClassNum category_;
   ObjRecLayout layout_;

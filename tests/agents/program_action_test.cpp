@@ -1,7 +1,9 @@
 #include "exchange/dde/conversations/server.h"
+#include "shell/timers.h"
 #include "tests/agents/action_test.h"
 #include "tests/dde_peers/dde_caller.h"
 #include "tests/dde_peers/dde_partner.h"
+#include "tests/support/desktop_opener.h"
 
 namespace vantrell {
 namespace {
@@ -55,6 +57,23 @@ TEST_F(ProgramActionTest, LaunchesWithEachValueAsOneArgument) {
 
   os::TestLauncher() = [](const os::Arguments&) { return os::Launch::kNotFound; };
   Expecting({InfoBox(644)}, [&] { Fire(AddLaunch("missing")); });
+}
+
+// The opener is there; what it could not open is the document, and the box says so.
+TEST_F(ProgramActionTest, ALaunchOfTheOpenerTellsOfTheDocumentThatNothingOpens) {
+  DesktopOpener opener(MakeDir("bin"));
+  const std::string plan = home / "plan.odx";
+  const int launch = AddLaunch("xdg-open " + plan);
+  for (const auto& [code, box] : {std::pair{3, 590}, {4, 590}, {2, 643}}) {
+    opener.EndWith(code);
+    Fire(launch);
+    opener.AwaitItsEnd();
+    user.Wait(kVTimerTick, InfoBox(box));
+  }
+  opener.EndWith(0);
+  Fire(launch);
+  opener.AwaitItsEnd();
+  user.Wait(kVTimerTick);
 }
 
 TEST_F(ProgramActionTest, SendsEachCommandWithItsValuesInside) {

@@ -1,9 +1,4 @@
 // The controls of single kinds of field.
-#include <sys/wait.h>
-
-#include <chrono>
-#include <thread>
-
 #include "detail/controls/file_boxes.h"
 #include "detail/edit_files.h"
 #include "detail/hooks.h"
@@ -19,6 +14,7 @@
 #include "shell/programs.h"
 #include "shell/timers.h"
 #include "tests/detail/item_test.h"
+#include "tests/support/desktop_opener.h"
 #include "tests/support/file_faults.h"
 
 namespace vantrell {
@@ -187,39 +183,6 @@ TEST_F(FieldTest, ADataFileShowsTheEndOfItsPath) {
   EXPECT_EQ(window.Caret(kDataFilePath), file.size());
 }
 
-// The desktop's opener, as a script that ends with the code that the test gives it.
-class DesktopOpener {
- public:
-  explicit DesktopOpener(const Path& dir)
-      : script_(dir / "xdg-open"),
-        path_(std::getenv("PATH")),
-        launcher_(std::exchange(os::TestLauncher(), nullptr)) {
-    ::setenv("PATH", (dir.native() + ":" + path_).c_str(), 1);
-  }
-  ~DesktopOpener() {
-    ::setenv("PATH", path_.c_str(), 1);
-    os::TestLauncher() = launcher_;
-  }
-
-  void EndWith(int code) {
-    PutFile(script_, "#!/bin/sh\nexit " + std::to_string(code) + "\n");
-    std::filesystem::permissions(script_, std::filesystem::perms::owner_all);
-  }
-
-  // Waits in real time until the opener has ended, and leaves it to be collected.
-  static void AwaitItsEnd() {
-    siginfo_t ended{};
-    while (::waitid(P_ALL, 0, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-
- private:
-  Path script_;
-  std::string path_;
-  std::function<os::Launch(const os::Arguments&)> launcher_;
-};
-
 TEST_F(FieldTest, ADocumentThatTheDesktopCannotOpenIsSaidSo) {
   const UserDialog window = OpenWith({{"Letter", kDataFile}});
   const std::string file = home / "plan.odx";
@@ -233,18 +196,21 @@ TEST_F(FieldTest, ADocumentThatTheDesktopCannotOpenIsSaidSo) {
     if (message == 0) return user.Wait(kVTimerTick);
     user.Wait(kVTimerTick, InfoBox(message));
   };
+  // The opener was found: whoever starts it, its failure is the document's.
   const struct {
     int code;
-    int dataFileBox;
-    int programBox;
-  } cases[] = {{0, 0, 0}, {3, 590, 644}, {4, 590, 645}};
-  for (const auto& [code, dataFileBox, programBox] : cases) {
+    int box;
+  } cases[] = {{0, 0}, {2, 643}, {3, 590}, {4, 590}};
+  for (const auto& [code, box] : cases) {
     opener.EndWith(code);
     window.Click("View");
-    boxAfterItsEnd(dataFileBox);
+    boxAfterItsEnd(box);
     EXPECT_TRUE(RunProgram({"xdg-open", file}));
-    boxAfterItsEnd(programBox);
+    boxAfterItsEnd(box);
   }
+  opener.EndWith(1);
+  EXPECT_TRUE(RunProgram({"xdg-open"}));
+  boxAfterItsEnd(645);
 }
 
 TEST_F(FieldTest, AnExcelCellShowsWhatTheSpreadsheetAnswers) {

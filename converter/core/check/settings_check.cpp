@@ -85,9 +85,11 @@ bool CheckLetterFile(Checker& check) {
   });
 }
 
+// A missing calendar file is damage that the repair cannot undo: the user is asked all the same,
+// and the phase that needs the file stops the conversion.
 bool CheckCalendarFile(Checker& check) {
-  return check.conv.Require(kCalendarFile) &&
-         CheckClassSettings<PredCalRec>(check, kCalendarFile, MendCalRec);
+  if (!check.conv.Has(kCalendarFile)) return check.MayRepair(kCalendarFile);
+  return CheckClassSettings<PredCalRec>(check, kCalendarFile, MendCalRec);
 }
 
 bool CheckGanttFile(Checker& check) {

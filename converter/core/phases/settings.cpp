@@ -15,7 +15,8 @@ uint16_t NewImportRule(uint16_t old) {
 }  // namespace
 
 bool ConvGanttTimeScale(Conversion& conv, ConvData& data) {
-  const auto gantts = conv.ReadTable<PredGanttRec>(kGanttFile);
+  const auto gantts =
+      conv.Require(kGanttFile) ? conv.ReadTable<PredGanttRec>(kGanttFile) : std::nullopt;
   if (!gantts) return false;
   for (const PredGanttRec& old : *gantts) {
     data.ganttLyts.push_back(
@@ -25,7 +26,8 @@ bool ConvGanttTimeScale(Conversion& conv, ConvData& data) {
 }
 
 bool ConvCalGanttLegend(Conversion& conv, ConvData& data) {
-  auto calendars = conv.ReadTable<PredCalRec>(kCalendarFile);
+  auto calendars =
+      conv.Require(kCalendarFile) ? conv.ReadTable<PredCalRec>(kCalendarFile) : std::nullopt;
   if (!calendars) return false;
   data.calendars = std::move(*calendars);
   for (const PredCalRec& old : data.calendars) {

@@ -214,6 +214,32 @@ TEST_F(CheckTest, AMissingGanttFileEndsTheCheckAsDamageWithoutABox) {
             "(INFO-99)\r\n");
 }
 
+TEST_F(CheckTest, AMissingCalendarFileIsDamageThatTheRepairCannotMend) {
+  dir.files = PlainDirectory();
+  dir.files.erase("CALENDAR.MLW");
+  host.agreesToRepair = false;
+  EXPECT_EQ(Convert(), ConvResult::kFailed);
+  EXPECT_EQ(host.warnings, "");
+  EXPECT_EQ(host.repairQuestions, 1);
+  EXPECT_THAT(FileContents(target / "convert.log"),
+              HasSubstr("Starting data checking\r\n"
+                        "Errors were found in calendar.mlw.\r\n"
+                        "Your Norvex Marlown data is NOT in good repair!  Cannot continue "
+                        "conversion. (INFO-99)\r\n"));
+
+  host = {};
+  EXPECT_EQ(Convert(), ConvResult::kFailed);
+  EXPECT_EQ(host.repairQuestions, 1);
+  const std::string cannotOpen =
+      "Could not open file 'calendar.mlw'. Cannot continue conversion. (INFO 13)";
+  EXPECT_EQ(host.warnings, cannotOpen);
+  EXPECT_EQ(host.status, cannotOpen);
+  const std::string log = FileContents(target / "convert.log");
+  EXPECT_THAT(log, HasSubstr("Errors were found in calendar.mlw.\r\n"
+                             "Data checking finished successfully\r\n"));
+  EXPECT_THAT(log, testing::EndsWith("Starting GAMMA 2\r\n" + cannotOpen + "\r\n"));
+}
+
 TEST_F(CheckTest, LogsAFieldOfNoKnownTypeAndDropsItInTheRepair) {
   dir.files = PlainDirectory();
   Bytes& classes = dir.files["OBJECTS.PIM"];
@@ -223,6 +249,7 @@ TEST_F(CheckTest, LogsAFieldOfNoKnownTypeAndDropsItInTheRepair) {
   EXPECT_EQ(Convert(), ConvResult::kFailed);
   EXPECT_THAT(FileContents(target / "convert.log"),
               HasSubstr("Invalid field type.\r\n"
+                        "Could not open file 'links.pim'. Cannot continue conversion. (INFO 13)\r\n"
                         "Starting data checking\r\n"
                         "Errors were found in objects.pim.\r\n"));
 

@@ -5,7 +5,9 @@
 #include "shell/fonts.h"
 #include "shell/main_window.h"
 #include "shell/programs.h"
+#include "shell/timers.h"
 #include "tests/print/letters/letter_test.h"
+#include "tests/support/desktop_opener.h"
 #include "tests/support/pdf_tray.h"
 
 namespace vantrell {
@@ -41,6 +43,20 @@ TEST_F(TextLetterTest, ViewsAndLogsALetterFromAnItemWindow) {
   EXPECT_THAT(launched, ElementsAre(ElementsAre("xdg-open", logged.file)));
   EXPECT_EQ(FileContents(logged.file), "Dear Cy Moss of York,");
   EXPECT_EQ(logged.people, 1);
+}
+
+// The text-letter program is the desktop's opener, and nothing on this machine opens text.
+TEST_F(TextLetterTest, AViewThatNothingOpensNamesTheLettersType) {
+  AddTemplate(kGreeting);
+  DesktopOpener opener(MakeDir("bin"));
+  opener.EndWith(3);
+  user.Menu("Tools", "Create Letter...", Chooses("View", {}));
+  opener.AwaitItsEnd();
+  user.Wait(kVTimerTick, [](UserDialog box) {
+    EXPECT_EQ(box.Message(),
+              "Vantrell did not find the extension 'txt' in the WIN.INI file. (INFO-590)");
+    box.Click("OK");
+  });
 }
 
 TEST_F(TextLetterTest, SaysWhyALetterIsNotLogged) {
