@@ -139,7 +139,7 @@ class LinkBox : public FldControl {
     if (list_) return;
     canvas.FillRounded(textArea_, kCornerRadius, ui::SystemColor(ui::Role::kWindow));
     const ui::Role edge = window_.HasFocus() ? ui::Role::kHighlight : ui::Role::kBorder;
-    canvas.Outline(textArea_, {ui::SystemColor(edge)}, kCornerRadius);
+    canvas.Outline(textArea_, {ui::SystemColor(edge)}, {2 * kCornerRadius, 2 * kCornerRadius});
     canvas.SetFont(site_.ValueFont());
     canvas.SetTextColor(site_.ValueColor());
     canvas.Text(textArea_.Inset(kTextInset, 0), FIELDLINKCALLBACK(shown_),

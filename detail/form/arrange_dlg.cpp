@@ -5,6 +5,7 @@
 #include "detail/draft/obj_draft.h"
 #include "detail/form/attr_dlg.h"
 #include "detail/form/form_view.h"
+#include "detail/form/sel_frame.h"
 #include "engine/items/obj_bfr.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
@@ -27,7 +28,6 @@ using ui::Rect;
 constexpr int kPushGap = 4;  // Between a field and one that Rearrange pushed aside.
 constexpr int kKeyStep = 1;
 constexpr int kCtrlKeyStep = 20;
-constexpr ui::Size kFrameMargin{4, 2};  // Between the selection frame and what it frames.
 constexpr int kRoomUnits = 80;
 constexpr int kDragScrollPeriod = 100;
 
@@ -104,7 +104,7 @@ void PaintArrangement(const ArrangeCtx& ctx, ui::Canvas& canvas) {
     const FormRect& rect = HasSeparateLabel(ctx.Fields()[ctx.selected].type)
                                ? ctx.Rects()[ctx.selected].label
                                : ctx.Rects()[ctx.selected].value;
-    canvas.Outline(ToUiRect(rect).Inset(-kFrameMargin.width, -kFrameMargin.height), {highlight, 2});
+    DrawSelFrame(canvas, ToUiRect(rect), FormBackground(ctx.form.header));
     return;
   }
   const Point offset{ctx.drag.at.x - ctx.drag.from.x, ctx.drag.at.y - ctx.drag.from.y};

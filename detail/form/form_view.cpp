@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "detail/controls/pane_scroll.h"
+#include "detail/form/sel_frame.h"
 #include "engine/schema/fields.h"
 #include "platform/ui/canvas.h"
 #include "resources/strings/item_window.h"
@@ -16,8 +17,6 @@ using ui::Rect;
 
 constexpr int kRecurringBoxChars = 18;  // From the left edge of Cancel.
 constexpr int kCheckMarkWidth = 24;
-constexpr ui::Size kFrameMargin{3, 1};
-constexpr int kFrameRadius = 3;
 constexpr int kButtonPaneRule = 2;  // Pixels high, along the button pane's foot.
 
 FormFontMetrics ButtonFont() {
@@ -138,15 +137,14 @@ void FormView::PaintLabels(ui::Canvas& canvas, const Rect& area) const {
   for (const FldNum field : order_) {
     const FldDesc& desc = draft_.Fields()[field];
     const Rect label = ToUiRect(rects_[field].label);
-    const Rect frame = label.Inset(-kFrameMargin.width, -kFrameMargin.height);
-    if (!HasSeparateLabel(desc.type) || desc.Has(kFldHidden) || !frame.Meets(area)) continue;
+    if (!HasSeparateLabel(desc.type) || desc.Has(kFldHidden) || !label.Meets(area)) continue;
     canvas.SetFont(MakeLogFont(LabelFontOf(form_.body, field)));
     canvas.SetTextColor(FormLabelColor(form_, field));
     canvas.Text(label.TopLeft(), FldLabelText(desc));
-    if (field == framed_) {
-      canvas.Outline(frame, {ui::SystemColor(ui::Role::kHighlight)}, kFrameRadius);
-    }
   }
+  if (framed_ == kNone) return;
+  const Rect label = ToUiRect(rects_[framed_].label);
+  if (SelFrameRect(label).Meets(area)) DrawSelFrame(canvas, label, FormBackground(form_.header));
 }
 
 void FormView::FitToParent() const {

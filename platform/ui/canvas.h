@@ -52,7 +52,8 @@ class Canvas {
   void FillGradient(const Rect& rect, Color from, Color to, bool sideways = false);
   void FillPolygon(std::span<const Point> corners, Color color);
   void FillEllipse(const Rect& rect, Color color);
-  void Outline(const Rect& rect, const Pen& pen, int radius = 0);  // Drawn inside the rectangle.
+  // Drawn inside the rectangle; `corner` is the ellipse that rounds each corner, none for square.
+  void Outline(const Rect& rect, const Pen& pen, Size corner = {});
   void Line(Point from, Point to, const Pen& pen);
 
   void Draw(const Rect& rect, const Image& image);  // Stretched to fill it, without smoothing.

@@ -16,7 +16,7 @@ struct DrawnShape {
   Rect box;                   // The rectangle, or what the corners or the line's ends span.
   Color color;                // The fill, the pen, or a gradient's first colour.
   int width = 0;              // An outline's or a line's pen.
-  int radius = 0;             // Of rounded corners.
+  Size corner;                // The ellipse that rounds each corner.
   std::vector<Point> points;  // A polygon's corners, a line's two ends.
 };
 

@@ -30,6 +30,8 @@ struct FontMetrics {
 
 // The host's user-interface font, with its size filled in.
 Font UiFont();
+// The host's fixed-pitch system font, with its face and size filled in.
+Font FixedFont();
 
 // Measures for the screen. On paper, ask the printer's Canvas.
 FontMetrics ScreenMetrics(const Font& font = {});

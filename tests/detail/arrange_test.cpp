@@ -129,6 +129,36 @@ TEST_F(ArrangeTest, MovesFieldsByMouseAndKeysOnTheGrid) {
   EXPECT_EQ(Window().Text(notes), "");
 }
 
+// The selected field's label is framed as in an item window: widened by a sixth of a character
+// at the sides and a quarter of one above and below, in a black outline rounded by those two.
+TEST_F(ArrangeTest, FramesTheSelectedFieldsLabel) {
+  BuildObj(books, "Emma");
+  const FormRect pagesBox = BoxOf(Stored(), pages);
+  Open(books, "Emma");
+  user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+    user.Click(dlg.Control(kArrangeSurfaceId), Inside(pagesBox));
+    // Dropped on the grid, the field may have moved and the form been shown anew.
+    const ui::Window surface = dlg.Control(kArrangeSurfaceId);
+    ui::Rect label;
+    for (const PaintedText& text : user.Painted(surface.Parent())) {
+      if (text.text == "Pages") label = text.box;
+    }
+    const ui::FontMetrics font = ui::ScreenMetrics();
+    const ui::Size widening{font.averageWidth / 6, font.height / 4};
+    std::vector<ui::DrawnShape> outlines;
+    for (const ui::DrawnShape& shape : user.PaintedShapes(surface)) {
+      if (shape.kind == ui::DrawnShape::kOutline) outlines.push_back(shape);
+    }
+    EXPECT_THAT(
+        outlines,
+        testing::ElementsAre(testing::AllOf(
+            testing::Field(&ui::DrawnShape::box, label.Inset(-widening.width, -widening.height)),
+            testing::Field(&ui::DrawnShape::color, ui::kBlack),
+            testing::Field(&ui::DrawnShape::corner, widening))));
+    dlg.Click("Cancel");
+  });
+}
+
 TEST_F(ArrangeTest, ScrollsWhileAFieldIsHeldBeyondThePane) {
   // Wider than any screen, so that the form can scroll to the right.
   DetailForm wide = Stored();

@@ -16,7 +16,9 @@ namespace vantrell {
 namespace {
 
 using enum FldType;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using ui::Key;
 
@@ -124,6 +126,63 @@ TEST_F(ItemTest, TheButtonPaneEndsInARuleAndARadioGroupIsCaptionedByItsFrame) {
   }
   EXPECT_TRUE(above);
   EXPECT_TRUE(below);
+}
+
+// Fields that show no caret have their label framed while they have the focus: grey bars a
+// sixth of a character wide at the sides and a quarter of a character high above and below,
+// merged onto the form's background, under a black outline whose corners those two round.
+TEST_F(ItemTest, FramesTheLabelOfAFocusedFieldThatShowsNoCaret) {
+  const ClassNum orders = BuildClass(
+      "Orders", {{"Count", kNumber}, Calculation("Total", "[Count]*2"), {"Photo", kImage}});
+  BuildLink(orders, "Placed by", BuildClass("People"), "Placed");
+  const UserDialog window = Add(orders);
+  const ui::Window sheet = window.Control(Fld(orders, "Photo")).Parent();
+  const ui::FontMetrics font = ui::ScreenMetrics();
+  const ui::Size widening{font.averageWidth / 6, font.height / 4};
+  ASSERT_GT(widening.height, 1);
+  const char* const fields[] = {"Total", "Photo", "Placed by People"};
+  const auto labelBox = [&](const std::string& label) {
+    for (const PaintedText& text : user.Painted(sheet)) {
+      if (text.text == label) return text.box;
+    }
+    ADD_FAILURE() << label;
+    return ui::Rect{};
+  };
+  // The outlines around any of those labels.
+  const auto outlines = [&] {
+    std::vector<ui::DrawnShape> found;
+    for (const ui::DrawnShape& shape : user.PaintedShapes(sheet)) {
+      const bool framing = std::ranges::any_of(
+          fields, [&](const char* field) { return shape.box.Meets(labelBox(field)); });
+      if (shape.kind == ui::DrawnShape::kOutline && framing) found.push_back(shape);
+    }
+    return found;
+  };
+  EXPECT_THAT(outlines(), IsEmpty());
+
+  for (const char* field : fields) {
+    while (Focused() != Fld(orders, field) && Focused() != kSaveButtonFld) Tab();
+    ASSERT_EQ(Focused(), Fld(orders, field));
+    const ui::Rect label = labelBox(field);
+    const ui::Rect frame = label.Inset(-widening.width, -widening.height);
+    EXPECT_THAT(outlines(),
+                ElementsAre(AllOf(
+                    Field(&ui::DrawnShape::box, frame), Field(&ui::DrawnShape::color, ui::kBlack),
+                    Field(&ui::DrawnShape::width, 1), Field(&ui::DrawnShape::corner, widening))))
+        << field;
+    const ui::Color background = user.ColorAt(sheet, {frame.left - 1, frame.top - 1});
+    const ui::Color bars = ui::Mix(background, {128, 128, 128}, 50);
+    for (const int y : {frame.top + 1, label.top - 1, label.bottom, frame.bottom - 2}) {
+      EXPECT_EQ(user.ColorAt(sheet, {label.Center().x, y}), bars) << field << " " << y;
+    }
+    for (const int y : {frame.top, frame.bottom - 1}) {
+      EXPECT_EQ(user.ColorAt(sheet, {label.Center().x, y}), ui::kBlack) << field << " " << y;
+    }
+    EXPECT_EQ(user.ColorAt(sheet, {frame.left, label.Center().y}), ui::kBlack) << field;
+  }
+  Tab();
+  EXPECT_EQ(Focused(), kSaveButtonFld);
+  EXPECT_THAT(outlines(), IsEmpty());
 }
 
 // Whatever a field holds, saving the item again without touching the field keeps its bytes.

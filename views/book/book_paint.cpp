@@ -20,21 +20,20 @@ constexpr ui::Color kSteel{150, 156, 164};
 constexpr int kRings = 6;
 constexpr int kRingThickness = 6;
 constexpr int kEntrySize = 80;
-constexpr const char* kHeadFace = "Courier New";
 
-// A bold face of fixed pitch whose lines are `height` pixels high.
+// The host's fixed-pitch face in bold, its lines `height` pixels high.
 ui::Font HeadFont(int height) {
   constexpr int kReference = 1000;
-  ui::Font font{kHeadFace, kReference, true};
+  ui::Font font{ui::FixedFont().face, kReference, true};
   font.size = std::max(kReference * height / std::max(ui::ScreenMetrics(font).height, 1), 1);
   while (font.size > 1 && ui::ScreenMetrics(font).height > height) --font.size;
   return font;
 }
 
-// Each tab is a card at the outer edge of its page, the open one in the page's colour. Its letter
-// is black, or grey when the tab has no entries.
+// Each tab is a card at the outer edge of its page, the open one in the page's colour. Its letter,
+// in the fixed font, is black, or grey when the tab has no entries.
 void DrawTabs(ui::Canvas& canvas, const BookScene& scene) {
-  canvas.SetFont({});
+  canvas.SetFont(ui::FixedFont());
   for (const auto& [tab, side, card, letter] : scene.geometry.Tabs()) {
     canvas.Fill(card, SystemColor(tab == scene.spread.tab ? Role::kWindow : Role::kFace));
     canvas.Outline(card, {SystemColor(Role::kShadow)});

@@ -129,7 +129,10 @@ void Canvas::Fill(const Rect& rect, Color color) {
 
 void Canvas::FillRounded(const Rect& rect, int radius, Color color) {
   if (rect.Empty()) return;
-  Record(device_, {.kind = DrawnShape::kRounded, .box = rect, .color = color, .radius = radius});
+  Record(device_, {.kind = DrawnShape::kRounded,
+                   .box = rect,
+                   .color = color,
+                   .corner = {2 * radius, 2 * radius}});
   QPainterPath path;
   path.addRoundedRect(ToQt(rect), radius, radius);
   Smooth(device_).fillPath(path, ToQt(color));
@@ -163,16 +166,17 @@ void Canvas::FillEllipse(const Rect& rect, Color color) {
   Smooth(device_).fillPath(path, ToQt(color));
 }
 
-void Canvas::Outline(const Rect& rect, const Pen& pen, int radius) {
+void Canvas::Outline(const Rect& rect, const Pen& pen, Size corner) {
   if (rect.Empty()) return;
   Record(device_, {.kind = DrawnShape::kOutline,
                    .box = rect,
                    .color = pen.color,
                    .width = pen.width,
-                   .radius = radius});
+                   .corner = corner});
   const qreal half = pen.width / 2.0;
   QPainterPath path;
-  path.addRoundedRect(QRectF(ToQt(rect)).adjusted(half, half, -half, -half), radius, radius);
+  path.addRoundedRect(QRectF(ToQt(rect)).adjusted(half, half, -half, -half), corner.width / 2.0,
+                      corner.height / 2.0);
   Smooth(device_).strokePath(path, ToQt(pen));
 }
 

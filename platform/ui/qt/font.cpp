@@ -66,6 +66,19 @@ Font UiFont() {
   return {.size = QFontInfo(QApplication::font()).pixelSize() * kTenthsOfPointPerInch / kScreenDpi};
 }
 
+Font FixedFont() {
+  QFont host = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  // A host without a theme offers its general font here; ask for a typewriter face instead.
+  if (!QFontInfo(host).fixedPitch()) {
+    host.setFamilies({"monospace"});
+    host.setStyleHint(QFont::TypeWriter);
+    host.setFixedPitch(true);
+  }
+  const QFontInfo found(host);
+  return {.face = FromQt(found.family()),
+          .size = found.pixelSize() * kTenthsOfPointPerInch / kScreenDpi};
+}
+
 FontMetrics ScreenMetrics(const Font& font) {
   return FindHostFont(font, kScreenDpi).Metrics();
 }

@@ -14,6 +14,10 @@ using ui::Role;
 using ui::SystemColor;
 using BookTest = ViewTest;
 
+bool FixedPitch(const ui::Font& font) {
+  return ui::ScreenTextWidth("iiii", font) == ui::ScreenTextWidth("MMMM", font);
+}
+
 TEST_F(BookTest, TurnsPagesAndOpensTabs) {
   Open(ViewType::kReport, people);
   user.Menu("Views", "View As > Book");
@@ -49,25 +53,36 @@ TEST_F(BookTest, DrawsItsPagesInCharactersAndLinesOfTheInterfaceFont) {
                        std::max((client.Height() - 21 * lh) / 2, 0)};
   const auto at = [&](int x, int y) { return book + ui::Point{x, y}; };
 
-  std::vector<ui::Rect> heads;
+  std::vector<PaintedText> heads;
   std::map<std::string, PaintedText> texts;
   for (const PaintedText& text : user.Painted(Pane())) {
-    if (text.text == "-B-") heads.push_back(text.box);
+    if (text.text == "-B-") heads.push_back(text);
     texts.emplace(text.text, text);
   }
   ASSERT_THAT(heads, SizeIs(2));
   for (const int side : {0, 1}) {
+    const ui::Rect head = heads[side].box;
     const int middle = book.x + 33 * cw / 2 + 34 * cw * side + 5 * cw / 2;
-    EXPECT_NEAR(heads[side].left + heads[side].Width() / 2, middle, 1);
-    EXPECT_EQ(heads[side].top, book.y + 2 * lh + 2);
-    EXPECT_LE(heads[side].Height(), 3 * lh / 2);
+    EXPECT_NEAR(head.left + head.Width() / 2, middle, 1);
+    EXPECT_EQ(head.top, book.y + 2 * lh + 2);
+    EXPECT_LE(head.Height(), 3 * lh / 2);
+    EXPECT_TRUE(heads[side].font.bold);
+    EXPECT_TRUE(FixedPitch(heads[side].font));
   }
   EXPECT_EQ(texts["Baker, Ann"].box.TopLeft(), at(3 * cw, 9 * lh / 2));
   EXPECT_EQ(texts["Brown, Bob"].box.TopLeft(), at(3 * cw, 13 * lh / 2));
+  for (const char* entry : {"Baker, Ann", "Brown, Bob"}) {
+    EXPECT_EQ(texts[entry].font, (ui::Font{"Helv", 80, true}));
+  }
   EXPECT_EQ(texts["A"].box.TopLeft(), at(cw, 3 * 7 * lh / 6 + 1));
   EXPECT_EQ(texts["N"].box.TopLeft(), at(70 * cw, 3 * 7 * lh / 6 + 1 - lh / 2));
   EXPECT_EQ(texts["A"].color, SystemColor(Role::kGreyText));
   EXPECT_EQ(texts["B"].color, ui::kBlack);
+  // The tab letters are in the system's fixed font.
+  for (const char* letter : {"A", "B", "N", "#"}) {
+    EXPECT_EQ(texts[letter].font, ui::FixedFont());
+  }
+  EXPECT_TRUE(FixedPitch(ui::FixedFont()));
 
   const std::vector<ui::DrawnShape> shapes = user.PaintedShapes(Pane());
   const auto fills = [&](ui::Color color) {
