@@ -533,7 +533,7 @@ TEST_F(CalendarTest, TheLegendSitsInTheCornerAndListsTheColours) {
                                Field(&ui::DrawnShape::box, swatch),
                                Field(&ui::DrawnShape::color, ui::SystemColor(ui::Role::kText)))));
   }
-  for (const ui::DrawnShape& shape : shapes) EXPECT_EQ(shape.radius, 0);
+  for (const ui::DrawnShape& shape : shapes) EXPECT_EQ(shape.corner, ui::Size{});
 
   // A window smaller than the calendar scrolls over it; the legend keeps to the corner of what
   // is in sight, and what is painted moves with the buttons.
