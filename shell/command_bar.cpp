@@ -91,12 +91,14 @@ int HitTestStripBtn(ui::Point at) {
   return kNone;
 }
 
-// The help text of a button in the status bar, and its caption as its tool tip.
+// The help text of a button in the status bar, and its caption as its tool tip. An open menu
+// ends the pointing and keeps the status bar for its own help texts.
 void ShowStripBtnHelp(int slot) {
+  if (ui::MenuIsOpen()) slot = kNone;
   const ui::ToolButton* button = slot >= 0 ? &cmdBar.slots[slot].button : nullptr;
   if (std::exchange(cmdBar.pointed, slot) == slot) return;
-  ShowMenuHelp(button ? button->command : 0);
   PimMainWnd.CommandBar().SetToolTip(button ? button->caption : "");
+  if (!ui::MenuIsOpen()) ShowMenuHelp(button ? button->command : 0);
 }
 
 void DrawStripBtn(ui::Canvas& canvas, const StripBtn& slot) {

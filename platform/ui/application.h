@@ -61,6 +61,8 @@ class [[nodiscard]] WaitCursor {
 
 void SetHelpCursor(bool shown);
 void Beep();
+// A menu stands open, and holds the mouse and the keys until it closes.
+bool MenuIsOpen();
 
 // Sees every key pressed in a modal dialog or a message box first.
 void OnKeyInDialogs(KeyProc procedure);

@@ -1,6 +1,7 @@
 // The three bars of the main window, measured by what they paint.
 #include "engine/settings/prefs.h"
 #include "resources/commands.h"
+#include "shell/command_bar.h"
 #include "shell/main_window.h"
 #include "shell/status_bar.h"
 #include "tests/driver/app_test.h"
@@ -144,10 +145,28 @@ TEST_F(BarsTest, AMenuItemReachedByKeysShowsItsHelp) {
   user.Press(ui::Key::kDown);
   user.Press(ui::Key::kRight);
   EXPECT_EQ(user.StatusText(), kCmdExportByCategory.help);  // By View needs a view.
-  user.Press(ui::Key::kEscape);
+  user.Press(ui::Key::kLeft);
+  EXPECT_EQ(user.StatusText(), kMenuExport.help);  // Its submenu closed, the item stays lit.
   user.Press(ui::Key::kEscape);
   user.Press(ui::Key::kEscape);
   EXPECT_EQ(user.StatusText(), "");
+}
+
+// With the mouse resting on a button, a menu opened over it takes the mouse; the bar leaves the
+// status bar to the menu's help, and takes it up again once the mouse moves on it.
+TEST_F(BarsTest, AMenuOpenedOverTheCommandBarKeepsItsOwnHelp) {
+  const ui::Pane bar = PimMainWnd.CommandBar();
+  const ui::Point letter = FindCmdBarButton(kCmdCreateLetter).Center();
+  user.Hover(bar, letter);
+  EXPECT_EQ(user.StatusText(), kCmdCreateLetter.help);
+  user.Press(ui::CharKey('F'), ui::kAlt);
+  user.MouseTakenByMenu(bar, letter);
+  EXPECT_EQ(user.StatusText(), kCmdOpenDatabase.help);
+  user.Press(ui::Key::kEscape);
+  user.Press(ui::Key::kEscape);
+  EXPECT_EQ(user.StatusText(), "");
+  user.Hover(bar, letter + ui::Point{1, 0});
+  EXPECT_EQ(user.StatusText(), kCmdCreateLetter.help);
 }
 
 }  // namespace

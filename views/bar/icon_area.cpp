@@ -149,10 +149,14 @@ void IconArea::DrawViewBarCell(ui::Canvas& canvas, int cell) const {
   canvas.Text(ui::Point{rect.left + left, rect.top + kViewIconSize + kIconTop}, entry.iconLabel);
 }
 
+// An open menu ends the pointing and keeps the status bar for its own help texts.
 void IconArea::PointAt(int cell) {
+  if (ui::MenuIsOpen()) cell = kNone;
   const int before = std::exchange(pointed_, cell);
   if (before == cell) return;
-  SetStatusMenuHelp(cell >= 0 ? Format(kStrOpensView, GetViewName(cells_[cell].slot)) : "");
+  if (!ui::MenuIsOpen()) {
+    SetStatusMenuHelp(cell >= 0 ? Format(kStrOpensView, GetViewName(cells_[cell].slot)) : "");
+  }
   if (pressed_ != kNone && (before == pressed_ || cell == pressed_)) pane_.Invalidate();
 }
 void IconArea::Press(const ui::MouseEvent& mouse, bool isDoubleClick) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QStyle>
@@ -184,6 +185,10 @@ void SetHelpCursor(bool shown) {
 void Beep() {
   if (TestSeams().beeped) return TestSeams().beeped();
   QApplication::beep();
+}
+
+bool MenuIsOpen() {
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
 }
 
 void OnKeyInDialogs(KeyProc procedure) {

@@ -1,6 +1,7 @@
 #include "engine/files/data_file.h"
 #include "engine/schema/class_table.h"
 #include "engine/settings/ini_files.h"
+#include "resources/commands.h"
 #include "resources/pictures/views.h"
 #include "shell/main_window.h"
 #include "tests/support/file_faults.h"
@@ -153,6 +154,22 @@ TEST_F(SavedViewsTest, ADoubleClickOnTheBarOpensTheViewOnce) {
   AddView("Friends", kViewOnBar);
   user.DoubleClick(Bar(), user.Find(Bar(), "Friends"));
   EXPECT_THAT(WindowTitles(), ElementsAre(HasSubstr("(Friends)")));
+}
+
+// With the mouse resting on a cell, a menu opened over the bar takes the mouse; the bar leaves the
+// status bar to the menu's help, and takes it up again once the mouse moves on it.
+TEST_F(SavedViewsTest, AMenuOpenedOverTheBarKeepsItsOwnHelp) {
+  AddView("Friends", kViewOnBar);
+  const ui::Point cell = user.Find(Bar(), "Friends");
+  user.Hover(Bar(), cell);
+  EXPECT_EQ(user.StatusText(), "Opens the Friends view.");
+  user.Press(ui::CharKey('F'), ui::kAlt);
+  user.MouseTakenByMenu(Bar(), cell);
+  EXPECT_EQ(user.StatusText(), kCmdOpenDatabase.help);
+  user.Press(ui::Key::kEscape);
+  user.Press(ui::Key::kEscape);
+  user.Hover(Bar(), cell + ui::Point{1, 0});
+  EXPECT_EQ(user.StatusText(), "Opens the Friends view.");
 }
 
 TEST_F(SavedViewsTest, TheBarScrollsHighlightsAndFollowsItsPreferences) {
