@@ -129,7 +129,7 @@ void PaintBtnStrip(ui::Canvas& canvas) {
   canvas.Fill({strip.left, strip.top, strip.right, strip.top + 1}, SystemColor(Role::kLight));
   canvas.Fill({strip.left, strip.bottom - 1, strip.right, strip.bottom},
               SystemColor(Role::kShadow));
-  canvas.Fill({bar.left, strip.bottom, bar.right, bar.bottom}, SystemColor(Role::kBorder));
+  canvas.Fill({bar.left, strip.bottom, bar.right, bar.bottom}, SystemColor(Role::kWindowFrame));
   canvas.SetFont({});
   for (const StripBtn& slot : cmdBar.slots) DrawStripBtn(canvas, slot);
 }

@@ -61,7 +61,7 @@ TEST_F(BarsTest, CommandBarButtonsStandAtHalfPitchesInTheLayoutOfTheScreen) {
     const int beside = bar.ClientRect().right - 4;
     EXPECT_EQ(user.ColorAt(bar, {beside, 0}), SystemColor(Role::kLight));
     EXPECT_EQ(user.ColorAt(bar, {beside, layout.barHeight - 2}), SystemColor(Role::kShadow));
-    EXPECT_EQ(user.ColorAt(bar, {beside, layout.barHeight - 1}), SystemColor(Role::kBorder));
+    EXPECT_EQ(user.ColorAt(bar, {beside, layout.barHeight - 1}), SystemColor(Role::kWindowFrame));
     EXPECT_TRUE(std::ranges::none_of(user.PaintedShapes(bar), [](const ui::DrawnShape& shape) {
       return shape.kind == ui::DrawnShape::kGradient || shape.kind == ui::DrawnShape::kRounded;
     }));
@@ -85,7 +85,7 @@ TEST_F(BarsTest, StatusPanesStandInCharactersOfTheBarFont) {
   const ui::Pane bar = PimMainWnd.StatusBar();
   ASSERT_EQ(bar.ClientRect().Height(), line + 7);
   constexpr int kEdge = 1;  // The bar's top edge, above its own pixels.
-  EXPECT_EQ(user.ColorAt(bar, {c / 2, 0}), SystemColor(Role::kBorder));
+  EXPECT_EQ(user.ColorAt(bar, {c / 2, 0}), SystemColor(Role::kWindowFrame));
   EXPECT_EQ(user.ColorAt(bar, {c / 2, kEdge}), SystemColor(Role::kLight));
 
   SetStatusMsg("Saved.");

@@ -106,7 +106,7 @@ void IconArea::Paint(ui::Canvas& canvas) const {
   const ui::Rect client = pane_.ClientRect();
   canvas.Fill({client.left, client.top, client.right - 1, client.bottom}, SystemColor(Role::kFace));
   canvas.Fill({client.right - 1, client.top, client.right, client.bottom},
-              SystemColor(Role::kBorder));
+              SystemColor(Role::kWindowFrame));
   if (IsScrolling()) {
     for (const int arrow : {kUpArrow, kDownArrow}) {
       const ui::Rect rect = DrawFace(canvas, arrow, false);

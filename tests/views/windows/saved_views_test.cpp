@@ -255,7 +255,7 @@ TEST_F(SavedViewsTest, BarCellsAreSizedByTheirIconAndLabelsAndFramedAsButtons) {
           {{w / 2, bottom - 2}, SystemColor(Role::kShadow)},
           {{w - 3, top + 2}, SystemColor(Role::kShadow)},
           {{w - 4, top + 2}, SystemColor(Role::kShadow)},
-          {{w - 1, top + 2}, SystemColor(Role::kBorder)},
+          {{w - 1, top + 2}, SystemColor(Role::kWindowFrame)},
       };
       for (const auto& [at, color] : pixels) {
         EXPECT_EQ(user.ColorAt(Bar(), at), color) << "at " << at.x << ", " << at.y;
