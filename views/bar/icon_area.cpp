@@ -127,7 +127,7 @@ void IconArea::Paint(ui::Canvas& canvas) const {
 ui::Rect IconArea::DrawFace(ui::Canvas& canvas, int cell, bool highlighted) const {
   const ui::Rect rect = GetViewBarCellRect(cell);
   const bool down = cell == pressed_ && cell == pointed_;
-  if (highlighted) canvas.Fill({rect.left, rect.top, rect.right + 1, rect.bottom + 1}, kAlertColor);
+  if (highlighted) canvas.Fill(rect, kAlertColor);
   DrawButtonFrame(canvas, rect, down);
   return down ? rect.Moved(1, 1) : rect;
 }

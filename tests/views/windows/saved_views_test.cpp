@@ -198,10 +198,13 @@ TEST_F(SavedViewsTest, TheBarScrollsHighlightsAndFollowsItsPreferences) {
 
 // A cell is as wide as the widest label or the icon, and as high as the icon and the labels'
 // 8-point font; each is framed as a button: a black outline without its corner pixels, a lit top
-// and left, a shadow two pixels wide along the bottom and the right.
+// and left, a shadow two pixels wide along the bottom and the right. A highlighted cell is filled
+// red first, over its rectangle without its right column and bottom row.
 TEST_F(SavedViewsTest, BarCellsAreSizedByTheirIconAndLabelsAndFramedAsButtons) {
   AddView("Friends", kViewOnBar);
   AddView("Colleagues", kViewOnBar);
+  SetViewHighlight(ViewBarList()[1], true);
+  const ui::Color red{255, 0, 0};
   const ui::Font font{.size = 80};
   const int em = (font.size * ui::kScreenDpi + 360) / 720;  // Points to pixels, rounded.
   const int icon = 32;
@@ -242,8 +245,13 @@ TEST_F(SavedViewsTest, BarCellsAreSizedByTheirIconAndLabelsAndFramedAsButtons) {
                   std::max((w - ui::ScreenTextWidth(label, font) - 2) / 2, 0));
         EXPECT_EQ(labels[cell].box.top, top + icon + 3);
       }
+      const ui::Color fill = cell == 1 ? red : SystemColor(Role::kFace);
       const std::vector<std::pair<ui::Point, ui::Color>> pixels{
-          {{0, top}, SystemColor(Role::kFace)},
+          {{0, top}, fill},
+          {{2, top + 2}, fill},
+          {{w - 5, bottom - 3}, fill},
+          {{w - 2, top}, SystemColor(Role::kFace)},
+          {{0, bottom}, SystemColor(Role::kFace)},
           {{w - 2, bottom}, SystemColor(Role::kFace)},
           {{1, top}, ui::kBlack},
           {{0, top + 1}, ui::kBlack},
