@@ -41,7 +41,7 @@ const FixedButton kFixedButtons[] = {
     {20, kCmdCreateLetter, kIconLetter},
 };
 
-// The two sizes of the bar: the small one for screens narrower than this.
+// The two sizes of the bar: the small one for screens narrower than this, desktop panels and all.
 constexpr int kSmallScreenWidth = 850;
 
 struct BarLayout {
@@ -72,7 +72,7 @@ CmdBar cmdBar;
 const StateReset reset([] { cmdBar = {}; });
 
 const BarLayout& ChooseLayout() {
-  return ui::ScreenRect().Width() < kSmallScreenWidth ? kSmallLayout : kLargeLayout;
+  return ui::ScreenSize().width < kSmallScreenWidth ? kSmallLayout : kLargeLayout;
 }
 
 // Buttons and gaps go by half pitches: a pitch is a button and the pixel between two.

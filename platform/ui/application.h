@@ -70,6 +70,7 @@ void OnKeyInDialogs(KeyProc procedure);
 void OnUserActivity(Action action);
 
 Rect ScreenRect();     // The part of the screen that windows may use.
+Size ScreenSize();     // The whole screen, the desktop's own panels included.
 int ScrollBarWidth();  // Of a vertical scroll bar in the host's style.
 std::string DisplayDescription();
 

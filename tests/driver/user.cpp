@@ -345,8 +345,9 @@ ui::Color User::ColorAt(const ui::Window& pane, ui::Point at) {
   return ui::FromQt(Client(pane)->grab().toImage().pixelColor(ui::ToQt(at)));
 }
 
-void User::UseScreen(ui::Size size) {
-  ui::TestSeams().screen = ui::Rect::At({}, size);
+void User::UseScreen(ui::Size size, int desktopPanel) {
+  ui::TestSeams().screen = size;
+  ui::TestSeams().desktopPanel = desktopPanel;
 }
 
 UserDialog User::TopDialog() {

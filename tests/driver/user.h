@@ -162,8 +162,9 @@ class User {
   ui::Point Find(const ui::Window& pane, const std::string& text);
   ui::Color ColorAt(const ui::Window& pane, ui::Point at);
 
-  // What the program takes for the screen from now on, as when it runs on one of this size.
-  void UseScreen(ui::Size size);
+  // What the program takes for the screen from now on, as when it runs on one of this size, whose
+  // left edge the desktop keeps for a panel so wide.
+  void UseScreen(ui::Size size, int desktopPanel = 0);
 
   UserDialog TopDialog();  // The open modal dialog or pop-up.
   std::string StatusText(int pane = 0);

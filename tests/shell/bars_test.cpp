@@ -43,18 +43,20 @@ void ExpectButtonFace(User& user, const ui::Window& bar, const ui::Rect& button)
 }
 
 // Nine buttons at half pitches, a pitch being a button and one pixel; a small bar and small
-// buttons on a screen narrower than 850 pixels.
+// buttons on a screen narrower than 850 pixels, however much of it a desktop panel keeps.
 TEST_F(BarsTest, CommandBarButtonsStandAtHalfPitchesInTheLayoutOfTheScreen) {
   struct Layout {
     int screenWidth, barHeight, top, height, width;
+    int panel = 0;
   };
   const std::pair<int, int> buttons[] = {
       {1, kCmdPrint},           {4, kCmdLayout},      {6, kCmdSortOrder},
       {8, kCmdMultipleFilters}, {11, kCmdAddAnyItem}, {13, kCmdAddItem},
       {15, kCmdDeleteItem},     {18, kCmdDialPhone},  {20, kCmdCreateLetter}};
-  for (const Layout layout : {Layout{1024, 33, 3, 25, 33}, Layout{849, 23, 2, 17, 21}}) {
+  for (const Layout layout :
+       {Layout{1024, 33, 3, 25, 33}, Layout{849, 23, 2, 17, 21}, Layout{850, 33, 3, 25, 33, 64}}) {
     SCOPED_TRACE(layout.screenWidth);
-    user.UseScreen({layout.screenWidth, 768});
+    user.UseScreen({layout.screenWidth, 768}, layout.panel);
     Restart();
     const ui::Pane bar = PimMainWnd.CommandBar();
     ASSERT_EQ(bar.ClientRect().Height(), layout.barHeight);
