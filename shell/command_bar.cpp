@@ -41,7 +41,7 @@ const FixedButton kFixedButtons[] = {
     {20, kCmdCreateLetter, kIconLetter},
 };
 
-// The two sizes of the bar: the small one for screens narrower than this.
+// The two sizes of the bar: the small one for screens narrower than this, desktop panels and all.
 constexpr int kSmallScreenWidth = 850;
 
 struct BarLayout {
@@ -72,7 +72,7 @@ CmdBar cmdBar;
 const StateReset reset([] { cmdBar = {}; });
 
 const BarLayout& ChooseLayout() {
-  return ui::ScreenRect().Width() < kSmallScreenWidth ? kSmallLayout : kLargeLayout;
+  return ui::ScreenSize().width < kSmallScreenWidth ? kSmallLayout : kLargeLayout;
 }
 
 // Buttons and gaps go by half pitches: a pitch is a button and the pixel between two.
@@ -91,12 +91,14 @@ int HitTestStripBtn(ui::Point at) {
   return kNone;
 }
 
-// The help text of a button in the status bar, and its caption as its tool tip.
+// The help text of a button in the status bar, and its caption as its tool tip. An open menu
+// ends the pointing and keeps the status bar for its own help texts.
 void ShowStripBtnHelp(int slot) {
+  if (ui::MenuIsOpen()) slot = kNone;
   const ui::ToolButton* button = slot >= 0 ? &cmdBar.slots[slot].button : nullptr;
   if (std::exchange(cmdBar.pointed, slot) == slot) return;
-  ShowMenuHelp(button ? button->command : 0);
   PimMainWnd.CommandBar().SetToolTip(button ? button->caption : "");
+  if (!ui::MenuIsOpen()) ShowMenuHelp(button ? button->command : 0);
 }
 
 void DrawStripBtn(ui::Canvas& canvas, const StripBtn& slot) {
@@ -127,7 +129,7 @@ void PaintBtnStrip(ui::Canvas& canvas) {
   canvas.Fill({strip.left, strip.top, strip.right, strip.top + 1}, SystemColor(Role::kLight));
   canvas.Fill({strip.left, strip.bottom - 1, strip.right, strip.bottom},
               SystemColor(Role::kShadow));
-  canvas.Fill({bar.left, strip.bottom, bar.right, bar.bottom}, SystemColor(Role::kBorder));
+  canvas.Fill({bar.left, strip.bottom, bar.right, bar.bottom}, SystemColor(Role::kWindowFrame));
   canvas.SetFont({});
   for (const StripBtn& slot : cmdBar.slots) DrawStripBtn(canvas, slot);
 }

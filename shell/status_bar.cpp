@@ -126,7 +126,7 @@ void PaintStatusBar(ui::Canvas& canvas, const ui::Rect& client) {
 // The bar's top edge is its window's border; the rest is its own.
 void PIMSTATUSAREAPAINT(const ui::Paint& paint) {
   const ui::Rect bar = PimMainWnd.StatusBar().ClientRect();
-  paint.canvas.Fill({bar.left, bar.top, bar.right, bar.top + 1}, SystemColor(Role::kBorder));
+  paint.canvas.Fill({bar.left, bar.top, bar.right, bar.top + 1}, SystemColor(Role::kWindowFrame));
   const ui::Canvas::Clip clip(paint.canvas, {bar.left, bar.top + 1, bar.right, bar.bottom}, {0, 1});
   PaintStatusBar(paint.canvas, {0, 0, bar.Width(), bar.Height() - 1});
 }

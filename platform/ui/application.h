@@ -61,6 +61,8 @@ class [[nodiscard]] WaitCursor {
 
 void SetHelpCursor(bool shown);
 void Beep();
+// A menu stands open, and holds the mouse and the keys until it closes.
+bool MenuIsOpen();
 
 // Sees every key pressed in a modal dialog or a message box first.
 void OnKeyInDialogs(KeyProc procedure);
@@ -68,6 +70,7 @@ void OnKeyInDialogs(KeyProc procedure);
 void OnUserActivity(Action action);
 
 Rect ScreenRect();     // The part of the screen that windows may use.
+Size ScreenSize();     // The whole screen, the desktop's own panels included.
 int ScrollBarWidth();  // Of a vertical scroll bar in the host's style.
 std::string DisplayDescription();
 

@@ -28,6 +28,7 @@ enum class Role {
   kGreyText,
   kGridLine,
   kBorder,
+  kWindowFrame,  // The line around a window: the bars' edges towards the work area.
   kHighlight,
   kHighlightText,
 };

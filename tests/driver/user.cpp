@@ -265,6 +265,25 @@ void User::Drag(const ui::Window& window, ui::Point from, ui::Point to, int hold
   Settle();
 }
 
+void User::Hover(const ui::Window& window, ui::Point at) {
+  KeyWindow();
+  QWidget* top = Client(window)->window();
+  SendMouse(top, QTest::MouseMove, Client(window)->mapTo(top, ui::ToQt(at)));
+  Settle();
+}
+
+void User::MouseTakenByMenu(const ui::Window& window, ui::Point at) {
+  // The offscreen host tells the window that the mouse left as the menu shows, before the menu
+  // lights an item; other hosts tell it later. This replays the later order.
+  QWidget* client = Client(window);
+  QMouseEvent move(QEvent::MouseMove, ui::ToQt(at), client->mapToGlobal(ui::ToQt(at)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(client, &move);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(client, &leave);
+  Settle();
+}
+
 void User::LetTimePass(int milliseconds) {
   constexpr int kStep = 250;
   for (; milliseconds > 0; milliseconds -= kStep) {
@@ -326,8 +345,9 @@ ui::Color User::ColorAt(const ui::Window& pane, ui::Point at) {
   return ui::FromQt(Client(pane)->grab().toImage().pixelColor(ui::ToQt(at)));
 }
 
-void User::UseScreen(ui::Size size) {
-  ui::TestSeams().screen = ui::Rect::At({}, size);
+void User::UseScreen(ui::Size size, int desktopPanel) {
+  ui::TestSeams().screen = size;
+  ui::TestSeams().desktopPanel = desktopPanel;
 }
 
 UserDialog User::TopDialog() {

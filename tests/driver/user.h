@@ -136,6 +136,11 @@ class User {
   void DoubleClick(const ui::Window& window, ui::Point at);
   // Holds the button down at `to` for so long before letting it go.
   void Drag(const ui::Window& window, ui::Point from, ui::Point to, int holdMilliseconds = 0);
+  // Moves the mouse there with no button held; a move to where the mouse already is goes nowhere.
+  void Hover(const ui::Window& window, ui::Point at);
+  // The mouse rests at `at` on the window until a menu opened over it takes the mouse: the window
+  // hears that it left only then, after the menu has lit its first item, as on a real screen.
+  void MouseTakenByMenu(const ui::Window& window, ui::Point at);
 
   // Moves the clock on, with every timer that is due on the way.
   template <typename... Scripts>
@@ -157,8 +162,9 @@ class User {
   ui::Point Find(const ui::Window& pane, const std::string& text);
   ui::Color ColorAt(const ui::Window& pane, ui::Point at);
 
-  // What the program takes for the screen from now on, as when it runs on one of this size.
-  void UseScreen(ui::Size size);
+  // What the program takes for the screen from now on, as when it runs on one of this size, whose
+  // left edge the desktop keeps for a panel so wide.
+  void UseScreen(ui::Size size, int desktopPanel = 0);
 
   UserDialog TopDialog();  // The open modal dialog or pop-up.
   std::string StatusText(int pane = 0);

@@ -1,6 +1,7 @@
 // The three bars of the main window, measured by what they paint.
 #include "engine/settings/prefs.h"
 #include "resources/commands.h"
+#include "shell/command_bar.h"
 #include "shell/main_window.h"
 #include "shell/status_bar.h"
 #include "tests/driver/app_test.h"
@@ -42,25 +43,27 @@ void ExpectButtonFace(User& user, const ui::Window& bar, const ui::Rect& button)
 }
 
 // Nine buttons at half pitches, a pitch being a button and one pixel; a small bar and small
-// buttons on a screen narrower than 850 pixels.
+// buttons on a screen narrower than 850 pixels, however much of it a desktop panel keeps.
 TEST_F(BarsTest, CommandBarButtonsStandAtHalfPitchesInTheLayoutOfTheScreen) {
   struct Layout {
     int screenWidth, barHeight, top, height, width;
+    int panel = 0;
   };
   const std::pair<int, int> buttons[] = {
       {1, kCmdPrint},           {4, kCmdLayout},      {6, kCmdSortOrder},
       {8, kCmdMultipleFilters}, {11, kCmdAddAnyItem}, {13, kCmdAddItem},
       {15, kCmdDeleteItem},     {18, kCmdDialPhone},  {20, kCmdCreateLetter}};
-  for (const Layout layout : {Layout{1024, 33, 3, 25, 33}, Layout{849, 23, 2, 17, 21}}) {
+  for (const Layout layout :
+       {Layout{1024, 33, 3, 25, 33}, Layout{849, 23, 2, 17, 21}, Layout{850, 33, 3, 25, 33, 64}}) {
     SCOPED_TRACE(layout.screenWidth);
-    user.UseScreen({layout.screenWidth, 768});
+    user.UseScreen({layout.screenWidth, 768}, layout.panel);
     Restart();
     const ui::Pane bar = PimMainWnd.CommandBar();
     ASSERT_EQ(bar.ClientRect().Height(), layout.barHeight);
     const int beside = bar.ClientRect().right - 4;
     EXPECT_EQ(user.ColorAt(bar, {beside, 0}), SystemColor(Role::kLight));
     EXPECT_EQ(user.ColorAt(bar, {beside, layout.barHeight - 2}), SystemColor(Role::kShadow));
-    EXPECT_EQ(user.ColorAt(bar, {beside, layout.barHeight - 1}), SystemColor(Role::kBorder));
+    EXPECT_EQ(user.ColorAt(bar, {beside, layout.barHeight - 1}), SystemColor(Role::kWindowFrame));
     EXPECT_TRUE(std::ranges::none_of(user.PaintedShapes(bar), [](const ui::DrawnShape& shape) {
       return shape.kind == ui::DrawnShape::kGradient || shape.kind == ui::DrawnShape::kRounded;
     }));
@@ -84,7 +87,7 @@ TEST_F(BarsTest, StatusPanesStandInCharactersOfTheBarFont) {
   const ui::Pane bar = PimMainWnd.StatusBar();
   ASSERT_EQ(bar.ClientRect().Height(), line + 7);
   constexpr int kEdge = 1;  // The bar's top edge, above its own pixels.
-  EXPECT_EQ(user.ColorAt(bar, {c / 2, 0}), SystemColor(Role::kBorder));
+  EXPECT_EQ(user.ColorAt(bar, {c / 2, 0}), SystemColor(Role::kWindowFrame));
   EXPECT_EQ(user.ColorAt(bar, {c / 2, kEdge}), SystemColor(Role::kLight));
 
   SetStatusMsg("Saved.");
@@ -144,10 +147,28 @@ TEST_F(BarsTest, AMenuItemReachedByKeysShowsItsHelp) {
   user.Press(ui::Key::kDown);
   user.Press(ui::Key::kRight);
   EXPECT_EQ(user.StatusText(), kCmdExportByCategory.help);  // By View needs a view.
-  user.Press(ui::Key::kEscape);
+  user.Press(ui::Key::kLeft);
+  EXPECT_EQ(user.StatusText(), kMenuExport.help);  // Its submenu closed, the item stays lit.
   user.Press(ui::Key::kEscape);
   user.Press(ui::Key::kEscape);
   EXPECT_EQ(user.StatusText(), "");
+}
+
+// With the mouse resting on a button, a menu opened over it takes the mouse; the bar leaves the
+// status bar to the menu's help, and takes it up again once the mouse moves on it.
+TEST_F(BarsTest, AMenuOpenedOverTheCommandBarKeepsItsOwnHelp) {
+  const ui::Pane bar = PimMainWnd.CommandBar();
+  const ui::Point letter = FindCmdBarButton(kCmdCreateLetter).Center();
+  user.Hover(bar, letter);
+  EXPECT_EQ(user.StatusText(), kCmdCreateLetter.help);
+  user.Press(ui::CharKey('F'), ui::kAlt);
+  user.MouseTakenByMenu(bar, letter);
+  EXPECT_EQ(user.StatusText(), kCmdOpenDatabase.help);
+  user.Press(ui::Key::kEscape);
+  user.Press(ui::Key::kEscape);
+  EXPECT_EQ(user.StatusText(), "");
+  user.Hover(bar, letter + ui::Point{1, 0});
+  EXPECT_EQ(user.StatusText(), kCmdCreateLetter.help);
 }
 
 }  // namespace

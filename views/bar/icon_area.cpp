@@ -106,7 +106,7 @@ void IconArea::Paint(ui::Canvas& canvas) const {
   const ui::Rect client = pane_.ClientRect();
   canvas.Fill({client.left, client.top, client.right - 1, client.bottom}, SystemColor(Role::kFace));
   canvas.Fill({client.right - 1, client.top, client.right, client.bottom},
-              SystemColor(Role::kBorder));
+              SystemColor(Role::kWindowFrame));
   if (IsScrolling()) {
     for (const int arrow : {kUpArrow, kDownArrow}) {
       const ui::Rect rect = DrawFace(canvas, arrow, false);
@@ -127,7 +127,7 @@ void IconArea::Paint(ui::Canvas& canvas) const {
 ui::Rect IconArea::DrawFace(ui::Canvas& canvas, int cell, bool highlighted) const {
   const ui::Rect rect = GetViewBarCellRect(cell);
   const bool down = cell == pressed_ && cell == pointed_;
-  if (highlighted) canvas.Fill({rect.left, rect.top, rect.right + 1, rect.bottom + 1}, kAlertColor);
+  if (highlighted) canvas.Fill(rect, kAlertColor);
   DrawButtonFrame(canvas, rect, down);
   return down ? rect.Moved(1, 1) : rect;
 }
@@ -149,10 +149,14 @@ void IconArea::DrawViewBarCell(ui::Canvas& canvas, int cell) const {
   canvas.Text(ui::Point{rect.left + left, rect.top + kViewIconSize + kIconTop}, entry.iconLabel);
 }
 
+// An open menu ends the pointing and keeps the status bar for its own help texts.
 void IconArea::PointAt(int cell) {
+  if (ui::MenuIsOpen()) cell = kNone;
   const int before = std::exchange(pointed_, cell);
   if (before == cell) return;
-  SetStatusMenuHelp(cell >= 0 ? Format(kStrOpensView, GetViewName(cells_[cell].slot)) : "");
+  if (!ui::MenuIsOpen()) {
+    SetStatusMenuHelp(cell >= 0 ? Format(kStrOpensView, GetViewName(cells_[cell].slot)) : "");
+  }
   if (pressed_ != kNone && (before == pressed_ || cell == pressed_)) pane_.Invalidate();
 }
 void IconArea::Press(const ui::MouseEvent& mouse, bool isDoubleClick) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QStyle>
@@ -186,6 +187,10 @@ void Beep() {
   QApplication::beep();
 }
 
+bool MenuIsOpen() {
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+}
+
 void OnKeyInDialogs(KeyProc procedure) {
   keyInDialogs = std::move(procedure);
 }
@@ -195,8 +200,16 @@ void OnUserActivity(Action action) {
 }
 
 Rect ScreenRect() {
-  if (TestSeams().screen) return *TestSeams().screen;
+  if (const std::optional<Size> screen = TestSeams().screen) {
+    const int panel = TestSeams().desktopPanel;
+    return Rect::At({panel, 0}, {screen->width - panel, screen->height});
+  }
   return FromQt(Screen().availableGeometry());
+}
+
+Size ScreenSize() {
+  if (TestSeams().screen) return *TestSeams().screen;
+  return {Screen().size().width(), Screen().size().height()};
 }
 
 int ScrollBarWidth() {

@@ -69,6 +69,7 @@ Color SystemColor(Role role) {
     case Role::kGreyText: return faded(55);
     case Role::kGridLine: return faded(12);
     case Role::kBorder: return faded(30);
+    case Role::kWindowFrame: return themed(QPalette::Shadow);
     case Role::kHighlight: return themed(QPalette::Highlight);
     case Role::kHighlightText: return themed(QPalette::HighlightedText);
   }

@@ -131,8 +131,10 @@ void MainWidget::FillBar(QToolBar* bar, std::span<const ToolButton> buttons) {
     QWidget* widget = bar->widgetForAction(action);
     widget->setFocusPolicy(Qt::NoFocus);
     new Watcher(widget, [this, id = button.command](QObject*, QEvent* event) {
+      // A menu that opens over the button takes the mouse, and keeps the help line for itself.
       const bool enters = event->type() == QEvent::Enter;
-      if (enters || event->type() == QEvent::Leave) Call(procs.pointedAt, enters ? id : 0);
+      const bool leaves = event->type() == QEvent::Leave && !MenuIsOpen();
+      if (enters || leaves) Call(procs.pointedAt, enters ? id : 0);
       return false;
     });
   }

@@ -37,7 +37,12 @@ QAction* AddBarItem(MainWidget& main, QWidget* menu, const MenuItem& item) {
 void MainWidget::WatchMenu(QMenu* menu) {
   connect(menu, &QMenu::hovered, this,
           [this](const QAction* action) { Call(procs.pointedAt, action->data().toInt()); });
-  connect(menu, &QMenu::aboutToHide, this, [this] { Call(procs.pointedAt, 0); });
+  // A submenu that closes leaves its own item lit in the menu around it, if that stays open.
+  connect(menu, &QMenu::aboutToHide, this, [this, menu] {
+    const auto* outer = qobject_cast<const QMenu*>(menu->parentWidget());
+    const QAction* lit = outer && outer->isVisible() ? outer->activeAction() : nullptr;
+    Call(procs.pointedAt, lit ? lit->data().toInt() : 0);
+  });
   new Watcher(menu, [this, menu](QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !menu->activeAction() ||
         static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) {

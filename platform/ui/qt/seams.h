@@ -17,7 +17,8 @@ struct Seams {
       textDrawn;
   std::function<void(const DrawnShape& shape)> shapeDrawn;
   std::function<void()> beeped;
-  std::optional<Rect> screen;  // In place of the screen's own, for what the program asks of it.
+  std::optional<Size> screen;  // In place of the screen's own, for what the program asks of it.
+  int desktopPanel = 0;        // Pixels of that screen's left edge that the desktop keeps.
 };
 
 Seams& TestSeams();

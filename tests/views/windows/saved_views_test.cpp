@@ -1,6 +1,7 @@
 #include "engine/files/data_file.h"
 #include "engine/schema/class_table.h"
 #include "engine/settings/ini_files.h"
+#include "resources/commands.h"
 #include "resources/pictures/views.h"
 #include "shell/main_window.h"
 #include "tests/support/file_faults.h"
@@ -155,6 +156,22 @@ TEST_F(SavedViewsTest, ADoubleClickOnTheBarOpensTheViewOnce) {
   EXPECT_THAT(WindowTitles(), ElementsAre(HasSubstr("(Friends)")));
 }
 
+// With the mouse resting on a cell, a menu opened over the bar takes the mouse; the bar leaves the
+// status bar to the menu's help, and takes it up again once the mouse moves on it.
+TEST_F(SavedViewsTest, AMenuOpenedOverTheBarKeepsItsOwnHelp) {
+  AddView("Friends", kViewOnBar);
+  const ui::Point cell = user.Find(Bar(), "Friends");
+  user.Hover(Bar(), cell);
+  EXPECT_EQ(user.StatusText(), "Opens the Friends view.");
+  user.Press(ui::CharKey('F'), ui::kAlt);
+  user.MouseTakenByMenu(Bar(), cell);
+  EXPECT_EQ(user.StatusText(), kCmdOpenDatabase.help);
+  user.Press(ui::Key::kEscape);
+  user.Press(ui::Key::kEscape);
+  user.Hover(Bar(), cell + ui::Point{1, 0});
+  EXPECT_EQ(user.StatusText(), "Opens the Friends view.");
+}
+
 TEST_F(SavedViewsTest, TheBarScrollsHighlightsAndFollowsItsPreferences) {
   for (int n = 10; n < 10 + kMaxBarViews; ++n) AddView("View " + std::to_string(n), kViewOnBar);
   const ViewNum second = ViewBarList()[1];
@@ -181,10 +198,13 @@ TEST_F(SavedViewsTest, TheBarScrollsHighlightsAndFollowsItsPreferences) {
 
 // A cell is as wide as the widest label or the icon, and as high as the icon and the labels'
 // 8-point font; each is framed as a button: a black outline without its corner pixels, a lit top
-// and left, a shadow two pixels wide along the bottom and the right.
+// and left, a shadow two pixels wide along the bottom and the right. A highlighted cell is filled
+// red first, over its rectangle without its right column and bottom row.
 TEST_F(SavedViewsTest, BarCellsAreSizedByTheirIconAndLabelsAndFramedAsButtons) {
   AddView("Friends", kViewOnBar);
   AddView("Colleagues", kViewOnBar);
+  SetViewHighlight(ViewBarList()[1], true);
+  const ui::Color red{255, 0, 0};
   const ui::Font font{.size = 80};
   const int em = (font.size * ui::kScreenDpi + 360) / 720;  // Points to pixels, rounded.
   const int icon = 32;
@@ -225,8 +245,13 @@ TEST_F(SavedViewsTest, BarCellsAreSizedByTheirIconAndLabelsAndFramedAsButtons) {
                   std::max((w - ui::ScreenTextWidth(label, font) - 2) / 2, 0));
         EXPECT_EQ(labels[cell].box.top, top + icon + 3);
       }
+      const ui::Color fill = cell == 1 ? red : SystemColor(Role::kFace);
       const std::vector<std::pair<ui::Point, ui::Color>> pixels{
-          {{0, top}, SystemColor(Role::kFace)},
+          {{0, top}, fill},
+          {{2, top + 2}, fill},
+          {{w - 5, bottom - 3}, fill},
+          {{w - 2, top}, SystemColor(Role::kFace)},
+          {{0, bottom}, SystemColor(Role::kFace)},
           {{w - 2, bottom}, SystemColor(Role::kFace)},
           {{1, top}, ui::kBlack},
           {{0, top + 1}, ui::kBlack},
@@ -238,7 +263,7 @@ TEST_F(SavedViewsTest, BarCellsAreSizedByTheirIconAndLabelsAndFramedAsButtons) {
           {{w / 2, bottom - 2}, SystemColor(Role::kShadow)},
           {{w - 3, top + 2}, SystemColor(Role::kShadow)},
           {{w - 4, top + 2}, SystemColor(Role::kShadow)},
-          {{w - 1, top + 2}, SystemColor(Role::kBorder)},
+          {{w - 1, top + 2}, SystemColor(Role::kWindowFrame)},
       };
       for (const auto& [at, color] : pixels) {
         EXPECT_EQ(user.ColorAt(Bar(), at), color) << "at " << at.x << ", " << at.y;
