@@ -3,6 +3,7 @@
 #include "engine/values/date_text.h"
 #include "platform/os/format.h"
 #include "platform/os/match.h"
+#include "platform/ui/application.h"
 #include "resources/commands.h"
 #include "resources/pictures/calendar.h"
 #include "resources/strings/calendar.h"
@@ -59,8 +60,9 @@ ui::Button NavStrip::Add(const ui::Pane& parent, const Command& command, Command
     Press(onRightClick);
     return true;
   };
+  // An open menu keeps the status bar for its own help, also when the mouse leaves for it.
   const auto showHelp = [](std::string_view help) {
-    SetStatusMenuHelp(help);
+    if (!ui::MenuIsOpen()) SetStatusMenuHelp(help);
     return false;
   };
   button.SetId(command);

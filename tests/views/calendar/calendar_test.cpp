@@ -86,6 +86,19 @@ class CalendarTest : public ScheduleTest {
   }
 };
 
+// Pointing at a button of the strip shows its help; a menu opened over it keeps its own.
+TEST_F(CalendarTest, AMenuOpenedOverTheStripKeepsItsOwnHelp) {
+  OpenCalendar();
+  const ui::Window year = Window().Control(kCmdPreviousYear);
+  user.Hover(year, {5, 5});
+  EXPECT_EQ(user.StatusText(), kCmdPreviousYear.help);
+  user.Press(ui::CharKey('F'), ui::kAlt);
+  user.MouseTakenByMenu(year, {5, 5});
+  EXPECT_EQ(user.StatusText(), kCmdOpenDatabase.help);
+  user.Press(Key::kEscape);
+  user.Press(Key::kEscape);
+}
+
 TEST_F(CalendarTest, MovesThroughDatesAndModes) {
   AddAt("Dentist", 40, "9:00AM");
   OpenCalendar();
