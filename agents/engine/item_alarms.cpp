@@ -4,6 +4,7 @@
 #include "agents/log/agent_log.h"
 #include "agents/store/rule_store.h"
 #include "engine/items/obj_fields.h"
+#include "engine/items/obj_file.h"
 #include "engine/query/filter.h"
 #include "engine/schema/class_table.h"
 #include "resources/strings/agents.h"
@@ -103,7 +104,10 @@ void FindNextItemAlarm(int agent, TrigRec& trigger, ArmReason reason) {
 
   std::optional<int64_t> best;
   ObjNum bestItem = kNone;
-  if (const std::optional<AlarmScope> scope = ScopeOf(agent, trigger, true)) {
+  const std::optional<AlarmScope> scope = ScopeOf(agent, trigger, true);
+  // Items that cannot be read have no alarm: the opening has told the user of their category, and
+  // the set that cannot be built for them is no shortage of memory.
+  if (scope && ObjFile::CanRead(scope->category)) {
     const std::optional<ObjSet> items = BuildQualSet(scope->filter);
     if (!items) LogRuleMsg(agent, kStrLogNoTriggerMemory);
     for (const ObjNum item : items ? items->Items() : std::vector<ObjNum>()) {

@@ -1,7 +1,12 @@
+#include <algorithm>
+
+#include "agents/log/agent_log.h"
 #include "engine/broadcast.h"
 #include "engine/builder.h"
+#include "engine/files/data_file.h"
 #include "platform/os/clock.h"
 #include "tests/agents/agent_test.h"
+#include "tests/support/sandbox.h"
 
 namespace vantrell {
 namespace {
@@ -118,6 +123,32 @@ TEST_F(ItemAlarmTest, AnAlarmThatFiredLiveDoesNotFireAgainAtTheNextStart) {
     user.Wait(2000);
   }
   EXPECT_EQ(Firings("Ring"), 1);
+}
+
+// The opening has told the user of the category; the alarm finds nothing to arm and, its
+// category being unreadable rather than memory short, writes nothing in the agents' log.
+TEST_F(ItemAlarmTest, AnAlarmOnUnreadableItemsIsNeverDueAndLogsNothing) {
+  AddCall("Ann", "3/11/26", "10:35");
+  const int agent = AddAlarm(1, true);
+  const Path items = DataFilePath(DtlFileName(calls));
+  user.Menu("File", "Exit");
+  std::string bytes = FileContents(items);
+  ASSERT_FALSE(bytes.empty());
+  bytes[0] ^= 0xFF;
+  PutFile(items, bytes);
+  int boxes = 0;
+  const UnexpectedDialogs answer{[&](UserDialog) {
+    ++boxes;
+    user.Press(ui::Key::kEscape);
+  }};
+  Start();
+  user.Wait(10 * 60 * 1000);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(Firings("Ring"), 0);
+  EXPECT_EQ(Stored(agent).armedItem, kNone);
+  const std::vector<AgentLogRec> log = ReadAgentLog();
+  EXPECT_TRUE(
+      std::ranges::none_of(log, [](const AgentLogRec& entry) { return entry.name == "Ring"; }));
 }
 
 // What changes in the minute in which Ann's alarm fired, Bob's coming next.
