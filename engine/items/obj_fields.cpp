@@ -73,7 +73,7 @@ std::optional<std::string> RecordText(const OwnFld& fld) {
     case FldType::kText:
     case FldType::kName:
     case FldType::kDataFile:
-    case FldType::kImage: return std::string(GetFldStr(fld.value));
+    case FldType::kImage: return std::make_optional<std::string>(GetFldStr(fld.value));
     case FldType::kTelephone:
       return FitPhoneToMask(StripPhoneNumber(GetFldStr(fld.value)), PhoneFit::kCompact);
     case FldType::kNumber:
@@ -117,9 +117,9 @@ bool HoldsCurrency(ClassNum category, FldNum field) {
 
 std::optional<std::string> GetObjFldText(ClassNum category, ObjNum item, FldNum field) {
   const OwnFld fld = Locate(category, item, field);
-  std::optional<std::string> text = WholeText(category, fld, kStrNone);
-  if (text && fld.desc.IsLongText()) text = Left(FirstLine(*text), kMaxListedLongText);
-  return text;
+  if (!fld.desc.IsLongText()) return WholeText(category, fld, kStrNone);
+  const std::optional<std::string> text = WholeText(category, fld, kStrNone);
+  return text ? std::optional(Left(FirstLine(*text), kMaxListedLongText)) : std::nullopt;
 }
 
 std::optional<std::string> GetObjFldPlainText(ClassNum category, ObjNum item, FldNum field) {

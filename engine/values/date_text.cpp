@@ -1,6 +1,8 @@
 #include "engine/values/date_text.h"
 
 #include <array>
+#include <charconv>
+#include <limits>
 
 #include "engine/values/date_phrase.h"
 #include "engine/values/intl.h"
@@ -31,8 +33,19 @@ std::optional<DateRec> ParseNumericDate(std::string_view rest, bool monthDayOnly
                       : DateInOrder(numbers[0], numbers[1], numbers[2]);
 }
 
+// Room for three numbers of up to 12 characters and the two separators between them.
+using DateBuffer = std::array<char, 40>;
+
+// Writes a day, a month or a year at `at` and gives the end of what it wrote; a picture's two
+// letters give a single digit a leading zero.
+char* PutNumber(char* at, int number, int form) {
+  if (form == 2 && number < 10) *at++ = '0';
+  return std::to_chars(at, at + std::numeric_limits<int>::digits10 + 2, number).ptr;
+}
+
 std::string NumberText(int number, int form) {
-  return (form == 2 && number < 10 ? "0" : "") + std::to_string(number);
+  DateBuffer buffer;
+  return std::string(buffer.data(), PutNumber(buffer.data(), number, form));
 }
 
 std::string NameText(std::string_view name, int form) {
@@ -83,13 +96,27 @@ std::string FormatDate(DayNum day, bool monthDayOnly) {
 }
 
 std::string ApplyDatePicture(const DateRec& date, bool monthDayOnly) {
+  struct Part {
+    int number = 0;
+    int form = 0;
+    bool shown = true;
+  };
   const DatePicture& picture = Intl.shortDate;
-  const std::string separator(1, Intl.dateSep);
-  const LongDateParts parts{.day = NumberText(date.day, picture.day),
-                            .month = NumberText(date.month, picture.month),
-                            .year = monthDayOnly ? "" : NumberText(date.year, picture.year)};
+  const Part day{date.day, picture.day};
+  const Part month{date.month, picture.month};
+  const Part year{date.year, picture.year, !monthDayOnly};  // Its place stays, after a separator.
   const bool yearWouldLead = monthDayOnly && picture.order == DateOrder::kYearFirst;
-  return Join(parts, yearWouldLead ? DateOrder::kMonthFirst : picture.order, separator, separator);
+  const DateOrder order = yearWouldLead ? DateOrder::kMonthFirst : picture.order;
+  const std::array parts = order == DateOrder::kDayFirst    ? std::array{day, month, year}
+                           : order == DateOrder::kYearFirst ? std::array{year, month, day}
+                                                            : std::array{month, day, year};
+  DateBuffer buffer;
+  char* end = buffer.data();
+  for (const Part& part : parts) {
+    if (&part != parts.data()) *end++ = Intl.dateSep;
+    if (part.shown) end = PutNumber(end, part.number, part.form);
+  }
+  return std::string(buffer.data(), end);
 }
 
 std::optional<LongDateParts> GetLongDateParts(DayNum day) {

@@ -1,6 +1,7 @@
 #include "engine/values/number_text.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/values/intl.h"
@@ -41,16 +42,30 @@ bool IsWholeNumber(std::string_view rest) {
   return rest.empty();
 }
 
-std::string FormatMagnitude(int64_t value, size_t decimals, char thousandSep) {
-  std::string text = std::to_string(std::abs(value));
-  if (text.size() <= decimals) text.insert(0, decimals + 1 - text.size(), '0');
-  size_t at = text.size() - decimals;
-  if (decimals > 0) text.insert(at, 1, Intl.decimalSep);
-  while (thousandSep != 0 && at > kGroupSize) {
-    at -= kGroupSize;
-    text.insert(at, 1, thousandSep);
+// Room for 20 digits, 6 thousands separators, a sign, the decimal separator and 9 decimals.
+using AmountBuffer = std::array<char, 40>;
+
+// Writes a value at the end of `buffer`, with `decimals` digits after the decimal separator (nine
+// at most, as a locale allows), at least one before it, and with its sign unless it is left out.
+std::string_view PutAmount(AmountBuffer& buffer, int64_t value, size_t decimals, char thousandSep,
+                           bool withSign = true) {
+  constexpr size_t kMostDecimals = 9;
+  char* const end = buffer.data() + buffer.size();
+  char* at = end;
+  uint64_t rest = value < 0 ? 0 - static_cast<uint64_t>(value) : value;
+  const auto putDigit = [&] {
+    *--at = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  };
+  for (size_t place = 0; place < std::min(decimals, kMostDecimals); ++place) putDigit();
+  if (decimals > 0) *--at = Intl.decimalSep;
+  putDigit();
+  for (size_t place = 1; rest > 0; ++place) {
+    if (thousandSep != 0 && place % kGroupSize == 0) *--at = thousandSep;
+    putDigit();
   }
-  return text;
+  if (withSign && value < 0) *--at = '-';
+  return {at, end};
 }
 
 std::string Sign(int64_t value) {
@@ -118,10 +133,17 @@ ParsedNumber ParseCurrency(std::string_view text) {
 }
 
 std::string FormatCurrency(int64_t amount) {
-  const std::string digits = FormatMagnitude(amount, Intl.currencyDigits, Intl.thousandSep);
-  const std::string gap = SymbolStandsApart() ? " " : "";
-  return Sign(amount) +
-         (SymbolLeads() ? Intl.currencySym + gap + digits : digits + gap + Intl.currencySym);
+  AmountBuffer buffer;
+  const std::string_view gap = SymbolStandsApart() ? " " : "";
+  if (!SymbolLeads()) {
+    std::string text(PutAmount(buffer, amount, Intl.currencyDigits, Intl.thousandSep));
+    text.append(gap).append(Intl.currencySym);
+    return text;
+  }
+  std::string text = Sign(amount);
+  text.append(Intl.currencySym).append(gap);
+  text.append(PutAmount(buffer, amount, Intl.currencyDigits, Intl.thousandSep, false));
+  return text;
 }
 
 ParsedNumber ParseNumber(std::string_view text) {
@@ -132,7 +154,8 @@ ParsedNumber ParseNumber(std::string_view text) {
 }
 
 std::string FormatNumber(int64_t value) {
-  return Sign(value) + FormatMagnitude(value, 0, Intl.thousandSep);
+  AmountBuffer buffer;
+  return std::string(PutAmount(buffer, value, 0, Intl.thousandSep));
 }
 
 ParsedNumber ParseHundredths(std::string_view text) {
@@ -151,7 +174,8 @@ ParsedNumber ParseHundredths(std::string_view text) {
 }
 
 std::string FormatHundredths(int hundredths) {
-  return Sign(hundredths) + FormatMagnitude(hundredths, kHundredthsPlaces, 0);
+  AmountBuffer buffer;
+  return std::string(PutAmount(buffer, hundredths, kHundredthsPlaces, 0));
 }
 
 }  // namespace vantrell

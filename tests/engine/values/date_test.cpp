@@ -53,6 +53,10 @@ TEST_F(DateTest, FollowsThePicturesAndTheYearWindow) {
   EXPECT_EQ(FormatDate(MakeDayNum(3, 12, 1995), true), "12.3.");
   EXPECT_EQ(FormatLongDate(kTutorialDay, true), "Mon 3 de Jan de 00");
 
+  UseLocale("sShortDate=yyyy/MM/d");
+  EXPECT_EQ(FormatDate(kTutorialDay), "2000/01/3");
+  EXPECT_EQ(FormatDate(kTutorialDay, true), "01/3/");
+
   UseLocale("sShortDate=dd-MMM-yy");
   EXPECT_EQ(FormatDate(kTutorialDay), "1/03/00");
 }

@@ -46,6 +46,28 @@ TEST_F(NumberTest, AmountsReadBackInEveryLocale) {
   }
 }
 
+// Where the separators fall and how the decimals are filled, which reading back does not tell.
+TEST_F(NumberTest, WritesEveryDigitInItsPlace) {
+  EXPECT_EQ(FormatHundredths(0) + " " + FormatHundredths(32767), "0.00 327.67");
+  const std::pair<const char*, std::vector<std::pair<int64_t, const char*>>> locales[] = {
+      {"",
+       {{0, "$0.00|0"},
+        {5, "$0.05|5"},
+        {-99999, "-$999.99|-99,999"},
+        {100000, "$1,000.00|100,000"},
+        {INT32_MIN, "-$21,474,836.48|-2,147,483,648"}}},
+      {"iDigits=0\nsThousand=", {{1234567, "$1234567|1234567"}, {-7, "-$7|-7"}}},
+      {"iDigits=7\niCurrency=1", {{5, "0.0000005$|5"}, {-12345678, "-1.2345678$|-12,345,678"}}},
+      {"iCurrency=3\nsCurrency=F\nsDecimal=,\nsThousand=\" \"",
+       {{123456789, "1 234 567,89 F|123 456 789"}, {-100, "-1,00 F|-100"}}}};
+  for (const auto& [locale, cases] : locales) {
+    UseLocale(locale);
+    for (const auto& [value, expected] : cases) {
+      EXPECT_EQ(FormatCurrency(value) + "|" + FormatNumber(value), expected) << locale;
+    }
+  }
+}
+
 TEST_F(NumberTest, ReadsWholeNumbersAndMeasures) {
   ExpectValues(ParseNumber, {{"1,234,567", "1234567"},
                              {"- 5 ", "-5"},
