@@ -1,4 +1,5 @@
 #include "agents/actions/msg_box.h"
+#include "agents/engine/fired_alarms.h"
 #include "agents/engine/item_alarms.h"
 #include "agents/engine/moments.h"
 #include "agents/engine/rule_places.h"
@@ -103,6 +104,7 @@ void LoadRules() {
   ClearRuleMenu();
   ClearBarPositions();
   for (RuleSlot& slot : RuleSlots()) slot = {};
+  LoadFiredAlarms();
   for (int agent = 0; agent < kMaxRules; ++agent) {
     const std::optional<RuleRec> record = ReadRuleRec(agent);
     if (!record) continue;
@@ -115,7 +117,10 @@ void LoadRules() {
 }
 
 void UnloadRules() {
+  // A firing that waits has not run, so the alarms remembered as fired are those that did; they
+  // are saved again in case a write after one of them failed.
   DropAllRuleFirings();
+  (void)SaveFiredAlarms();
   DropRuleMsgBoxes();
   ClearRuleMenu();
   for (RuleSlot& slot : RuleSlots()) slot = {};
