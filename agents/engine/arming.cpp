@@ -12,12 +12,17 @@
 namespace vantrell {
 namespace {
 
-// Where a timer that missed its moments while the program was closed counts from.
+// Where a timer that missed its moments while the program was closed counts from. The time of
+// exit is a wall time: after a journey west, or with the clock set back, it lies ahead, and the
+// timer counts from now, so that it neither passes over its next moment nor fires twice.
 RuleMoment TimerBase(const TimerTrig& timer, ArmReason reason) {
+  const RuleMoment now = NowMoment();
   if (reason == ArmReason::kDatabaseOpened && timer.ifMissed) {
-    if (const std::optional<TimeOfExit> exit = ReadTimeOfExit()) return {exit->day, exit->time};
+    if (const std::optional<TimeOfExit> exit = ReadTimeOfExit()) {
+      return std::min(RuleMoment{exit->day, exit->time}, now);
+    }
   }
-  return NowMoment();
+  return now;
 }
 
 // False when the timer can never fire again.
