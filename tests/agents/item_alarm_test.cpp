@@ -14,6 +14,7 @@
 #include "platform/os/format.h"
 #include "resources/dialogs/databases.h"
 #include "tests/agents/agent_test.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/sandbox.h"
 
 namespace vantrell {
@@ -194,8 +195,14 @@ INSTANTIATE_TEST_SUITE_P(Changes, SameMinuteTest,
                                          SameMinuteChange::kBulk));
 
 // How the program leaves the database and comes back to it, within the minute of a firing.
+enum class Leave {
+  kExit,
+  kKill,  // Nothing more reaches the disk.
+  kSwitch,
+};
+
 struct ReturnCase {
-  bool switchesDatabase = false;  // Else it exits and starts again.
+  Leave leave = Leave::kExit;
   bool ifMissed = false;
 };
 
@@ -209,10 +216,21 @@ class ReturnTest : public ItemAlarmTest, public testing::WithParamInterface<Retu
   int AddAlarm() { return ItemAlarmTest::AddAlarm(1, GetParam().ifMissed); }
 
   void LeaveAndReturn() {
-    if (!GetParam().switchesDatabase) return Restart();
-    for (const std::string name : {"Other", "Main Database"}) {
-      user.Menu("File", "Open Database...",
-                [&](UserDialog dlg) { dlg.DoubleClick(res::databases::kList, name); });
+    switch (GetParam().leave) {
+      case Leave::kExit: return Restart();
+      case Leave::kKill: {
+        {
+          const FileFault killed(FileFault::kStop, 1);
+          user.Menu("File", "Exit");
+        }
+        return Start();
+      }
+      case Leave::kSwitch:
+        for (const std::string name : {"Other", "Main Database"}) {
+          user.Menu("File", "Open Database...",
+                    [&](UserDialog dlg) { dlg.DoubleClick(res::databases::kList, name); });
+        }
+        return;
     }
   }
 };
@@ -265,13 +283,21 @@ TEST_P(ReturnTest, TheExitFallsBetweenTwoItemsOfOneMoment) {
   EXPECT_EQ(Firings("Ring"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Returns, ReturnTest,
-                         testing::Values(ReturnCase{false, false}, ReturnCase{false, true},
-                                         ReturnCase{true, false}, ReturnCase{true, true}),
-                         [](const testing::TestParamInfo<ReturnCase>& info) {
-                           return std::string(info.param.switchesDatabase ? "Switch" : "Restart") +
-                                  (info.param.ifMissed ? "IfMissed" : "");
-                         });
+std::vector<ReturnCase> AllReturns() {
+  std::vector<ReturnCase> cases;
+  for (const Leave leave : {Leave::kExit, Leave::kKill, Leave::kSwitch}) {
+    for (const bool ifMissed : {false, true}) cases.push_back({leave, ifMissed});
+  }
+  return cases;
+}
+
+std::string ReturnName(const testing::TestParamInfo<ReturnCase>& info) {
+  const char* const names[] = {"Exit", "Kill", "Switch"};
+  return names[static_cast<int>(info.param.leave)] +
+         std::string(info.param.ifMissed ? "IfMissed" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, ReturnTest, testing::ValuesIn(AllReturns()), ReturnName);
 
 TEST(FiredAlarmsTest, ReadBackAsWrittenAndPassOverWhatDoesNotRead) {
   FiredAlarms fired;
