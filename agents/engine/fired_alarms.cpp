@@ -53,6 +53,15 @@ void LoadFiredAlarms() {
   }
 }
 
+void ForgetFiredAlarms(int agent) {
+  if (!IsRuleNum(agent)) return;
+  RuleSlot& slot = RuleSlots()[agent];
+  slot.firedAlarm.reset();
+  if (!slot.ranAlarm) return;
+  slot.ranAlarm.reset();
+  (void)SaveFiredAlarms();
+}
+
 bool SaveFiredAlarms() {
   FiredAlarms fired;
   for (int agent = 0; agent < kMaxRules; ++agent) fired[agent] = RuleSlots()[agent].ranAlarm;

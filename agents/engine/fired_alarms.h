@@ -24,6 +24,8 @@ FiredAlarms ParseFiredAlarms(std::string_view text);
 
 // At database open, before the agents are armed: into the slots, as fired and as run.
 void LoadFiredAlarms();
+// The agent's number is free, or taken by a new agent: it remembers no firing.
+void ForgetFiredAlarms(int agent);
 // The slots' run alarms into data.ini, when they differ from what it holds; false when the file
 // could not be written, which a later call makes up for.
 bool SaveFiredAlarms();

@@ -89,18 +89,10 @@ void WriteBackArming(int agent, const TrigRec& trigger, const ItemAlarmTrig& bef
   if (!WriteRuleTrig(agent, 0, trigger)) LogRuleMsg(agent, kStrLogTriggerError);
 }
 
-// A new agent in the number of one that is gone remembers nothing of it.
-void ForgetFiredAlarms(int agent) {
-  RuleSlot& slot = RuleSlots()[agent];
-  slot.firedAlarm.reset();
-  if (!slot.ranAlarm) return;
-  slot.ranAlarm.reset();
-  (void)SaveFiredAlarms();
-}
-
 }  // namespace
 
 void FindNextItemAlarm(int agent, TrigRec& trigger, ArmReason reason) {
+  // A new agent in the number of one that is gone remembers nothing of it.
   if (reason == ArmReason::kAdded) ForgetFiredAlarms(agent);
   auto& alarm = std::get<ItemAlarmTrig>(trigger.data);
   const ItemAlarmTrig stored = alarm;

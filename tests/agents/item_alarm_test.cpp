@@ -316,8 +316,8 @@ TEST(FiredAlarmsTest, ReadBackAsWrittenAndPassOverWhatDoesNotRead) {
 }
 
 // A memory that does not read fires as though there were none, and is put right by the next
-// firing.
-TEST_F(ItemAlarmTest, AMemoryThatDoesNotReadIsPassedOver) {
+// firing; it goes with its agent.
+TEST_F(ItemAlarmTest, TheMemoryOfFiringsLivesInDataIniWithItsAgent) {
   const ObjNum ann = AddCall("Ann", "3/11/26", "10:35");
   const int agent = AddAlarm(1, false);
   const os::Profile state(DataDir / "data.ini", kStrSectionSavedState);
@@ -331,6 +331,8 @@ TEST_F(ItemAlarmTest, AMemoryThatDoesNotReadIsPassedOver) {
   Restart();
   user.Wait(10 * 1000);
   EXPECT_EQ(Firings("Ring"), 1);
+  ASSERT_TRUE(DeleteRule(agent));
+  EXPECT_FALSE(state.Has(kStrKeyFiredAlarms));
 }
 
 }  // namespace
