@@ -74,7 +74,7 @@ void FireRule(int agent, ClassNum category, ObjNum item, std::optional<AlarmFiri
   trigger.item = item;
   for (int condition = 1; condition <= kRuleConditions; ++condition) {
     if (!TestRuleCond(agent, condition, context->entries[condition])) {
-      // The alarm has had its moment, as it has within this run.
+      // A condition that does not hold uses the alarm up, for later runs as for this one.
       if (alarm) NoteItemAlarmRan(agent, *alarm);
       return ArmRule(agent, ArmReason::kFired);
     }
