@@ -1,4 +1,5 @@
 #include "agents/actions/msg_box.h"
+#include "agents/engine/fired_alarms.h"
 #include "agents/engine/item_alarms.h"
 #include "agents/engine/moments.h"
 #include "agents/engine/rule_places.h"
@@ -11,12 +12,17 @@
 namespace vantrell {
 namespace {
 
-// Where a timer that missed its moments while the program was closed counts from.
+// Where a timer that missed its moments while the program was closed counts from. The time of
+// exit is a wall time: after a journey west, or with the clock set back, it lies ahead, and the
+// timer counts from now, so that it neither passes over its next moment nor fires twice.
 RuleMoment TimerBase(const TimerTrig& timer, ArmReason reason) {
+  const RuleMoment now = NowMoment();
   if (reason == ArmReason::kDatabaseOpened && timer.ifMissed) {
-    if (const std::optional<TimeOfExit> exit = ReadTimeOfExit()) return {exit->day, exit->time};
+    if (const std::optional<TimeOfExit> exit = ReadTimeOfExit()) {
+      return std::min(RuleMoment{exit->day, exit->time}, now);
+    }
   }
-  return NowMoment();
+  return now;
 }
 
 // False when the timer can never fire again.
@@ -103,6 +109,7 @@ void LoadRules() {
   ClearRuleMenu();
   ClearBarPositions();
   for (RuleSlot& slot : RuleSlots()) slot = {};
+  LoadFiredAlarms();
   for (int agent = 0; agent < kMaxRules; ++agent) {
     const std::optional<RuleRec> record = ReadRuleRec(agent);
     if (!record) continue;
@@ -115,7 +122,10 @@ void LoadRules() {
 }
 
 void UnloadRules() {
+  // A firing that waits has not run, so the alarms remembered as fired are those that did; they
+  // are saved again in case a write after one of them failed.
   DropAllRuleFirings();
+  (void)SaveFiredAlarms();
   DropRuleMsgBoxes();
   ClearRuleMenu();
   for (RuleSlot& slot : RuleSlots()) slot = {};

@@ -123,10 +123,10 @@ void CheckItemAlarm(int agent, RuleMoment now) {
     const ObjNum item = alarm->armedItem;
     if (last && std::pair(due, item) <= *last) return;
     last = {due, item};
-    NoteItemAlarmFired(agent, *alarm);
+    const AlarmFiring firing = NoteItemAlarmFired(agent, *alarm);
     alarm->armedDay = kNeverDay;
     const std::optional<ClassNum> category = GetRuleTrigClass(*slot.trigger);
-    FireRule(agent, category.value_or(kNone), item);
+    FireRule(agent, category.value_or(kNone), item, firing);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "agents/actions/rule_actions.h"
+#include "agents/engine/item_alarms.h"
 #include "agents/engine/rule_engine.h"
 #include "agents/log/agent_log.h"
 #include "engine/records/rule_rec.h"
@@ -22,6 +23,7 @@ constexpr int64_t kGuardWindow = 1000;  // Milliseconds.
 struct Firing {
   int agent;
   std::unique_ptr<RuleFireCtx> context;
+  std::optional<AlarmFiring> alarm;
 };
 
 // When a recent firing started and how long it ran.
@@ -64,7 +66,7 @@ GuardSlot& OldestGuardSlot() {
 
 }  // namespace
 
-void FireRule(int agent, ClassNum category, ObjNum item) {
+void FireRule(int agent, ClassNum category, ObjNum item, std::optional<AlarmFiring> alarm) {
   auto context = std::make_unique<RuleFireCtx>();
   RuleFireEntry& trigger = context->entries[0];
   trigger.valid = item != kNone;
@@ -72,13 +74,15 @@ void FireRule(int agent, ClassNum category, ObjNum item) {
   trigger.item = item;
   for (int condition = 1; condition <= kRuleConditions; ++condition) {
     if (!TestRuleCond(agent, condition, context->entries[condition])) {
+      // A condition that does not hold uses the alarm up, for later runs as for this one.
+      if (alarm) NoteItemAlarmRan(agent, *alarm);
       return ArmRule(agent, ArmReason::kFired);
     }
   }
   if (std::ssize(queue) >= kMaxQueuedFirings) {
     LogRuleMsg(agent, kStrLogNoTriggerMemory);
   } else {
-    queue.push_back({agent, std::move(context)});
+    queue.push_back({agent, std::move(context), alarm});
     RunRuleQueue();
   }
   ArmRule(agent, ArmReason::kFired);
@@ -93,6 +97,7 @@ void RunRuleQueue() {
     queue.pop_front();
     GuardSlot& slot = OldestGuardSlot();
     slot = {.used = true, .start = now};
+    if (firing.alarm) NoteItemAlarmRan(firing.agent, *firing.alarm);
     RunRuleActions(firing.agent, 0, *firing.context);
     now = os::TickCount();
     slot.duration = now - slot.start;

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "engine/records/obj_set.h"
 #include "engine/records/qual_rec.h"
@@ -32,9 +34,19 @@ inline constexpr int kGuardMillis = 200;
 // Firings that may wait at once; beyond this a firing is logged and lost.
 inline constexpr int kMaxQueuedFirings = 8000;
 
+// An Item Alarm's firing: the item's own moment, in minutes, and the item.
+struct AlarmFiring {
+  int64_t moment = 0;
+  ObjNum item = kNone;
+
+  bool operator==(const AlarmFiring&) const = default;
+};
+
 // Tests the agent's conditions, queues the firing when they hold, runs the queue and re-arms the
-// agent. The firing carries the trigger's category and item (kNone for either when it has none).
-void FireRule(int agent, ClassNum category, ObjNum item);
+// agent. The firing carries the trigger's category and item (kNone for either when it has none),
+// and an Item Alarm's firing its alarm, which the agent remembers once its actions start.
+void FireRule(int agent, ClassNum category, ObjNum item,
+              std::optional<AlarmFiring> alarm = std::nullopt);
 // Runs waiting firings, as far as the guard lets it. Does nothing inside a running queue (the
 // outer loop picks the new firings up) or while AgentsBusy is set.
 void RunRuleQueue();

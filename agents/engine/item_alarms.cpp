@@ -1,5 +1,6 @@
 #include "agents/engine/item_alarms.h"
 
+#include "agents/engine/fired_alarms.h"
 #include "agents/engine/moments.h"
 #include "agents/log/agent_log.h"
 #include "agents/store/rule_store.h"
@@ -74,7 +75,7 @@ void SetNeverDue(ItemAlarmTrig& alarm) {
 // An alarm fires once for an item and a moment: a re-arming in the minute in which it fired (an
 // edit of any item, say) must not find it again.
 bool FiredAlready(int agent, int64_t moment, ObjNum item) {
-  const std::optional<RuleSlot::FiredAlarm>& fired = RuleSlots()[agent].firedAlarm;
+  const std::optional<AlarmFiring>& fired = RuleSlots()[agent].firedAlarm;
   return fired && moment == fired->moment && item <= fired->item;
 }
 
@@ -91,7 +92,8 @@ void WriteBackArming(int agent, const TrigRec& trigger, const ItemAlarmTrig& bef
 }  // namespace
 
 void FindNextItemAlarm(int agent, TrigRec& trigger, ArmReason reason) {
-  if (reason == ArmReason::kAdded) RuleSlots()[agent].firedAlarm.reset();
+  // A new agent in the number of one that is gone remembers nothing of it.
+  if (reason == ArmReason::kAdded) ForgetFiredAlarms(agent);
   auto& alarm = std::get<ItemAlarmTrig>(trigger.data);
   const ItemAlarmTrig stored = alarm;
   const ObjNum fired = reason == ArmReason::kFired ? alarm.armedItem : kNone;
@@ -158,9 +160,19 @@ void UpdItemAlarm(int agent, Change change, ObjRef item) {
   WriteBackArming(agent, *copy, before);
 }
 
-void NoteItemAlarmFired(int agent, const ItemAlarmTrig& alarm) {
+AlarmFiring NoteItemAlarmFired(int agent, const ItemAlarmTrig& alarm) {
   const int64_t alarmAt = RuleMoment{alarm.armedDay, alarm.armedMinute}.Count();
-  RuleSlots()[agent].firedAlarm = {alarmAt + alarm.leadMinutes, alarm.armedItem};
+  const AlarmFiring firing{alarmAt + alarm.leadMinutes, alarm.armedItem};
+  RuleSlots()[agent].firedAlarm = firing;
+  return firing;
+}
+
+// Written at once, before the firing's actions run: a program that is killed after them has
+// fired it all the same.
+void NoteItemAlarmRan(int agent, const AlarmFiring& alarm) {
+  if (!IsRuleNum(agent)) return;
+  RuleSlots()[agent].ranAlarm = alarm;
+  (void)SaveFiredAlarms();
 }
 
 void RecheckItemAlarm(int agent, ClassNum category, const ObjSet* deleted) {

@@ -2,6 +2,7 @@
 
 #include "agents/actions/msg_box.h"
 #include "agents/engine/fire_queue.h"
+#include "agents/engine/fired_alarms.h"
 #include "agents/engine/rule_engine.h"
 #include "platform/os/program_state.h"
 #include "shell/command_bar.h"
@@ -135,6 +136,7 @@ bool DeleteRule(int n) {
   DisarmRule(n, true);
   DropRuleFirings(n);
   DropRuleMsgBoxes(n);  // Its number may soon belong to another agent.
+  ForgetFiredAlarms(n);
   const int first = RuleRecOf(n);
   const int records[]{first, first + 1, first + 2};
   return RuleStore().DeleteRecSet(records);

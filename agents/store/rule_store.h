@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "agents/engine/fire_queue.h"
 #include "engine/files/rule_file.h"
 #include "engine/records/obj_set.h"
 
@@ -22,13 +23,12 @@ struct RuleSlot {
   bool firesOnce = false;  // A copy of RuleRec::firesOnce.
   // The trigger as the engine keeps it, with its due time or armed alarm; only while armed.
   std::optional<TrigRec> trigger;
-  // The Item Alarm that fired last: the item's own moment, in minutes, and the item. Whatever
-  // re-arms the agent afterwards, no alarm fires twice for one item and one moment.
-  struct FiredAlarm {
-    int64_t moment = 0;
-    ObjNum item = kNone;
-  };
-  std::optional<FiredAlarm> firedAlarm;
+  // The Item Alarm that fired last. Whatever re-arms the agent afterwards, no alarm fires twice
+  // for one item and one moment.
+  std::optional<AlarmFiring> firedAlarm;
+  // The last of them whose firing has run. It is kept in data.ini of the database, so that no
+  // later start and no return to the database fires it again; at the opening it is the fired one.
+  std::optional<AlarmFiring> ranAlarm;
 };
 
 inline bool IsRuleNum(int n) {

@@ -19,6 +19,7 @@ inline constexpr String kStrPortNames[] = {
 // data.ini
 inline constexpr String kStrSectionSavedState{4316, "SavedState"};
 inline constexpr String kStrKeyTimeOfExit{4317, "TimeOfExit"};
+inline constexpr String kStrKeyFiredAlarms{0, "FiredAlarms"};
 inline constexpr String kStrKeyLetterLogDir{6271, "LetterLogDir"};
 
 inline constexpr String kStrDefaultLongDistancePrefix{378, "1"};

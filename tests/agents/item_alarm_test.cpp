@@ -1,11 +1,20 @@
 #include <algorithm>
 
+#include "agents/engine/fired_alarms.h"
+#include "agents/engine/rule_engine.h"
 #include "agents/log/agent_log.h"
 #include "engine/broadcast.h"
 #include "engine/builder.h"
 #include "engine/files/data_file.h"
+#include "engine/settings/database_list.h"
+#include "engine/settings/ini_files.h"
+#include "engine/values/date.h"
+#include "engine/values/time_of_day.h"
 #include "platform/os/clock.h"
+#include "platform/os/format.h"
+#include "resources/dialogs/databases.h"
 #include "tests/agents/agent_test.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/sandbox.h"
 
 namespace vantrell {
@@ -184,6 +193,147 @@ TEST_P(SameMinuteTest, AnAlarmFiresOnceForAnItemAndAMoment) {
 INSTANTIATE_TEST_SUITE_P(Changes, SameMinuteTest,
                          testing::Values(SameMinuteChange::kFiredItem, SameMinuteChange::kArmedItem,
                                          SameMinuteChange::kBulk));
+
+// How the program leaves the database and comes back to it, within the minute of a firing.
+enum class Leave {
+  kExit,
+  kKill,  // Nothing more reaches the disk.
+  kSwitch,
+};
+
+struct ReturnCase {
+  Leave leave = Leave::kExit;
+  bool ifMissed = false;
+};
+
+class ReturnTest : public ItemAlarmTest, public testing::WithParamInterface<ReturnCase> {
+ protected:
+  void SetUp() override {
+    ItemAlarmTest::SetUp();
+    EXPECT_EQ(AddDbEntry({"Other", MakeDir("other")}), DbListResult::kDone);
+  }
+
+  int AddAlarm() { return ItemAlarmTest::AddAlarm(1, GetParam().ifMissed); }
+
+  void LeaveAndReturn() {
+    switch (GetParam().leave) {
+      case Leave::kExit: return Restart();
+      case Leave::kKill: {
+        {
+          const FileFault killed(FileFault::kStop, 1);
+          user.Menu("File", "Exit");
+        }
+        return Start();
+      }
+      case Leave::kSwitch:
+        for (const std::string name : {"Other", "Main Database"}) {
+          user.Menu("File", "Open Database...",
+                    [&](UserDialog dlg) { dlg.DoubleClick(res::databases::kList, name); });
+        }
+        return;
+    }
+  }
+};
+
+TEST_P(ReturnTest, AnAlarmThatFiredDoesNotFireAgainInItsMinute) {
+  AddCall("Ann", "3/11/26", "10:35");
+  AddCall("Bob", "3/11/26", "10:50");
+  AddAlarm();
+  user.Wait(4 * 60 * 1000 + 2000);
+  ASSERT_EQ(Firings("Ring"), 1);
+  LeaveAndReturn();
+  user.Wait(10 * 1000);
+  EXPECT_EQ(Firings("Ring"), 1);
+  user.Wait(15 * 60 * 1000);
+  EXPECT_EQ(Firings("Ring"), 2);  // Bob's.
+}
+
+// Cid, at Ann's moment, comes after Ann has fired and is left before its own alarm fires.
+TEST_P(ReturnTest, AnItemAddedInTheMinuteOfAFiringStillFires) {
+  AddCall("Ann", "3/11/26", "10:35");
+  AddAlarm();
+  user.Wait(4 * 60 * 1000 + 2000);
+  ASSERT_EQ(Firings("Ring"), 1);
+  AddCall("Cid", "3/11/26", "10:35");
+  LeaveAndReturn();
+  user.Wait(10 * 1000);
+  EXPECT_EQ(Firings("Ring"), 2);
+  user.Wait(60 * 1000);
+  EXPECT_EQ(Firings("Ring"), 2);
+}
+
+// Ann's and Cid's alarms are due together, and the guard holds Cid's firing back when the
+// database is left: Cid's alarm has not fired, and fires on the return; Ann's does not again.
+TEST_P(ReturnTest, TheExitFallsBetweenTwoItemsOfOneMoment) {
+  AddCall("Ann", "3/11/26", "10:35");
+  AddCall("Cid", "3/11/26", "10:35");
+  AddAlarm();
+  Add(StatusRule("Echo", OnDdeMessage("Ping"), "Pong"));
+  user.Wait(3 * 60 * 1000 + 50 * 1000);
+  ASSERT_EQ(Firings("Ring"), 0);
+  os::AdvanceTestClock(10 * 1000);  // Into the alarms' minute, with no time check yet.
+  for (int time = 1; time < kGuardFirings; ++time) ASSERT_TRUE(FireDdeRules("Ping"));
+  CheckRuleTimes(Today);
+  ASSERT_EQ(Firings("Ring"), 1);
+  ASSERT_EQ(QueuedRuleFirings(), 1);
+  LeaveAndReturn();
+  user.Wait(10 * 1000);
+  EXPECT_EQ(Firings("Ring"), 2);
+  user.Wait(60 * 1000);
+  EXPECT_EQ(Firings("Ring"), 2);
+}
+
+std::vector<ReturnCase> AllReturns() {
+  std::vector<ReturnCase> cases;
+  for (const Leave leave : {Leave::kExit, Leave::kKill, Leave::kSwitch}) {
+    for (const bool ifMissed : {false, true}) cases.push_back({leave, ifMissed});
+  }
+  return cases;
+}
+
+std::string ReturnName(const testing::TestParamInfo<ReturnCase>& info) {
+  const char* const names[] = {"Exit", "Kill", "Switch"};
+  return names[static_cast<int>(info.param.leave)] +
+         std::string(info.param.ifMissed ? "IfMissed" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, ReturnTest, testing::ValuesIn(AllReturns()), ReturnName);
+
+TEST(FiredAlarmsTest, ReadBackAsWrittenAndPassOverWhatDoesNotRead) {
+  FiredAlarms fired;
+  fired[0] = AlarmFiring{66372155, 12};
+  fired[99] = AlarmFiring{66372155 - 1441, 0};
+  const std::string text = FormatFiredAlarms(fired);
+  EXPECT_EQ(text, "0:66372155:12,99:66370714:0");
+  EXPECT_EQ(ParseFiredAlarms(text), fired);
+  EXPECT_EQ(ParseFiredAlarms(""), FiredAlarms());
+  const FiredAlarms kept = ParseFiredAlarms(
+      "100:5:1,-1:5:1,3:0:1,4:5:8000,5:5:-1,6:x:1,7:5,8:5:1:2,9::1,,;,10:5:1,10:99999999999:1,"
+      "11:94147200:1");
+  FiredAlarms wanted;
+  wanted[10] = AlarmFiring{5, 1};
+  EXPECT_EQ(kept, wanted);
+}
+
+// A memory that does not read fires as though there were none, and is put right by the next
+// firing; it goes with its agent.
+TEST_F(ItemAlarmTest, TheMemoryOfFiringsLivesInDataIniWithItsAgent) {
+  const ObjNum ann = AddCall("Ann", "3/11/26", "10:35");
+  const int agent = AddAlarm(1, false);
+  const os::Profile state(DataDir / "data.ini", kStrSectionSavedState);
+  user.Menu("File", "Exit");
+  ASSERT_TRUE(state.SetText(kStrKeyFiredAlarms, "0:junk,,:::"));
+  Start();
+  user.Wait(4 * 60 * 1000 + 2000);
+  EXPECT_EQ(Firings("Ring"), 1);
+  const int64_t moment = int64_t{MakeDayNum(3, 11, 2026)} * kMinutesPerDay + 10 * 60 + 35;
+  EXPECT_EQ(state.Text(kStrKeyFiredAlarms), Format("%d:%d:%d", agent, moment, ann));
+  Restart();
+  user.Wait(10 * 1000);
+  EXPECT_EQ(Firings("Ring"), 1);
+  ASSERT_TRUE(DeleteRule(agent));
+  EXPECT_FALSE(state.Has(kStrKeyFiredAlarms));
+}
 
 }  // namespace
 }  // namespace vantrell

@@ -1,5 +1,6 @@
 #include "agents/engine/moments.h"
 #include "agents/log/agent_log.h"
+#include "engine/settings/ini_files.h"
 #include "engine/values/date.h"
 #include "platform/os/clock.h"
 #include "tests/agents/agent_test.h"
@@ -12,6 +13,10 @@ using testing::Field;
 using enum TimerTrig::Frequency;
 
 class TimerTest : public AgentTest {};
+
+DayNum Day(int month, int day) {
+  return MakeDayNum(month, day, 2026);
+}
 
 TEST_F(TimerTest, FiresAtItsMinuteOnTheClock) {
   Add(StatusRule("Tea", DailyAt(10 * 60 + 32), "Time for tea"));
@@ -47,15 +52,31 @@ TEST_F(TimerTest, MissedTimersFireAtTheNextStartWhenAllowed) {
   EXPECT_EQ(Firings("Forgotten"), 0);
 }
 
+// Closed at 05:00 on 3/12 and opened again at once seven hours further west, at 22:00 on 3/11:
+// the time of exit, a wall time, lies ahead. The nightly timer has missed nothing, and fires in
+// the coming night.
+TEST_F(TimerTest, ATimeOfExitAheadCountsAsNow) {
+  Rule nightly = StatusRule("Nightly", DailyAt(2 * 60 + 30), "");
+  std::get<TimerTrig>(nightly.record.trigger.data).ifMissed = true;
+  const int agent = Add(nightly);
+  const os::Profile state(DataDir / "data.ini", kStrSectionSavedState);
+  user.Menu("File", "Exit");
+  ASSERT_TRUE(state.SetText(kStrKeyTimeOfExit, "03/12/26;05:00"));
+  os::AdvanceTestClock((11 * 60 + 30) * 60 * 1000);
+  Start();
+  const auto& timer = std::get<TimerTrig>(RuleSlots()[agent].trigger->data);
+  EXPECT_EQ((RuleMoment{timer.dueDay, timer.dueMinute}), (RuleMoment{Day(3, 12), 2 * 60 + 30}));
+  user.Wait(4 * 60 * 60 * 1000 + 29 * 60 * 1000);
+  EXPECT_EQ(Firings("Nightly"), 0);
+  user.Wait(2 * 60 * 1000);
+  EXPECT_EQ(Firings("Nightly"), 1);
+}
+
 struct TimerCase {
   TimerTrig timer;
   RuleMoment base;
   RuleMoment due;
 };
-
-DayNum Day(int month, int day) {
-  return MakeDayNum(month, day, 2026);
-}
 
 TEST(TimerArithmeticTest, FindsTheNextMoment) {
   const DayNum wednesday = Day(3, 11);
