@@ -4,6 +4,7 @@
 #include <deque>
 #include <utility>
 
+#include "engine/settings/font_table.h"
 #include "engine/settings/prefs.h"
 #include "engine/values/date_text.h"
 #include "engine/values/time_of_day.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "resources/dialogs/shell.h"
 #include "resources/strings/shell.h"
+#include "shell/fonts.h"
 #include "shell/main_window.h"
 #include "shell/timers.h"
 
@@ -23,8 +25,10 @@ namespace {
 using ui::Role;
 using ui::SystemColor;
 
-// The bar's font, and its panes in its average character widths.
-constexpr ui::Font kStatusFont{.size = 80, .bold = true};
+// The bar's font is the bold interface font, and its panes stand in its average character widths.
+ui::Font BarFont() {
+  return MakeLogFont(kBoldUiFont);
+}
 
 struct PaneSpan {
   int start;
@@ -103,7 +107,7 @@ void DrawSunkenFrame(ui::Canvas& canvas, const ui::Rect& outer) {
 void PaintStatusBar(ui::Canvas& canvas, const ui::Rect& client) {
   canvas.Fill(client, SystemColor(Role::kFace));
   canvas.Fill({client.left, 0, client.right, 1}, SystemColor(Role::kLight));
-  canvas.SetFont(kStatusFont);
+  canvas.SetFont(BarFont());
   canvas.SetTextColor(SystemColor(Role::kFaceText));
   const ui::FontMetrics font = canvas.Metrics();
   const int c = font.averageWidth;
@@ -146,7 +150,7 @@ void EndMessage() {
 
 void CreateStatusBar() {
   const ui::Pane bar = PimMainWnd.StatusBar();
-  PimMainWnd.SetStatusBarHeight(ui::ScreenMetrics(kStatusFont).lineHeight + kBarPadding);
+  PimMainWnd.SetStatusBarHeight(ui::ScreenMetrics(BarFont()).lineHeight + kBarPadding);
   bar.OnEvent([](const ui::Event& event) {
     const auto* paint = std::get_if<ui::Paint>(&event);
     if (paint) PIMSTATUSAREAPAINT(*paint);

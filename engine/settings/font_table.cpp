@@ -7,7 +7,6 @@
 namespace vantrell {
 namespace {
 
-constexpr std::string_view kInterfaceFace = "Arial";
 constexpr int kMaxFontRecs = 910;  // The file stays below 32 KB.
 
 std::vector<FontRec> fontTable;
@@ -60,7 +59,7 @@ int FindFontRec(const FontRec& record) {
 }
 
 std::optional<FontRec> GetFontRec(int index) {
-  if (!EnsureFontTable() || index < 0 || index >= std::ssize(fontTable)) return std::nullopt;
+  if (index < 0 || !EnsureFontTable() || index >= std::ssize(fontTable)) return std::nullopt;
   return fontTable[index];
 }
 

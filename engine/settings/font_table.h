@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/records/font_rec.h"
 
@@ -15,11 +16,17 @@ bool LoadFontTable();
 int FindFontRec(const FontRec& record);
 std::optional<FontRec> GetFontRec(int index);
 
-// The interface face: what new layouts start with, and what stands in for a missing record.
+// The interface face: what new layouts and prints start with, and what stands in for a missing
+// record.
+inline constexpr std::string_view kInterfaceFace = "Arial";
 FontRec DefaultFontRec();
 int GetDefaultFontIdx();
 constexpr int GetDefaultFontSize() {
   return 80;
 }
+
+// The one bold interface font, of the default size: the status bar, the buttons of item windows
+// and of the form designer, and the values of a form's fields that have no font of their own.
+inline constexpr FontSpec kBoldUiFont{kNone, GetDefaultFontSize(), kFontBold};
 
 }  // namespace vantrell

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/records/view_rec.h"
+#include "engine/settings/font_table.h"
 #include "platform/ui/font.h"
 
 namespace vantrell {
@@ -20,7 +21,7 @@ inline constexpr int kLongPlanHours = 12;
 // The font of a Book or a Gantt chart.
 struct PrtFont {
   int pitchAndFamily = 32;  // Only kept.
-  std::string face = "Arial";
+  std::string face{kInterfaceFace};
   int size = 100;           // In tenths of a point.
   uint16_t style = 0x8000;  // FontStyle bits; the high byte is only kept.
 

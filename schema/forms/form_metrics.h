@@ -24,7 +24,7 @@ struct FormFontMetrics {
 };
 
 // The font of a form's buttons, and of the fields that have none of their own.
-inline constexpr FontSpec kFormButtonFont{kNone, GetDefaultFontSize(), kFontBold};
+inline constexpr FontSpec kFormButtonFont = kBoldUiFont;
 
 // What a typical sans face measures, for programs that have no display to ask.
 FormFontMetrics EstimateFontMetrics(const FontSpec& font);

@@ -9,6 +9,7 @@
 #include "platform/os/scope_exit.h"
 #include "schema/forms/form_file.h"
 #include "shell/main_window.h"
+#include "shell/status_bar.h"
 #include "tests/detail/item_test.h"
 #include "tests/support/file_faults.h"
 
@@ -88,6 +89,26 @@ TEST_F(ItemTest, FillsInEveryKindOfFieldByKeyboardAlone) {
                                       {"Budget", "b.xls!R3C2"}};
   for (const auto& [field, text] : stored)
     EXPECT_THAT(Stored(orders, "Rush", field), testing::EndsWith(text));
+}
+
+// The buttons speak the status bar's bold interface font, in the same face and size, and their
+// pane is eleven quarters of its line high as the bar is its line and seven pixels.
+TEST_F(ItemTest, TheButtonsAndTheStatusBarShareOneBoldFont) {
+  const ClassNum orders = BuildClass("Orders", {{"Due", kDate, kFldRecurring}});
+  SetStatusMsg("Saved.");
+  const std::vector<PaintedText> status = user.Painted(PimMainWnd.StatusBar());
+  ASSERT_THAT(status, testing::Not(IsEmpty()));
+  const ui::Font font = status.front().font;
+  EXPECT_TRUE(font.bold);
+  EXPECT_EQ(font.size, 80);
+
+  const UserDialog window = Add(orders);
+  for (const ui::ControlId button : {kSaveButtonFld, kCancelButtonFld, kRecurringBoxId}) {
+    EXPECT_EQ(User::HostFont(window.Control(button)), User::HostFont(font)) << button;
+  }
+  const int line = ui::ScreenMetrics(font).lineHeight;
+  EXPECT_EQ(window.Control(kSaveButtonFld).Parent().ClientRect().Height(), line * 11 / 4);
+  EXPECT_EQ(PimMainWnd.StatusBar().ClientRect().Height(), line + 7);
 }
 
 // The button pane ends in a rule two pixels high in the text colour. A radio group is a plain

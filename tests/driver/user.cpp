@@ -1,10 +1,12 @@
 #include "tests/driver/user.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMenuBar>
 
 #include "platform/os/clock.h"
 #include "platform/os/text.h"
+#include "platform/ui/qt/convert.h"
 #include "platform/ui/qt/frame_widget.h"
 #include "platform/ui/qt/main_widget.h"
 #include "platform/ui/qt/seams.h"
@@ -343,6 +345,24 @@ ui::Point User::Find(const ui::Window& pane, const std::string& text) {
 ui::Color User::ColorAt(const ui::Window& pane, ui::Point at) {
   Settle();
   return ui::FromQt(Client(pane)->grab().toImage().pixelColor(ui::ToQt(at)));
+}
+
+namespace {
+
+std::string Describe(const QFont& font) {
+  const QFontInfo found(font);
+  return ui::FromQt(found.family()) + (found.bold() ? " Bold " : " ") +
+         std::to_string(found.pixelSize()) + "px";
+}
+
+}  // namespace
+
+std::string User::HostFont(const ui::Window& control) {
+  return Describe(Client(control)->font());
+}
+
+std::string User::HostFont(const ui::Font& font) {
+  return Describe(ui::ToQt(font));
 }
 
 void User::UseScreen(ui::Size size, int desktopPanel) {

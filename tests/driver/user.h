@@ -161,6 +161,10 @@ class User {
   Drawn DrawnBy(const std::function<void()>& act);
   ui::Point Find(const ui::Window& pane, const std::string& text);
   ui::Color ColorAt(const ui::Window& pane, ui::Point at);
+  // The face, weight and pixel size in which the host draws a control's text, or a font; such as
+  // "Liberation Sans Bold 11px".
+  static std::string HostFont(const ui::Window& control);
+  static std::string HostFont(const ui::Font& font);
 
   // What the program takes for the screen from now on, as when it runs on one of this size, whose
   // left edge the desktop keeps for a panel so wide.

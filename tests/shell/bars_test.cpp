@@ -1,7 +1,9 @@
 // The three bars of the main window, measured by what they paint.
+#include "engine/settings/font_table.h"
 #include "engine/settings/prefs.h"
 #include "resources/commands.h"
 #include "shell/command_bar.h"
+#include "shell/fonts.h"
 #include "shell/main_window.h"
 #include "shell/status_bar.h"
 #include "tests/driver/app_test.h"
@@ -78,10 +80,10 @@ TEST_F(BarsTest, CommandBarButtonsStandAtHalfPitchesInTheLayoutOfTheScreen) {
   }
 }
 
-// Five panes in sunken frames, spaced in characters of the bar's bold 8-point font, below the
+// Five panes in sunken frames, spaced in characters of the bold 8-point interface font, below the
 // bar's top edge; in help mode one text alone.
 TEST_F(BarsTest, StatusPanesStandInCharactersOfTheBarFont) {
-  const ui::Font font{.size = 80, .bold = true};
+  const ui::Font font = MakeLogFont(kBoldUiFont);
   const int c = ui::ScreenMetrics(font).averageWidth;
   const int line = ui::ScreenMetrics(font).lineHeight;
   const ui::Pane bar = PimMainWnd.StatusBar();

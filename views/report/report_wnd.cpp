@@ -68,6 +68,17 @@ class ReportWnd : public ObjViewWnd {
     LayoutReportWnd();
   }
 
+  // Every load shows the report from its top left corner, the margin before the cells included,
+  // with the first entry selected where it stands. Another entry that a reload keeps selected is
+  // brought into view.
+  void ArrangeLoaded(int index) override {
+    for (const ui::Axis axis : {kHorizontal, kVertical}) ScrollViewArea(pane(), axis, 0);
+    Arrange();
+    if (index > 0) return Select(index);
+    curIdx_ = index;
+    pane().Invalidate();
+  }
+
   // Each bar that appears takes room from the other axis, hence the second round. Down, a step
   // is a line of the interface font, doubled as often as it takes to keep the range to 32767.
   void LayoutReportWnd() {

@@ -77,8 +77,11 @@ bool ViewWnd::LoadItems() {
 }
 
 void ViewWnd::Present(int index) {
-  Arrange();
-  Select(std::min(std::max(index, 0), items_.Count() - 1));
+  ArrangeLoaded(std::min(std::max(index, 0), items_.Count() - 1));
+  Refresh();
+}
+
+void ViewWnd::Refresh() const {
   pane().Invalidate();
   if (IsActive()) ShowItemCount();
 }
@@ -94,7 +97,10 @@ void ViewWnd::Reload() {
 
 void ViewWnd::FollowItem(Change change, ObjNum item) {
   const int index = SyncViewObj(items_, view(), change, item);
-  if (index != kNone) Present(index);
+  if (index == kNone) return;
+  Arrange();
+  Select(std::min(index, items_.Count() - 1));  // A deleted last entry gives way to the one before.
+  Refresh();
 }
 
 void ViewWnd::OnBroadcast(const PimMsg& message) {

@@ -28,6 +28,12 @@ class ViewWnd {
   virtual void Arrange() = 0;
   // Makes an entry the selected one, or none for kNone, and brings it into view.
   virtual void Select(int index) = 0;
+  // After each load: arranges the new items and selects an entry, the first unless a reload
+  // keeps another; a type whose loads start from its top puts that here.
+  virtual void ArrangeLoaded(int index) {
+    Arrange();
+    Select(index);
+  }
   // Lets the user edit the layout in view(); true when it was changed.
   virtual bool EditLayout() = 0;
   // Shows view() with its new layout; the window loads anew unless its type says otherwise.
@@ -65,6 +71,7 @@ class ViewWnd {
  private:
   bool LoadItems();
   void Present(int index);
+  void Refresh() const;
   void Reload();
   void OnBroadcast(const PimMsg& message);
   bool RunCommand(CommandId id);

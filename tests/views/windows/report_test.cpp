@@ -248,6 +248,42 @@ TEST_F(ReportTest, ScrollsToTheSelectionAndOpensIt) {
   EXPECT_EQ(Selected(), "Firm 299");
 }
 
+// A new layout loads the report from its top left corner, with the margin before the cells in
+// view and the first entry selected however wide it is; only a new window scrolls the margin away.
+TEST_F(ReportTest, ANewLayoutShowsTheReportFromItsTopLeftCorner) {
+  for (int n = 100; n < 300; ++n) BuildObj(firms, "Firm " + std::to_string(n));
+  Open(ViewType::kReport, firms);
+  const int cw = ui::ScreenMetrics().averageWidth;
+  const auto position = [](ui::Axis axis) { return Pane().Scroll(axis).position; };
+  const auto widenName = [&](const char* width) {
+    user.Menu("Options", "Layout...", [&](UserDialog dlg) {
+      dlg.Pick(res::add_report::kShown, "Name");
+      dlg.Click(res::add_report::kFieldOptions, [&](UserDialog options) {
+        options.Type(res::report_field::kWidth, width);
+        options.Click("OK");
+      });
+      dlg.Click("OK");
+    });
+  };
+  ASSERT_EQ(Pane().Scroll(ui::Axis::kHorizontal).maximum, 0);
+  user.Press(Key::kEnd);
+  ASSERT_GT(position(ui::Axis::kVertical), 0);
+
+  for (const char* width : {"120", "110"}) {
+    SCOPED_TRACE(width);
+    widenName(width);
+    ASSERT_GT(Pane().Scroll(ui::Axis::kHorizontal).maximum, 0);
+    EXPECT_EQ(position(ui::Axis::kHorizontal), 0);
+    EXPECT_EQ(position(ui::Axis::kVertical), 0);
+    EXPECT_EQ(BoxOf("Acme").left, cw);
+    EXPECT_EQ(Selected(), "Acme");
+    user.Press(Key::kEnd);
+    user.Press(Key::kEnd, ui::kCtrl);
+    ASSERT_GT(position(ui::Axis::kHorizontal), 1);
+    ASSERT_GT(position(ui::Axis::kVertical), 0);
+  }
+}
+
 TEST_F(ReportTest, FollowsChangesToItemsAndSchema) {
   ChildSlot& child = Open(ViewType::kReport, people);
   EditObj(people, 0, {{"Name", "Young, Ann"}});
