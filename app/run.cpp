@@ -46,7 +46,7 @@ bool BeOnlyInstance() {
   if (!os::IsWritable(os::ConfigDir())) {
     ShowPimMsg(kMsgConfigNotWritten);
   } else if (IsNetworkDrive(dataDir)) {
-    // The run that has these settings holds its database, whose lock is met before the run is.
+    // There the run that has these settings is met first as the one that holds its database.
     ShowPimMsg(kMsgDbLockedAtStart, os::PathText(dataDir));
   } else {
     ShowPimMsg(kMsgAlreadyRunning);
