@@ -100,7 +100,7 @@ bool OpenDatabaseShell(Path directory) {
   if (LoadSchema()) {
     CreateMissingCalLytFile();
     LoadTaggedWnds();
-    if (IsNetworkDrive(DataDir)) {
+    if (UsesLockFile(DataDir)) {
       AddVTimer(lockTimer, kLockTouchMilliseconds, [] { TouchLock(DataDir); });
     }
   } else {

@@ -14,6 +14,7 @@
 #include "platform/os/program.h"
 #include "platform/os/program_state.h"
 #include "platform/ui/application.h"
+#include "resources/messages/databases.h"
 #include "resources/messages/shell.h"
 #include "resources/strings/shell.h"
 #include "shell/child_windows.h"
@@ -41,9 +42,13 @@ bool BeOnlyInstance() {
     os::RemoveLeftoverReplacements(os::ConfigDir());
     return true;
   }
+  const Path dataDir = AppIni().PathValue(kStrKeyData);
   if (!os::IsWritable(os::ConfigDir())) {
     ShowPimMsg(kMsgConfigNotWritten);
-  } else if (!IsNetworkDrive(AppIni().PathValue(kStrKeyData))) {
+  } else if (IsNetworkDrive(dataDir)) {
+    // There the run that has these settings is met first as the one that holds its database.
+    ShowPimMsg(kMsgDbLockedAtStart, os::PathText(dataDir));
+  } else {
     ShowPimMsg(kMsgAlreadyRunning);
   }
   return false;

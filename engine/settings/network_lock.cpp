@@ -13,16 +13,20 @@ namespace {
 
 constexpr int64_t kStaleSeconds = 5 * 60;
 
-std::vector<Path> takenLocks;  // A directory for each taking.
-const StateReset reset([] { takenLocks.clear(); });
+// One for each directory that this run holds, however often it was taken.
+struct Held {
+  Path dir;
+  int takings = 1;
+  std::optional<os::DirectoryLock> lock;  // Nothing where the file system takes none.
+  bool lockFile = false;
+};
 
-std::vector<Path>::iterator FindTaken(const Path& dir) {
+std::vector<Held> held;
+const StateReset reset([] { held.clear(); });
+
+std::vector<Held>::iterator FindHeld(const Path& dir) {
   return std::ranges::find_if(
-      takenLocks, [&](const Path& taken) { return taken == dir || os::IsSameFile(taken, dir); });
-}
-
-bool IsOurs(const Path& dir) {
-  return FindTaken(dir) != takenLocks.end();
+      held, [&](const Held& one) { return one.dir == dir || os::IsSameFile(one.dir, dir); });
 }
 
 Path LockPath(const Path& dir) {
@@ -44,26 +48,47 @@ bool IsNetworkDrive(const Path& dir) {
 }
 
 bool TakeLock(const Path& dir) {
-  if (!IsNetworkDrive(dir)) return true;
-  if (!IsOurs(dir) && !CreateLockFile(dir)) return false;
-  takenLocks.push_back(dir);
+  if (const auto ours = FindHeld(dir); ours != held.end()) {
+    ++ours->takings;
+    TouchLock(dir);
+    return true;
+  }
+  Held taking{.dir = dir};
+  const os::DirectoryLock::Outcome outcome = os::DirectoryLock::Take(dir, taking.lock);
+  if (outcome == os::DirectoryLock::Outcome::kHeldElsewhere) return false;
+  if (IsNetworkDrive(dir) || outcome == os::DirectoryLock::Outcome::kNotSupported) {
+    if (!CreateLockFile(dir)) return false;
+    taking.lockFile = true;
+  }
+  held.push_back(std::move(taking));
   TouchLock(dir);
   return true;
 }
 
 void TouchLock(const Path& dir) {
-  if (IsOurs(dir)) os::SetModifiedTime(LockPath(dir), os::UnixSeconds());
+  if (UsesLockFile(dir)) os::SetModifiedTime(LockPath(dir), os::UnixSeconds());
 }
 
 void ReleaseLock(const Path& dir) {
-  if (!IsOurs(dir)) return;
-  takenLocks.erase(FindTaken(dir));
-  if (!IsOurs(dir)) os::RemoveFile(LockPath(dir));
+  const auto ours = FindHeld(dir);
+  if (ours == held.end() || --ours->takings > 0) return;
+  if (ours->lockFile) os::RemoveFile(LockPath(dir));
+  held.erase(ours);
+}
+
+bool UsesLockFile(const Path& dir) {
+  const auto ours = FindHeld(dir);
+  return ours != held.end() && ours->lockFile;
 }
 
 bool HasLiveLock(const Path& dir) {
   const std::optional<int64_t> touched = os::ModifiedTime(LockPath(dir));
   return touched && os::UnixSeconds() - *touched < kStaleSeconds;
+}
+
+bool IsInUseElsewhere(const Path& dir) {
+  if (FindHeld(dir) != held.end()) return false;
+  return HasLiveLock(dir) || os::DirectoryLock::IsHeld(dir);
 }
 
 }  // namespace vantrell

@@ -7,6 +7,7 @@
 #include "exchange/databases/database_dirs.h"
 #include "exchange/databases/edit_database.h"
 #include "exchange/pack/transfer_file.h"
+#include "platform/os/scope_exit.h"
 #include "platform/ui/application.h"
 #include "resources/dialogs/databases.h"
 #include "resources/messages/common.h"
@@ -134,6 +135,9 @@ void Restore(const Dialog& dlg, const Selection& database, int& toOpen) {
   const Path& dir = database.dir;
   if (database.IsActive()) return ShowPimMsg(kMsgRestoreIntoActive);
   if (!os::IsDirectory(dir)) return ShowPimMsg(kMsgDbDirMissing, os::PathText(dir));
+  // Held while its files are emptied and written, so that no other program opens it meanwhile.
+  if (!TakeLock(dir)) return ShowPimMsg(kMsgDbLocked, os::PathText(dir));
+  const ScopeExit release([&] { ReleaseLock(dir); });
   if (IsHalfRestored(dir)) {
     if (!AskYesNo(kAskRestoreAgain, os::PathText(dir))) return;
     if (const ui::WaitCursor hourglass; !EmptyHalfRestored(dir)) {

@@ -31,8 +31,8 @@ std::vector<Path> Entries(const Path& dir, bool directories) {
 
 bool MustStay(const Path& dir) {
   const auto holds = [&](const Path& path) { return !path.empty() && os::IsOrContains(dir, path); };
-  return os::IsLink(dir) || CheckReservedDir(dir) || HasLiveLock(dir) || holds(DataDir) ||
-         holds(os::HomeDir()) || holds(os::ConfigDir());
+  return os::IsLink(dir) || CheckReservedDir(dir) || HasLiveLock(dir) || IsInUseElsewhere(dir) ||
+         holds(DataDir) || holds(os::HomeDir()) || holds(os::ConfigDir());
 }
 
 void RemoveWithFiles(const Path& dir) {
@@ -51,7 +51,10 @@ DbState LockUsableDb(const Path& dir) {
 }
 
 bool HoldsAnyFile(const Path& dir) {
-  return !os::ListDirectory(dir) || !Entries(dir, false).empty() ||
+  std::vector<Path> files = Entries(dir, false);
+  // This run's own lock file is no content.
+  if (UsesLockFile(dir)) std::erase(files, os::FindNoCase(dir, kLockFile));
+  return !os::ListDirectory(dir) || !files.empty() ||
          std::ranges::any_of(Entries(dir, true), HoldsAnyFile);
 }
 

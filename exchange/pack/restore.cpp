@@ -3,10 +3,12 @@
 #include <set>
 #include <vector>
 
+#include "engine/files/data_file.h"
 #include "exchange/pack/blocks.h"
 #include "exchange/pack/coder.h"
 #include "exchange/pack/transfer_file.h"
 #include "exchange/pack/xfr_format.h"
+#include "platform/os/text.h"
 #include "resources/messages/common.h"
 #include "resources/messages/databases.h"
 
@@ -176,6 +178,8 @@ bool EmptyHalfRestored(const Path& dir) {
     const Path path = dir / entry.name;
     if (entry.kind == os::DirEntry::Kind::kDirectory) {
       emptied = EmptyHalfRestored(path) && os::RemoveEmptyDirectory(path) && emptied;
+    } else if (EqualsNoCase(entry.name, kLockFile)) {
+      // No backup holds one: it is the lock of whoever restores, and stays for the next try.
     } else if (entry.kind != os::DirEntry::Kind::kLink) {
       emptied = os::RemoveFile(path) && emptied;
     }

@@ -43,7 +43,8 @@ inline const KeepGoing kNeverCancel = [] { return true; };
 // gathered file of a restore that no running program carries on.
 bool IsHalfRestored(const Path& dir);
 // Removes what such a restore wrote: every file of the directory and of its subdirectories, and
-// the subdirectories themselves. Links are left as they are. False when something stayed.
+// the subdirectories themselves. Links and lock files are left as they are. False when something
+// else stayed.
 [[nodiscard]] bool EmptyHalfRestored(const Path& dir);
 
 }  // namespace vantrell

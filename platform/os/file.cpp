@@ -137,6 +137,48 @@ bool File::TryLock() {
   return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
 }
 
+DirectoryLock::Outcome DirectoryLock::Take(const Path& dir, std::optional<DirectoryLock>& taken) {
+  taken.reset();
+  if (TestSeams().noDirectoryLocks) return Outcome::kNotSupported;
+  // A directory put in the place of the one opened, before the lock was held, is given a few
+  // more tries; one that keeps being replaced counts as someone else's.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    DirectoryLock lock(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (lock.descriptor_ < 0) return Outcome::kNotOpened;
+    if (TEMP_FAILURE_RETRY(::flock(lock.descriptor_, LOCK_EX | LOCK_NB)) != 0) {
+      return errno == EWOULDBLOCK ? Outcome::kHeldElsewhere : Outcome::kNotSupported;
+    }
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(lock.descriptor_, &held) == 0 && ::stat(dir.c_str(), &named) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+      taken = std::move(lock);
+      return Outcome::kTaken;
+    }
+  }
+  return Outcome::kHeldElsewhere;
+}
+
+bool DirectoryLock::IsHeld(const Path& dir) {
+  if (TestSeams().noDirectoryLocks) return false;
+  const DirectoryLock look(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return look.descriptor_ >= 0 &&
+         TEMP_FAILURE_RETRY(::flock(look.descriptor_, LOCK_SH | LOCK_NB)) != 0 &&
+         errno == EWOULDBLOCK;
+}
+
+DirectoryLock::DirectoryLock(DirectoryLock&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+DirectoryLock& DirectoryLock::operator=(DirectoryLock&& other) noexcept {
+  std::swap(descriptor_, other.descriptor_);
+  return *this;
+}
+
+DirectoryLock::~DirectoryLock() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
 std::optional<FileReplacement> FileReplacement::Begin(const Path& target) {
   static int serial = 0;
   const Path dir = target.parent_path();

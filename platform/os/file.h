@@ -54,6 +54,34 @@ class File {
   Path path_;
 };
 
+// A lock on a directory itself, which leaves nothing in it: it lasts while the object lives, and
+// ends with the process however that ends. A reader of the directory can take it as well as its
+// owner, so that it keeps out programs of every account alike.
+class DirectoryLock {
+ public:
+  enum class Outcome {
+    kTaken,
+    kHeldElsewhere,  // By another opener, in this process or any other.
+    kNotSupported,   // The file system takes no such locks.
+    kNotOpened,      // The directory cannot be opened to lock it.
+  };
+
+  // The lock is on the directory that the path names once it is held; one put in its place
+  // while it was being taken is not taken for it.
+  [[nodiscard]] static Outcome Take(const Path& dir, std::optional<DirectoryLock>& taken);
+  // Whether anyone holds the lock now, this process too. Takes it for no longer than the look.
+  static bool IsHeld(const Path& dir);
+
+  DirectoryLock(DirectoryLock&& other) noexcept;
+  DirectoryLock& operator=(DirectoryLock&& other) noexcept;
+  ~DirectoryLock();
+
+ private:
+  explicit DirectoryLock(int descriptor) : descriptor_(descriptor) {}
+
+  int descriptor_;
+};
+
 // The next contents of a file, written beside it. Until Commit() succeeds the old file is
 // untouched, and a replacement that is never committed removes itself. Where the host allows, it
 // has no name until then, so that not even a kill leaves it behind; else its name carries the
@@ -99,6 +127,7 @@ struct FileSeams {
   std::function<bool(const Path&)> isOnNetwork;
   std::optional<uint64_t> freeSpace;
   bool skipSync = false;
+  bool noDirectoryLocks = false;  // As on a file system that takes none.
 };
 
 FileSeams& TestSeams();

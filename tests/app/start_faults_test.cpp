@@ -5,6 +5,7 @@
 #include "engine/settings/ini_files.h"
 #include "shell/main_window.h"
 #include "tests/driver/app_test.h"
+#include "tests/support/other_program.h"
 
 namespace vantrell {
 namespace {
@@ -42,6 +43,20 @@ TEST_F(LaterStartTest, ASecondInstanceIsTurnedAway) {
   const auto first = os::TakeInstanceLock();
   Start({}, {InfoBox(546)});
   EXPECT_FALSE(PimMainWnd);
+  // There the first one's database is met first, as in use.
+  os::TestSeams().isOnNetwork = [](const Path&) { return true; };
+  Start({}, {Box("The database in '" + data.string() + "' is being used by someone else")});
+  EXPECT_FALSE(PimMainWnd);
+}
+
+TEST_F(LaterStartTest, ADatabaseThatAnotherProgramHoldsOpensOnceThatProgramIsKilled) {
+  OtherProgram other(data);
+  Start({}, {Box("The database in '" + data.string() + "' is being used"), Clicks("Exit")});
+  EXPECT_FALSE(PimMainWnd);
+  other.Kill();
+  Start();
+  EXPECT_TRUE(PimMainWnd);
+  EXPECT_EQ(DataDir, data);
 }
 
 TEST_F(LaterStartTest, OtherDataVersionsAreRefused) {

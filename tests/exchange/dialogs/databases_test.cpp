@@ -9,6 +9,7 @@
 #include "tests/driver/app_test.h"
 #include "tests/exchange/dialogs/scripts.h"
 #include "tests/support/database.h"
+#include "tests/support/other_program.h"
 
 namespace vantrell {
 namespace {
@@ -129,6 +130,31 @@ TEST_F(DatabasesTest, AHalfRestoredDatabaseIsSaidToBeOneUntilItIsRestoredAgain) 
   EXPECT_FALSE(IsHalfRestored(copy));
 }
 
+TEST_F(DatabasesTest, ARestoreOnANetworkDriveHoldsTheDirectoryWithItsLockFile) {
+  BuildObj(BuildClass("Books"), "Emma");
+  const Path backup = home / "data.xfr";
+  ASSERT_TRUE(BackupDirToFile(DataDir, backup));
+  const Path copy = Register("Copy");
+  os::TestSeams().isOnNetwork = [](const Path&) { return true; };
+  for (const bool halfRestored : {false, true}) {
+    if (halfRestored) PutFile(copy / kGatheredFile, "QZF11");
+    user.Menu("File", "Manage Database...", [&](UserDialog dlg) {
+      dlg.Pick(kList, "Copy");
+      if (halfRestored) {
+        dlg.Click("Restore", Box("did not complete", "Yes"), ChoosesFile(backup),
+                  Completes("Restore Completed"), Box("open this database", "No"));
+      } else {
+        dlg.Click("Restore", ChoosesFile(backup), Completes("Restore Completed"),
+                  Box("open this database", "No"));
+      }
+      dlg.Click("OK");
+    });
+    EXPECT_FALSE(os::Exists(copy / kLockFile));
+    EXPECT_TRUE(os::Exists(copy / kClassFile));
+    ASSERT_TRUE(EmptyHalfRestored(copy));
+  }
+}
+
 TEST_F(DatabasesTest, ADatabaseInUseElsewhereCannotBeOpened) {
   const Path shared = Register("Shared");
   const Path spare = Register("Spare");
@@ -149,6 +175,38 @@ TEST_F(DatabasesTest, ADatabaseInUseElsewhereCannotBeOpened) {
   user.Wait(10 * kLockTouchMilliseconds);
   EXPECT_TRUE(HasLiveLock(spare));
   EXPECT_TRUE(os::Exists(shared / kLockFile));
+}
+
+TEST_F(DatabasesTest, ADatabaseThatAnotherProgramHoldsIsLeftAloneUntilThatProgramIsKilled) {
+  const Path shared = Register("Shared");
+  EXPECT_EQ(AddDbEntry({"Again", shared}), DbListResult::kDone);
+  const Path kept = Register("Kept");
+  PutFile(kept / "notes", "");
+  OtherProgram other(shared);
+  OtherProgram keeper(kept);
+  const Script inUse = Box("The database in '" + shared.string() + "' is being used");
+
+  user.Menu("File", "Open Database...", [&](UserDialog dlg) {
+    dlg.DoubleClick(kList, "Shared", inUse);
+    dlg.Click("Cancel");
+  });
+  user.Menu("File", "Manage Database...", [&](UserDialog dlg) {
+    dlg.Pick(kList, "Shared");
+    dlg.Click("Restore", inUse);
+    dlg.Pick(kList, "Kept");
+    dlg.Click("Delete", Box("delete the Database 'Kept'", "Yes"), Box("DELETE ALL DATA", "Yes"),
+              InfoBox(602));
+    dlg.Click("OK");
+  });
+  EXPECT_TRUE(os::Exists(kept / "notes"));
+
+  other.Kill();
+  user.Menu("File", "Open Database...", [](UserDialog dlg) { dlg.DoubleClick(kList, "Shared"); });
+  EXPECT_EQ(DataDir, shared);
+  // The same directory under another name is this run's own.
+  user.Menu("File", "Open Database...", [](UserDialog dlg) { dlg.DoubleClick(kList, "Again"); });
+  EXPECT_EQ(DataDir, shared);
+  EXPECT_TRUE(os::DirectoryLock::IsHeld(shared));
 }
 
 }  // namespace
