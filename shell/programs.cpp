@@ -34,13 +34,15 @@ int DeleteFilesLike(const Path& directory, std::string_view pattern) {
   return deleted;
 }
 
-bool RunProgram(os::Arguments arguments, bool inProgramDir, const Path& workingDir) {
+bool RunProgram(os::Arguments arguments, bool inProgramDir, const Path& workingDir,
+                std::function<void()> notOpened) {
   if (arguments.empty()) arguments.emplace_back();
   const std::string name = os::PathText(arguments.front());
   if (inProgramDir && os::IsPlainFileName(arguments.front())) {
     arguments.front() = FindProgramFile(arguments.front()).value_or(arguments.front());
   }
-  const os::Launch outcome = os::StartProgram(arguments, workingDir, TellOpenerEnd(arguments));
+  const os::Launch outcome =
+      os::StartProgram(arguments, workingDir, TellOpenerEnd(arguments, std::move(notOpened)));
   if (outcome == os::Launch::kStarted) return true;
   ShowPimMsg(ProgramFailureMsg(outcome), name);
   return false;
@@ -59,7 +61,7 @@ void TellDocumentNotOpened(const Path& document, int exitCode) {
   ShowPimMsg(kMsgExtensionNotFound, extension.substr(1));
 }
 
-os::ProgramEnded TellOpenerEnd(const os::Arguments& arguments) {
+os::ProgramEnded TellOpenerEnd(const os::Arguments& arguments, std::function<void()> notOpened) {
   if (arguments.empty() || !os::IsDocumentOpener(arguments.front())) return {};
   // Without a document the opener only says how it is used: the command is at fault.
   if (arguments.size() < 2) {
@@ -67,8 +69,10 @@ os::ProgramEnded TellOpenerEnd(const os::Arguments& arguments) {
       if (exitCode != 0) ShowPimMsg(kMsgProgramNotLoaded, name);
     };
   }
-  return
-      [document = Path(arguments[1])](int exitCode) { TellDocumentNotOpened(document, exitCode); };
+  return [document = Path(arguments[1]), notOpened = std::move(notOpened)](int exitCode) {
+    if (exitCode != 0 && notOpened) notOpened();
+    TellDocumentNotOpened(document, exitCode);
+  };
 }
 
 }  // namespace vantrell

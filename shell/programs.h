@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -24,8 +25,10 @@ uint64_t GetDiskFreeK(const Path& path);
 int DeleteFilesLike(const Path& directory, std::string_view pattern = "*");
 
 // Starts a program, looked for in the program directory first if asked. False after a message.
-// When the program is the desktop's opener, its failure is told when it has ended.
-bool RunProgram(os::Arguments arguments, bool inProgramDir = false, const Path& workingDir = {});
+// When the program is the desktop's opener, its failure is told when it has ended, and
+// `notOpened` runs just before.
+bool RunProgram(os::Arguments arguments, bool inProgramDir = false, const Path& workingDir = {},
+                std::function<void()> notOpened = {});
 
 // The message of a program that could not be started.
 const Message& ProgramFailureMsg(os::Launch outcome);
@@ -34,7 +37,9 @@ const Message& ProgramFailureMsg(os::Launch outcome);
 // open. The user is told so as for a document whose type has no entry in [extensions]; a document
 // that has gone is named. A code of 0 tells nothing.
 void TellDocumentNotOpened(const Path& document, int exitCode);
-// What tells the end of `arguments` when they start the opener; nothing for any other program.
-os::ProgramEnded TellOpenerEnd(const os::Arguments& arguments);
+// What tells the end of `arguments` when they start the opener, after running `notOpened` when
+// it failed; nothing for any other program.
+os::ProgramEnded TellOpenerEnd(const os::Arguments& arguments,
+                               std::function<void()> notOpened = {});
 
 }  // namespace vantrell

@@ -36,7 +36,7 @@ bool TakeSign(std::string_view& rest) {
 bool IsWholeNumber(std::string_view rest) {
   const size_t leading = scan::TakeDigits(rest).size();
   if (leading == 0 || (leading > kGroupSize && !rest.empty())) return false;
-  while (Take(rest, Intl.thousandSep)) {
+  while (scan::TakeThousandSep(rest)) {
     if (scan::TakeDigits(rest).size() != kGroupSize) return false;
   }
   return rest.empty();
@@ -92,7 +92,7 @@ AmountPrefix TakeAmountPrefix(std::string_view& rest) {
   bool symbolSeen = Intl.currencySym.empty();
   bool blankAllowed = SymbolStandsApart();
   for (scan::SkipSpace(rest);;) {
-    if (symbolSeen && blankAllowed && Take(rest, ' ')) {
+    if (symbolSeen && blankAllowed && scan::TakeBlank(rest)) {
       blankAllowed = false;
     } else if (Take(rest, '(')) {
       prefix.negative = true;
@@ -110,7 +110,7 @@ AmountPrefix TakeAmountPrefix(std::string_view& rest) {
 void TakeAmountSuffix(std::string_view& rest, int& openParentheses) {
   bool blankAllowed = Intl.currencyFmt == CurrencyPos::kAfterWithBlank;
   for (;;) {
-    if (blankAllowed && Take(rest, ' ')) {
+    if (blankAllowed && scan::TakeBlank(rest)) {
       blankAllowed = false;
     } else if (openParentheses > 0 && Take(rest, ')')) {
       --openParentheses;

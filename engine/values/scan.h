@@ -37,6 +37,14 @@ inline void SkipSpace(std::string_view& rest) {
   TakeWhile(rest, IsSpace);
 }
 
+// The locale's thousands separator. Where it is a blank, the no-break space is read as it too, as
+// other programs write it between groups and before a currency symbol; so is the narrow one,
+// which reaches the program as a no-break space.
+bool IsThousandSep(char c);
+bool TakeThousandSep(std::string_view& rest);
+// A blank beside a currency symbol: a space, or what is read as one where blanks separate groups.
+bool TakeBlank(std::string_view& rest);
+
 // Digits with the locale's separators, as a count of units of the last of `decimals` places.
 // Surplus decimals are rounded, a 5 downwards. Nothing for a misplaced thousands separator; a
 // number too large for any field comes back as some value that is still too large.

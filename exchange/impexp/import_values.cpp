@@ -56,6 +56,19 @@ std::string LocalNumber(std::string text, FldType type) {
   return text;
 }
 
+// Programs write a narrow no-break space between the groups of digits. Our set has the no-break
+// space alone, which a number or an amount reads as a blank thousands separator.
+std::string WithNoBreakSpaces(std::string text, FldType type) {
+  constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
+  constexpr std::string_view kNoBreakSpace = "\u00A0";
+  if (type != FldType::kNumber && type != FldType::kCurrency) return text;
+  for (size_t at = text.find(kNarrowNoBreakSpace); at != text.npos;
+       at = text.find(kNarrowNoBreakSpace, at)) {
+    text.replace(at, kNarrowNoBreakSpace.size(), kNoBreakSpace);
+  }
+  return text;
+}
+
 // An AM or PM after the seconds stays.
 std::string WithoutSeconds(std::string text) {
   const size_t first = text.find(Intl.timeSep);
@@ -120,7 +133,8 @@ std::optional<RefusedValue> RowConverter::Convert(const RawRow& row, ObjBfr& rec
   for (int column = 0; column < std::ssize(map_); ++column) {
     const FldNum field = map_[column];
     if (field == kNone) continue;
-    os::Converted converted = os::Utf8ToAnsi(row[column].text);
+    os::Converted converted =
+        os::Utf8ToAnsi(WithNoBreakSpaces(row[column].text, fields_[field].type));
     std::optional<RefusedValue> refused;
     if (converted.exact) {
       std::string text =

@@ -83,7 +83,7 @@ XfrResult GatherFiles(const std::vector<SourceFile>& files, NewFile& gathered,
   XfrResult result = gathered.Append(*table);
   for (auto source = files.begin(); result && source != files.end(); ++source) {
     const std::optional<os::File> file = os::File::Open(source->path, os::OpenMode::kRead);
-    if (!file) return XfrResult::Failed(kMsgCannotOpenTempOutput, source->path);
+    if (!file) return XfrResult::Failed(kMsgCannotOpenInput, source->path);
     result = ForEachBlock({*file, 0, source->entry.size, kMsgCannotReadFile}, keepGoing,
                           [&](ByteView block) { return gathered.Append(block); });
   }

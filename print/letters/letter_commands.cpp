@@ -64,11 +64,19 @@ std::optional<std::string> MergeTextLtr(LtrJob& job, ObjRef item) {
   return letter && SaveLtr(job, *letter) ? letter : std::nullopt;
 }
 
+// A letter that no program opened is of no use. A logged one stays for the log item that names it.
+bool ViewTextLtr(const LtrJob& job) {
+  const auto remove = [letter = job.letterPath] { os::RemoveFile(letter); };
+  if (RunTextApp(job.letterPath, job.log ? std::function<void()>() : remove)) return true;
+  remove();  // No log item will name it either.
+  return false;
+}
+
 // True when there is a letter to log, printed or not.
 bool CreateTextLtr(LtrJob& job, ObjRef item) {
   const std::optional<std::string> letter = MergeTextLtr(job, item);
   if (!letter) return false;
-  if (!job.print) return RunTextApp(job.letterPath);
+  if (!job.print) return ViewTextLtr(job);
   if (const std::optional<LtrPrintOpts> opts = AskLtrPrintOpts())
     PrintLtrText(item, *letter, *opts);
   if (!job.log) os::RemoveFile(job.letterPath);

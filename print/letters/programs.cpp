@@ -62,11 +62,11 @@ bool SendCommands(const WordProcPref& wordProc, const std::string& commands, con
 
 }  // namespace
 
-bool RunTextApp(const Path& letter) {
+bool RunTextApp(const Path& letter, std::function<void()> notOpened) {
   os::Arguments command = CommandOf(ReadLtrPrefs().textApp);
   if (command.empty()) command.emplace_back();  // The letter must never be taken for the program.
   command.push_back(letter.native());
-  return RunProgram(command);
+  return RunProgram(command, false, {}, std::move(notOpened));
 }
 
 std::string FillDdeCmd(std::string_view command, std::string_view templatePath,

@@ -2,6 +2,7 @@
 // and merges formatted letters itself.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,8 @@
 
 namespace vantrell {
 
-bool RunTextApp(const Path& letter);  // False after a message.
+// False after a message. `notOpened` runs when the desktop's opener ends without opening it.
+bool RunTextApp(const Path& letter, std::function<void()> notOpened = {});
 
 enum class WordProcCmd { kView, kPrint, kPrintAll, kOpenTemplate };
 

@@ -1,11 +1,14 @@
 #include "engine/files/data_file.h"
 #include "engine/schema/calendar_map.h"
 #include "engine/settings/ini_files.h"
+#include "engine/values/intl.h"
+#include "engine/values/number_text.h"
 #include "resources/commands.h"
 #include "resources/dialogs/shell.h"
 #include "shell/main_window.h"
 #include "shell/status_bar.h"
 #include "tests/driver/app_test.h"
+#include "tests/support/host_locale.h"
 
 namespace vantrell {
 namespace {
@@ -25,6 +28,20 @@ TEST_F(StartTest, AFirstStartSetsItselfUpAndExitWritesTheTime) {
   user.Menu("File", "Exit");
   EXPECT_FALSE(PimMainWnd);
   EXPECT_THAT(FileContents(os::UserDataDir() / "data/data.ini"), HasSubstr("=03/11/26;10:30"));
+}
+
+// The first start of a traveller: British measures, and the yen, which has no decimals.
+class FirstStartAbroadTest : public AppTest {
+ protected:
+  const HostLocale host{{{"LANG", "en_GB.UTF-8"}, {"LC_MONETARY", "ja_JP.UTF-8"}}};
+};
+
+TEST_F(FirstStartAbroadTest, TakesTheCurrencyAndTheMeasureOfTheHost) {
+  EXPECT_THAT(FileContents(os::WinIniPath()), HasSubstr("\r\nsCurrency=\xC2\xA5\r\n"));
+  EXPECT_EQ(FormatCurrency(-123456),
+            "-\xA5"
+            "123,456");
+  EXPECT_TRUE(Intl.metric);
 }
 
 // calendar.mlw is there from the start, and is made again with a record for every category when

@@ -29,6 +29,17 @@ struct InputRules {
   bool anyScript = false;
   std::function<bool(char)> accepts;
 
+  // The narrow no-break space, which our set lacks, is taken as the no-break space that it is a
+  // form of; programs write it between the groups of digits. A path keeps what it has.
+  void Fold(QChar& c) const {
+    constexpr char16_t kNarrowNoBreakSpace = 0x202F;
+    constexpr char16_t kNoBreakSpace = 0xA0;
+    if (!anyScript && c == kNarrowNoBreakSpace) c = kNoBreakSpace;
+  }
+  void Fold(QString& text) const {
+    for (QChar& c : text) Fold(c);
+  }
+
   bool Allow(const QString& text) const {
     return std::ranges::all_of(text, [this](QChar c) {
       if (!IsInOurSet(c)) return anyScript;
@@ -53,6 +64,7 @@ class LineGuard : public QValidator {
     // What was put in ends at the caret, and begins no earlier than where the texts first differ.
     const auto differs = std::ranges::mismatch(text, before_).in1 - text.begin();
     const auto inserted = static_cast<int>(std::max<qsizetype>(caret - differs, 0));
+    for (int at = caret - inserted; at < caret; ++at) rules.Fold(text[at]);
     const int excess = std::min(static_cast<int>(text.size()) - rules.limit, inserted);
     if (!rules.Allow(text.mid(differs, inserted)) || (inserted > 0 && excess == inserted)) {
       Beep();
@@ -133,6 +145,7 @@ class TextArea : public Modest<QPlainTextEdit> {
   void Insert(QString text) {
     if (isReadOnly()) return;
     text.remove('\r');
+    rules.Fold(text);
     QString kept = Contents();
     kept.remove(textCursor().selectionStart(), textCursor().selectedText().size());
     const int room = std::max(rules.limit - StoredLength(kept), 0);

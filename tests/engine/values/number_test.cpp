@@ -29,6 +29,36 @@ TEST_F(NumberTest, ReadsAmounts) {
                                {"21474836.48", "range"}});
 }
 
+// Other programs write a no-break space between groups, and before the symbol, where the locale
+// separates groups by a blank; only there is it read as one.
+TEST_F(NumberTest, ReadsANoBreakSpaceAsABlankThousandsSeparator) {
+  const std::string nbsp = "\xA0";
+  const std::pair<const char*, std::vector<std::pair<std::string, std::string>>> locales[] = {
+      {"iCurrency=3\nsCurrency=\x80\nsDecimal=,\nsThousand=\" \"",
+       {{"1" + nbsp + "234,56", "123456|malformed"},
+        {"1" + nbsp + "234,56" + nbsp + "\x80", "123456|malformed"},
+        {"1 234" + nbsp + "567", "123456700|1234567"},
+        {"-1" + nbsp + "234", "-123400|-1234"},
+        {"12" + nbsp + "34", "range|malformed"},
+        {"1234,5" + nbsp + nbsp + "\x80", "range|malformed"}}},
+      {"iCurrency=2\nsCurrency=F\nsThousand=\xA0",
+       {{"F" + nbsp + "1 234", "123400|malformed"}, {"1 234", "123400|1234"}}},
+      {"", {{"1" + nbsp + "234", "range|malformed"}, {"1,234", "123400|1234"}}},
+      {"iCurrency=3\nsDecimal=,\nsThousand=.",
+       {{"1.234,56" + nbsp + "$", "range|malformed"}, {"1" + nbsp + "234", "range|malformed"}}}};
+  for (const auto& [locale, cases] : locales) {
+    UseLocale(locale);
+    for (const auto& [text, expected] : cases) {
+      const auto shown = [](ParsedNumber parsed) {
+        if (parsed) return std::to_string(*parsed);
+        return std::string(parsed.status == ParsedNumber::kMalformed ? "malformed" : "range");
+      };
+      EXPECT_EQ(shown(ParseCurrency(text)) + "|" + shown(ParseNumber(text)), expected)
+          << locale << ": " << text;
+    }
+  }
+}
+
 TEST_F(NumberTest, AmountsReadBackInEveryLocale) {
   const std::pair<const char*, const char*> locales[] = {
       {"", "-$1,234.56"},

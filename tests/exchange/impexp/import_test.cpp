@@ -191,6 +191,18 @@ TEST_F(ImportTest, ReadsDbaseInAnyLocale) {
   EXPECT_EQ(Text("Caf\xE9", "Read"), "Yes");
 }
 
+// As programs write amounts where groups are separated by a blank; a text keeps what it has.
+TEST_F(ImportTest, ReadsNarrowNoBreakSpacesBetweenGroups) {
+  const ScopedValue comma(Intl.decimalSep, ',');
+  const ScopedValue blank(Intl.thousandSep, ' ');
+  const ImpTmpl tmpl = Template(FileFormat::kTab, {"Name", "Pages", "Price"});
+  EXPECT_TRUE(Import(tmpl, "Emma\t1\u202F234\t1\u202F234,50\n").completed);
+  EXPECT_EQ(Text("Emma", "Pages"), "1 234");
+  EXPECT_EQ(Text("Emma", "Price"), "$1 234,50");
+  EXPECT_FALSE(Import(tmpl, "Emma\u202FB\t1\t1\n").completed);
+  EXPECT_THAT(NamesOf(books), ElementsAre("Emma"));
+}
+
 TEST_F(ImportTest, ReadsAnUnmarkedDbaseTableInUtf8) {
   const ImpTmpl tmpl = Template(FileFormat::kDbf, {"Name"});
   const std::vector<ImpColumn> columns{{.dbfType = 'C', .dbfLength = 8}};

@@ -112,6 +112,27 @@ TEST_F(TransferFileTest, AFailedOrCancelledBackupKeepsTheEarlierOne) {
   EXPECT_EQ(ReadTree(target), before);
 }
 
+// The database's own files are read, the gathered file and the backup written.
+TEST_F(TransferFileTest, AFailedBackupNamesTheFileAndWhatItWasFor) {
+  const struct {
+    os::FileCall call;
+    Path file;
+    int message;
+  } cases[] = {{os::FileCall::kOpen, source / "objects.pim", 606},
+               {os::FileCall::kCreate, source / kGatheredFile, 608}};
+  for (const auto& [call, file, message] : cases) {
+    os::TestSeams().allowCall = [&](os::FileCall made, const Path& path) {
+      return made != call || path != file;
+    };
+    const XfrResult result = BackupDirToFile(source, backup);
+    os::TestSeams().allowCall = nullptr;
+    ASSERT_TRUE(result.message) << file;
+    EXPECT_EQ(result.message->number, message) << file;
+    EXPECT_EQ(result.path, file);
+    EXPECT_FALSE(os::Exists(backup));
+  }
+}
+
 TEST_F(TransferFileTest, AFailedRestoreRemovesOnlyWhatItWrote) {
   ASSERT_TRUE(BackupDirToFile(source, backup));
   PutFile(target / "mine", "kept");

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QListView>
@@ -138,6 +140,25 @@ TEST_F(ControlsTest, OnlyAPathTakesCharactersOutsideOurSet) {
     EXPECT_EQ(shown.Text(kCount), "");
     dlg.Edit(kLine).Paste();
     EXPECT_EQ(dlg.Edit(kLine).PathValue(), "/tmp/\xCE\xA9");
+  });
+}
+
+// Other programs write a narrow no-break space between the groups of digits. Our set has the
+// no-break space alone, which stands for it; a path keeps what it has.
+TEST_F(ControlsTest, ANarrowNoBreakSpaceIsPastedAsANoBreakSpace) {
+  const QString amount = QString::fromUtf8("1\u202F234,56");
+  Run([&](UserDialog shown) {
+    QApplication::clipboard()->setText(amount);
+    for (const ui::ControlId edit : {kLine, kNotes}) {
+      dlg.Edit(edit).Paste();
+      EXPECT_EQ(shown.Text(edit),
+                "1\xA0"
+                "234,56");
+    }
+    dlg.Edit(kLine).SetPath("/");
+    dlg.Edit(kLine).SelectAll();
+    dlg.Edit(kLine).Paste();
+    EXPECT_EQ(dlg.Edit(kLine).PathValue(), amount.toStdString());
   });
 }
 

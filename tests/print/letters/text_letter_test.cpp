@@ -17,6 +17,14 @@ using testing::ElementsAre;
 
 constexpr char kGreeting[] = "Dear (%Name%) of (%Works for%%Firms%%Town%),";
 
+std::vector<std::string> FileNames(const Path& directory) {
+  std::vector<std::string> names;
+  for (const os::DirEntry& entry :
+       os::ListDirectory(directory).value_or(std::vector<os::DirEntry>()))
+    names.push_back(entry.name);
+  return names;
+}
+
 class TextLetterTest : public LetterTest {
  protected:
   void SetUp() override {
@@ -45,18 +53,37 @@ TEST_F(TextLetterTest, ViewsAndLogsALetterFromAnItemWindow) {
   EXPECT_EQ(logged.people, 1);
 }
 
-// The text-letter program is the desktop's opener, and nothing on this machine opens text.
-TEST_F(TextLetterTest, AViewThatNothingOpensNamesTheLettersType) {
+// The text-letter program is the desktop's opener, and nothing on this machine opens text. The
+// letter that it did not open is not left behind; one that it handed on is kept for its program.
+TEST_F(TextLetterTest, AViewThatNothingOpensNamesTheLettersTypeAndLeavesNoLetter) {
   AddTemplate(kGreeting);
   DesktopOpener opener(MakeDir("bin"));
-  opener.EndWith(3);
-  user.Menu("Tools", "Create Letter...", Chooses("View", {}));
-  opener.AwaitItsEnd();
-  user.Wait(kVTimerTick, [](UserDialog box) {
-    EXPECT_EQ(box.Message(),
-              "Vantrell did not find the extension 'txt' in the WIN.INI file. (INFO-590)");
-    box.Click("OK");
-  });
+  for (const int code : {3, 0}) {
+    opener.EndWith(code);
+    user.Menu("Tools", "Create Letter...", Chooses("View", {}));
+    opener.AwaitItsEnd();
+    if (code == 0) {
+      user.Wait(kVTimerTick);
+    } else {
+      user.Wait(kVTimerTick, [](UserDialog box) {
+        EXPECT_EQ(box.Message(),
+                  "Vantrell did not find the extension 'txt' in the WIN.INI file. (INFO-590)");
+        box.Click("OK");
+      });
+    }
+    EXPECT_EQ(FileNames(os::TempDir()).size(), code == 0 ? 1 : 0) << code;
+  }
+}
+
+// Neither the temporary letter nor the one made for a log outlives a program that did not start.
+TEST_F(TextLetterTest, AViewWhoseProgramDoesNotStartLeavesNoLetter) {
+  AddTemplate(kGreeting);
+  os::TestLauncher() = [](const os::Arguments&) { return os::Launch::kNotFound; };
+  user.Menu("Tools", "Create Letter...", Chooses("View", {}), InfoBox(644));
+  user.Menu("Tools", "Create Letter...", Chooses("View", "Hello"), InfoBox(644));
+  EXPECT_THAT(FileNames(os::TempDir()), testing::IsEmpty());
+  EXPECT_THAT(FileNames(ReadLtrPrefs().logDir), testing::IsEmpty());
+  EXPECT_EQ(OpenChildren().size(), 1);
 }
 
 TEST_F(TextLetterTest, SaysWhyALetterIsNotLogged) {
