@@ -3,8 +3,11 @@
 #include "app/database.h"
 #include "app/run.h"
 #include "engine/files/data_file.h"
+#include "engine/settings/network_lock.h"
 #include "engine/settings/run_state.h"
 #include "exchange/databases/backup_dialogs.h"
+#include "platform/os/text.h"
+#include "resources/messages/databases.h"
 #include "resources/messages/tutorial.h"
 #include "resources/strings/shell.h"
 #include "shell/child_windows.h"
@@ -20,14 +23,20 @@ constexpr std::string_view kTutorialFile = "tutorial.cmp";
 void ReloadTutorialData() {
   const std::optional<Path> packed = FindProgramFile(kTutorialFile);
   if (!packed) return ShowPimMsg(kMsgNoTutorialData, kTutorialFile);
-  DeleteFilesLike(TutorDir);
+  // The lock file, where there is one, is this run's hold on the directory.
+  for (const auto& entry : os::ListDirectory(TutorDir).value_or(std::vector<os::DirEntry>())) {
+    if (entry.kind == os::DirEntry::Kind::kFile && !EqualsNoCase(entry.name, kLockFile)) {
+      os::RemoveFile(TutorDir / entry.name);
+    }
+  }
   RunExpandFileDlg(*packed, TutorDir, kStrExpandingTutorial);
 }
 
 bool HasTutorialData() {
   const auto entries = os::ListDirectory(TutorDir);
-  return !entries ||
-         std::ranges::count(*entries, os::DirEntry::Kind::kFile, &os::DirEntry::kind) > 0;
+  return !entries || std::ranges::any_of(*entries, [](const os::DirEntry& entry) {
+    return entry.kind == os::DirEntry::Kind::kFile && !EqualsNoCase(entry.name, kLockFile);
+  });
 }
 
 void EnterTutorial() {
@@ -36,13 +45,16 @@ void EnterTutorial() {
     return ShowPimMsg(kMsgNoTutorial);
   }
   if (!QueryCloseChildren()) return;
+  // Another program with the same data folder may have the tutorial open: it is neither filled
+  // afresh under that program nor written by two. The lock is held until the tutorial is left.
+  if (!TakeLock(TutorDir)) return ShowPimMsg(kMsgDbLocked, os::PathText(TutorDir));
   // Where there is no tutorial data yet, there is nothing to ask: it is filled unasked.
   const bool hasData = HasTutorialData();
   const Answer replace =
       hasData ? AskQuestion(kAskReplaceTutorialData.text, kAskReplaceTutorialData.helpContext,
                             {.canCancel = true, .defaultAnswer = Answer::kNo})
               : Answer::kYes;
-  if (replace == Answer::kCancel) return;
+  if (replace == Answer::kCancel) return ReleaseLock(TutorDir);
   CloseDatabaseShell();
   // The last word on deleting the old data comes once the user's own windows are gone.
   PimMainWnd.SetText(kStrTutorialTitle.str());

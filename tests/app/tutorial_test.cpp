@@ -14,7 +14,9 @@
 #include "resources/dialogs/agent_dialogs.h"
 #include "resources/dialogs/preferences.h"
 #include "shell/main_window.h"
+#include "shell/programs.h"
 #include "tests/driver/app_test.h"
+#include "tests/support/other_program.h"
 
 namespace vantrell {
 namespace {
@@ -86,6 +88,34 @@ TEST_F(TutorialTest, AsksTheLastWordOnReplacingTheDataOverTheTutorial) {
   user.Menu("Help", "Tutorial...", Box("Save new view", "No"), Box("fresh copy", "Yes"), lastWord);
   EXPECT_TRUE(TutorialMode);
   EXPECT_NE(FindClassByName("Person"), kNone);
+}
+
+// Another program of the same data folder may have the tutorial open: it is neither filled
+// afresh nor opened beside it, and the user's own database stays. Once that program is gone, the
+// tutorial is this run's alone.
+TEST_F(TutorialTest, ATutorialThatAnotherProgramHoldsIsLeftAlone) {
+  const Path ownData = DataDir;
+  user.Menu("Help", "Tutorial...");
+  user.Menu("Help", "Tutorial...", Box("leave the Tutorial", "Yes"));
+  const Path person = os::FindNoCase(TutorDir, kClassFile);
+  const std::string before = FileContents(person);
+
+  OtherProgram other(TutorDir);
+  user.Menu("Help", "Tutorial...",
+            Box("The database in '" + TutorDir.string() + "' is being used by someone else"));
+  EXPECT_FALSE(TutorialMode);
+  EXPECT_EQ(DataDir, ownData);
+  EXPECT_EQ(FileContents(person), before);
+  EXPECT_TRUE(os::DirectoryLock::IsHeld(ownData));
+
+  other.Kill();
+  user.Menu("Help", "Tutorial...", Box("fresh copy", "Yes"), Box("about to be replaced", "Yes"));
+  EXPECT_TRUE(TutorialMode);
+  EXPECT_TRUE(os::DirectoryLock::IsHeld(TutorDir));
+  EXPECT_NE(FindClassByName("Person"), kNone);
+  user.Menu("Help", "Tutorial...", Box("leave the Tutorial", "Yes"));
+  EXPECT_EQ(DataDir, ownData);
+  const OtherProgram again(TutorDir);  // Released on the way out.
 }
 
 // Each of the tutorial's agents is listed and does what its description says. The test clock
