@@ -44,7 +44,7 @@ class KeysOnMapping : public QObject {
     if (!hadKeys.isValid()) return false;
     window->setProperty(kKeysWhenMapped, QVariant());
     // After Qt has done with the mapping, as it may still be on its way to the screen.
-    QTimer::singleShot(0, window, [this, window, hadKeys = hadKeys.toBool()] {
+    QTimer::singleShot(0, window, [window, hadKeys = hadKeys.toBool()] {
       if (!window->isExposed() || !ShouldHaveTheKeys(*window, hadKeys)) return;
       window->raise();
       window->requestActivate();
