@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/database.h"
+#include "engine/files/data_file.h"
 #include "engine/settings/database_list.h"
 #include "engine/settings/ini_files.h"
 #include "engine/settings/prefs.h"
@@ -10,7 +11,10 @@
 #include "platform/os/file.h"
 #include "platform/os/format.h"
 #include "platform/ui/application.h"
+#include "resources/messages/common.h"
+#include "resources/messages/shell.h"
 #include "resources/strings/common.h"
+#include "shell/messages.h"
 
 namespace vantrell {
 namespace {
@@ -26,24 +30,79 @@ std::string DesktopSections() {
   return os::AnsiToUtf8(text + "\r\n[extensions]\r\n");
 }
 
+// win.ini is written whole beside itself and then put in its place, so that a start that fails
+// leaves it as it was.
+bool WriteWinIni(const std::string& existing, const Path& program) {
+  const Path next = os::WinIniPath().string() + ".new";
+  const os::Profile section(next, kStrProductName);
+  const bool written = os::ReplaceFile(next, AsBytes(DesktopSections() + existing)) &&
+                       section.SetPath(kStrKeyData, program / "data") &&
+                       section.SetPath(kStrKeyTutor, program / "tutor") &&
+                       section.SetPath(kStrKeyProgram, program) &&
+                       os::RenameFile(next, os::WinIniPath());
+  if (!written) os::RemoveFile(next);
+  return written;
+}
+
+// The directories of a first start, outermost first.
+std::vector<Path> ProgramDirs(const Path& program) {
+  return {program, program / "data", program / "tutor"};
+}
+
+// What a first start makes, so that one that fails can take it back.
+struct Made {
+  std::vector<Path> dirs;
+  Path classFile;
+};
+
+Made WhatWillBeMade(const Path& program) {
+  Made made;
+  for (const Path& dir : ProgramDirs(program)) {
+    if (!os::Exists(dir)) made.dirs.push_back(dir);
+  }
+  const Path classFile = os::FindNoCase(program / "data", kClassFile);
+  if (!os::Exists(classFile)) made.classFile = classFile;
+  return made;
+}
+
+void TakeBack(const Made& made) {
+  if (!made.classFile.empty()) os::RemoveFile(made.classFile);
+  for (auto dir = made.dirs.rbegin(); dir != made.dirs.rend(); ++dir)
+    os::RemoveEmptyDirectory(*dir);
+}
+
+// `folder` is where the step wrote, `file` what it wrote, unless the failure names another.
+bool Fail(const Made& made, const Path& folder, const Path& file) {
+  const std::optional<os::WriteFailure> failure = os::LastWriteFailure();
+  TakeBack(made);
+  if (failure && failure->diskFull) {
+    ShowPimMsg(kMsgDiskFullAtFirstStart, os::PathText(folder));
+  } else {
+    ShowPimMsg(kMsgCannotWriteFile, os::PathText(failure ? failure->path : file));
+  }
+  return false;
+}
+
 }  // namespace
 
-void SetUpFirstStart() {
+bool SetUpFirstStart() {
   const os::Profile section = os::WinIni(kStrProductName);
-  if (section.Has(kStrKeyProgram) || section.Has(kStrKeyData)) return;
+  if (section.Has(kStrKeyProgram) || section.Has(kStrKeyData)) return true;
 
   // The converter may have been run first and have left a win.ini of its own.
   const std::string existing = os::ReadTextFile(os::WinIniPath()).value_or("");
   const Path program = os::UserDataDir();
-  if (!CreateEmptyDatabase(program / "data") || !os::MakeDirectories(program / "tutor") ||
-      !os::ReplaceFile(os::WinIniPath(), AsBytes(DesktopSections() + existing))) {
-    return;
+  const Made made = WhatWillBeMade(program);
+  os::ForgetWriteFailure();
+  if (!CreateEmptyDatabase(program / "data")) {
+    return Fail(made, program / "data", os::FindNoCase(program / "data", kClassFile));
   }
-  section.SetPath(kStrKeyData, program / "data");
-  section.SetPath(kStrKeyTutor, program / "tutor");
-  section.SetPath(kStrKeyProgram, program);
+  if (!os::MakeDirectories(program / "tutor")) return Fail(made, program, program / "tutor");
+  os::ForgetWriteFailure();
+  if (!WriteWinIni(existing, program)) return Fail(made, os::ConfigDir(), os::WinIniPath());
   // Registers the new database now, when there is nothing about it to tell the user.
   std::ignore = ReconcileDataDir();
+  return true;
 }
 
 }  // namespace vantrell

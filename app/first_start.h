@@ -4,7 +4,9 @@
 namespace vantrell {
 
 // Unless win.ini knows the program already: makes the program directory with an empty database
-// and a place for the tutorial, and writes win.ini with the host's conventions.
-void SetUpFirstStart();
+// and a place for the tutorial, and writes win.ini with the host's conventions. When that cannot
+// be done, it takes back what it made, so that the next start begins afresh, says why and gives
+// false.
+[[nodiscard]] bool SetUpFirstStart();
 
 }  // namespace vantrell

@@ -67,7 +67,10 @@ bool StartVantrell(const std::vector<std::string>& arguments) {
   WireProgram();
   ApplyCommandLine(ParseCommandLine(arguments));
   if (!BeOnlyInstance()) return false;
-  SetUpFirstStart();
+  if (!SetUpFirstStart()) {
+    EndRun();
+    return false;
+  }
   ReadIntlCountry();
 
   const std::optional<ChosenDatabase> database = ChooseUserDatabase();

@@ -8,6 +8,7 @@
 #include "engine/schema/fields.h"
 #include "exchange/impexp/import_source.h"
 #include "exchange/impexp/import_values.h"
+#include "platform/os/file.h"
 #include "resources/messages/impexp.h"
 #include "resources/strings/impexp.h"
 
@@ -129,19 +130,25 @@ class ImportRun {
   bool Store(const ObjBfr& record, ObjNum existing) {
     const bool partial = existing != kNone && (rule_ == DupRule::kReplaceImported ||
                                                rule_ == DupRule::kAskReplaceImported);
+    os::ForgetWriteFailure();
     const StoreResult stored =
         StoreObjFromFldText(record, existing, partial ? StoreMode::kPartial : StoreMode::kFull);
     if (stored) {
       (existing == kNone ? result_.added : result_.replaced).Add(stored.item);
       return true;
     }
-    if (stored.status != StoreStatus::kCategoryFull) {
-      monitor_.Report(source_.DiskError());
-      return Refuse({});
-    }
+    if (stored.status == StoreStatus::kFailed) return Stop(WriteError());
+    if (stored.status == StoreStatus::kBadCellText) return Refuse({});
     if (Replaces()) return true;  // A later record may still replace an item.
     filledCategory_ = true;
     return Stop(Notice(kMsgImportFilledCategory, kMaxObjs));
+  }
+
+  // The file of the database that could not be written, when the store says which.
+  Notice WriteError() const {
+    const std::optional<os::WriteFailure> failure = os::LastWriteFailure();
+    if (!failure) return source_.DiskError();
+    return Notice(kMsgImportDiskError, os::PathText(failure->path));
   }
 
   bool Replaces() const {

@@ -16,10 +16,25 @@
 namespace vantrell::os {
 namespace {
 
-const StateReset reset([] { TestSeams() = {}; });
+std::optional<WriteFailure> lastWriteFailure;
+
+const StateReset reset([] {
+  TestSeams() = {};
+  lastWriteFailure.reset();
+});
 
 bool Allowed(FileCall call, const Path& path) {
-  return !TestSeams().allowCall || TestSeams().allowCall(call, path);
+  if (!TestSeams().allowCall || TestSeams().allowCall(call, path)) return true;
+  if (call != FileCall::kOpen && call != FileCall::kRead && call != FileCall::kRemove) {
+    NoteWriteFailure(path, TestSeams().refusedForFullDisk ? ENOSPC : EIO);
+  }
+  return false;
+}
+
+// False, after noting the failure of a call that writes.
+bool WriteFailed(const Path& path) {
+  NoteWriteFailure(path, errno);
+  return false;
 }
 
 constexpr char kReplacementName[] = ".vantrell-%d-%d.tmp";
@@ -55,12 +70,25 @@ FileSeams& TestSeams() {
   return seams;
 }
 
+std::optional<WriteFailure> LastWriteFailure() {
+  return lastWriteFailure;
+}
+
+void ForgetWriteFailure() {
+  lastWriteFailure.reset();
+}
+
+void NoteWriteFailure(const Path& path, int error) {
+  lastWriteFailure = WriteFailure{.path = path, .diskFull = error == ENOSPC || error == EDQUOT};
+}
+
 std::optional<File> File::Open(const Path& path, OpenMode mode) {
   const int flags = OpenFlags(mode);
   if (!Allowed(flags & O_CREAT ? FileCall::kCreate : FileCall::kOpen, path)) return std::nullopt;
   // O_NONBLOCK keeps a pipe that stands in a file's place from hanging the program.
   const mode_t permissions = mode == OpenMode::kCreatePrivate ? 0600 : 0666;
   File file(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, permissions), path);
+  if (file.descriptor_ < 0 && flags & O_CREAT) WriteFailed(path);
   struct stat info {};
   if (file.descriptor_ < 0 || ::fstat(file.descriptor_, &info) != 0 || !S_ISREG(info.st_mode)) {
     return std::nullopt;
@@ -117,7 +145,10 @@ bool File::WriteAt(uint64_t offset, ByteView bytes) {
   while (!bytes.empty()) {
     const ssize_t count = TEMP_FAILURE_RETRY(
         ::pwrite(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset)));
-    if (count <= 0) return false;
+    if (count <= 0) {
+      NoteWriteFailure(path_, count < 0 ? errno : EIO);
+      return false;
+    }
     bytes = bytes.subspan(count);
     offset += count;
   }
@@ -126,11 +157,12 @@ bool File::WriteAt(uint64_t offset, ByteView bytes) {
 
 bool File::Truncate(uint64_t size) {
   return Allowed(FileCall::kTruncate, path_) &&
-         ::ftruncate(descriptor_, static_cast<off_t>(size)) == 0;
+         (::ftruncate(descriptor_, static_cast<off_t>(size)) == 0 || WriteFailed(path_));
 }
 
 bool File::Sync() {
-  return Allowed(FileCall::kSync, path_) && (TestSeams().skipSync || ::fsync(descriptor_) == 0);
+  return Allowed(FileCall::kSync, path_) &&
+         (TestSeams().skipSync || ::fsync(descriptor_) == 0 || WriteFailed(path_));
 }
 
 bool File::TryLock() {
@@ -183,7 +215,10 @@ std::optional<FileReplacement> FileReplacement::Begin(const Path& target) {
   static int serial = 0;
   const Path dir = target.parent_path();
   const Path beside = dir / Format(kReplacementName, ::getpid(), ++serial);
-  if (!Allowed(FileCall::kCreate, beside)) return std::nullopt;
+  if (!Allowed(FileCall::kCreate, beside)) {
+    lastWriteFailure->path = target;
+    return std::nullopt;
+  }
   // The name is given through /proc at the commit.
   bool named = ::access(kOwnDescriptors, X_OK) != 0;
   int descriptor = -1;
@@ -192,7 +227,10 @@ std::optional<FileReplacement> FileReplacement::Begin(const Path& target) {
     named = descriptor < 0;
   }
   if (named) descriptor = ::open(beside.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (descriptor < 0) return std::nullopt;
+  if (descriptor < 0) {
+    NoteWriteFailure(target, errno);
+    return std::nullopt;
+  }
   if (struct stat old{}; ::stat(target.c_str(), &old) == 0)
     ::fchmod(descriptor, old.st_mode & 0777);
   return FileReplacement(File(descriptor, beside), target, named);
@@ -209,23 +247,28 @@ FileReplacement::~FileReplacement() {
 }
 
 bool FileReplacement::Append(ByteView bytes) {
-  if (!file_->WriteAt(appended_, bytes)) return false;
+  if (!file_->WriteAt(appended_, bytes)) return NamesTarget();
   appended_ += bytes.size();
   return true;
 }
 
 bool FileReplacement::Commit() {
-  if (!file_->Sync()) return false;
+  if (!file_->Sync()) return NamesTarget();
   if (!named_) {
     const std::string own = Format("%s/%d", kOwnDescriptors, file_->descriptor_);
     if (::linkat(AT_FDCWD, own.c_str(), AT_FDCWD, file_->path().c_str(), AT_SYMLINK_FOLLOW) != 0) {
-      return false;
+      return WriteFailed(target_);
     }
     named_ = true;
   }
-  if (!RenameFile(file_->path(), target_)) return false;
+  if (!RenameFile(file_->path(), target_)) return NamesTarget();
   file_.reset();
   return true;
+}
+
+bool FileReplacement::NamesTarget() const {
+  if (lastWriteFailure) lastWriteFailure->path = target_;
+  return false;
 }
 
 void RemoveLeftoverReplacements(const Path& dir) {
@@ -258,7 +301,8 @@ bool RemoveFile(const Path& path) {
 }
 
 bool RenameFile(const Path& from, const Path& to) {
-  return Allowed(FileCall::kRename, to) && std::rename(from.c_str(), to.c_str()) == 0;
+  return Allowed(FileCall::kRename, to) &&
+         (std::rename(from.c_str(), to.c_str()) == 0 || WriteFailed(to));
 }
 
 }  // namespace vantrell::os

@@ -100,6 +100,8 @@ class FileReplacement {
  private:
   FileReplacement(File file, Path target, bool named)
       : file_(std::move(file)), target_(std::move(target)), named_(named) {}
+  // False, with the last failure put on the target's name.
+  bool NamesTarget() const;
 
   std::optional<File> file_;  // Its path is the name that it has, or will have, beside the target.
   Path target_;
@@ -119,11 +121,26 @@ bool RemoveFile(const Path& path);
 // Replaces `to` in one step.
 [[nodiscard]] bool RenameFile(const Path& from, const Path& to);
 
+// The last creation, write, truncation, sync, rename or new directory that failed, so that a
+// message can name the file and tell a full disk from another fault. A failed write into a
+// replacement names the file that it was to replace. Forget it before an operation to learn
+// whether the operation's own calls failed.
+struct WriteFailure {
+  Path path;
+  bool diskFull = false;  // No room, or no quota, was left on its file system.
+};
+
+[[nodiscard]] std::optional<WriteFailure> LastWriteFailure();
+void ForgetWriteFailure();
+// Remembers a failure with the errno of the call.
+void NoteWriteFailure(const Path& path, int error);
+
 enum class FileCall { kOpen, kCreate, kRead, kWrite, kTruncate, kSync, kRemove, kRename };
 
 // What a test may put in place of the host's answers.
 struct FileSeams {
   std::function<bool(FileCall, const Path&)> allowCall;  // False makes the call fail.
+  bool refusedForFullDisk = false;  // A refused call fails as it does on a full disk.
   std::function<bool(const Path&)> isOnNetwork;
   std::optional<uint64_t> freeSpace;
   bool skipSync = false;

@@ -153,8 +153,11 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 }
 
 bool MakeDirectories(const Path& path) {
-  fs::create_directories(path, Quietly());
-  return IsDirectory(path);
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (IsDirectory(path)) return true;
+  NoteWriteFailure(path, error.value());
+  return false;
 }
 
 bool RemoveEmptyDirectory(const Path& path) {

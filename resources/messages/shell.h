@@ -42,6 +42,10 @@ inline constexpr Message kMsgTooManyWindows{575,
 inline constexpr Message kMsgConfigNotWritten{594, "Vantrell cannot write its configuration file."};
 inline constexpr Message kMsgNoDataDir{
     595, "Vantrell cannot find its database.  Check the 'data' entry in '%s'."};
+inline constexpr Message kMsgDiskFullAtFirstStart{
+    641,
+    "Vantrell cannot set up its files in '%s' because the disk is full.  Make room on the disk and "
+    "start Vantrell again."};
 inline constexpr Message kMsgProgramNotFound{
     644,
     "Vantrell cannot load the file '%s'.  It or one of its components was not found on the disk."};

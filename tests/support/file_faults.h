@@ -31,17 +31,25 @@ class FileFault {
   bool struck_ = false;
 };
 
-// Fails every write to a file whose name matches a pattern, while it lives.
+// Fails every write to a file whose name matches a pattern, while it lives, as a full disk does.
+// Inside a folder, when one is given; after `room` writes have passed, when they are given.
 class FullDisk {
  public:
-  explicit FullDisk(std::string pattern = "*") {
-    os::TestSeams().allowCall = [pattern](os::FileCall call, const Path& path) {
+  explicit FullDisk(std::string pattern = "*", Path folder = {}, int room = 0) {
+    os::TestSeams().allowCall = [pattern, folder, room](os::FileCall call,
+                                                        const Path& path) mutable {
       const bool writes = call == os::FileCall::kWrite || call == os::FileCall::kRename;
-      return !writes || !os::MatchesPattern(path.filename().native(), pattern);
+      if (!writes || !os::MatchesPattern(path.filename().native(), pattern)) return true;
+      if (!folder.empty() && !os::IsOrContains(folder, path)) return true;
+      return room-- > 0;
     };
+    os::TestSeams().refusedForFullDisk = true;
   }
   FullDisk(const FullDisk&) = delete;
-  ~FullDisk() { os::TestSeams().allowCall = nullptr; }
+  ~FullDisk() {
+    os::TestSeams().allowCall = nullptr;
+    os::TestSeams().refusedForFullDisk = false;
+  }
 };
 
 }  // namespace vantrell

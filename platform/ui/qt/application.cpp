@@ -13,6 +13,7 @@
 #include "platform/os/format.h"
 #include "platform/os/program_state.h"
 #include "platform/ui/qt/font_cache.h"
+#include "platform/ui/qt/keys_on_mapping.h"
 #include "platform/ui/qt/peer.h"
 #include "platform/ui/qt/seams.h"
 #include "platform/ui/qt/widgets.h"
@@ -80,6 +81,7 @@ Application::Application(std::string_view name, Icon icon)
   ChooseIconTheme();
   QApplication::setWindowIcon(ToQt(icon));
   new Watcher(qApp, FilterInput);
+  KeepTheKeysAcrossMapping(qApp);
 }
 
 Application::~Application() {

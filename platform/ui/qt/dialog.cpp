@@ -144,28 +144,6 @@ void WatchTheApplication() {
   new Watcher(qApp, KeepMissedMnemonicsFromTheFocus);
 }
 
-bool IsOnTop(const QWidget& dialog) {
-  return !modalStack.empty() && modalStack.back() == &dialog;
-}
-
-// A window that is already shown when a window manager starts, as the first box of a run can
-// be, is taken into the manager's frame (unmapped and mapped again) and loses the keys, though Qt
-// may not hear of it. The dialog on top asks for them again each time it is mapped again.
-QPointer<Watcher> TakeTheKeysWhenMappedAgain(QWidget& dialog) {
-  auto unmapped = std::make_shared<bool>(false);
-  return new Watcher(dialog.windowHandle(), [&dialog, unmapped](QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Expose) return false;
-    const bool mapped = static_cast<QWindow*>(watched)->isExposed();
-    if (mapped && *unmapped && IsOnTop(dialog)) {
-      QTimer::singleShot(0, &dialog, [&dialog] {
-        if (IsOnTop(dialog)) TakeTheKeys(dialog);
-      });
-    }
-    *unmapped = !mapped;
-    return false;
-  });
-}
-
 void RunModal(QWidget& dialog, const std::function<bool()>& hasEnded) {
   const InProcedure running;
   // The hourglass of the work that asks must not hang over the question.
@@ -177,10 +155,8 @@ void RunModal(QWidget& dialog, const std::function<bool()>& hasEnded) {
   WatchTheApplication();
   dialog.show();
   TakeTheKeys(dialog);
-  const QPointer<Watcher> mapping = TakeTheKeysWhenMappedAgain(dialog);
   if (TestSeams().runModal) TestSeams().runModal(dialog, hasEnded);
   while (!hasEnded()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  delete mapping.data();
   modalStack.pop_back();
   if (waiting) QApplication::restoreOverrideCursor();
 }
@@ -227,6 +203,10 @@ QSize ScrollingIfTooTall(DialogWidget& dialog, QSize size) {
 
 QWidget* TopWindow() {
   return modalStack.empty() ? mainWidget.data() : modalStack.back();
+}
+
+QWidget* TopDialog() {
+  return modalStack.empty() ? nullptr : modalStack.back();
 }
 
 void SetMainWidget(QWidget* widget) {

@@ -53,6 +53,8 @@ void SetTabOrder(QWidget* dialog);
 
 // The window over which the next dialog opens, if there is one.
 QWidget* TopWindow();
+// The modal dialog or box on top, while one is open.
+QWidget* TopDialog();
 void SetMainWidget(QWidget* widget);
 
 }  // namespace vantrell::ui

@@ -3,6 +3,7 @@
 #include "exchange/impexp/formats/dbf.h"
 #include "platform/os/scope_exit.h"
 #include "tests/exchange/impexp/impexp_test.h"
+#include "tests/support/file_faults.h"
 
 namespace vantrell {
 namespace {
@@ -235,6 +236,33 @@ TEST_F(ImportTest, ReadsDifAndRefusesItsFaults) {
   EXPECT_THAT(NamesOf(books), IsEmpty());
   EXPECT_TRUE(Import(tmpl, Dif("Excel", 10, 2, name + "0,12\nV\n" + end)).completed);
   EXPECT_EQ(Text("Emma", "Pages"), "12");
+}
+
+// The message names the file of the database that could not be written, not the import file,
+// and no second message blames a record. The items stored before stay whole.
+TEST_F(ImportTest, AFullDiskStopsItNamingTheFileThatCouldNotBeWritten) {
+  const ImpTmpl tmpl = Template(FileFormat::kComma, {"Name", "Pages", "Notes"});
+  constexpr int kRows = 300;
+  std::string contents;
+  for (int row = 1; row <= kRows; ++row) {
+    contents += Format("Book %03d,%d,\"%s\"\n", row, row, std::string(row, 'n'));
+  }
+  {
+    const FullDisk disk("*", dataDir, 400);
+    EXPECT_FALSE(Import(tmpl, contents).completed);
+  }
+  EXPECT_THAT(user.shown, ElementsAre(637));
+  EXPECT_THAT(user.lastText, HasSubstr("on the file '" + os::PathText(dataDir) + "/"));
+  Reopen();
+  const std::vector<std::string> names = NamesOf(books);
+  ASSERT_GT(names.size(), 0);
+  ASSERT_LT(names.size(), kRows);
+  for (int row = 1; row <= std::ssize(names); ++row) {
+    const std::string name = Format("Book %03d", row);
+    ASSERT_EQ(names[row - 1], name);
+    EXPECT_EQ(Text(name, "Pages"), std::to_string(row));
+    EXPECT_EQ(Text(name, "Notes"), std::string(row, 'n'));
+  }
 }
 
 }  // namespace
