@@ -82,8 +82,9 @@ class ConvWindow : public ConvHost {
     ShowStatus(DirVersionMsg(CheckSrcDir(dir)));
   }
 
-  // Nothing when the user has been told why there will be no conversion.
-  std::optional<ConvRequest> GatherRequest() {
+  // Nothing when the user has been told why there will be no conversion. The new directory's
+  // lock is held until the conversion has ended.
+  std::optional<ConvRequest> GatherRequest(std::optional<os::DirectoryLock>& newDirLock) {
     const Path typed = dlg_.Edit(kSourceDir).PathValue();
     const DirVersion version = CheckSrcDir(typed);
     ShowStatus(DirVersionMsg(version));
@@ -93,7 +94,7 @@ class ConvWindow : public ConvHost {
       return std::nullopt;
     }
     const Path source = os::AbsolutePath(typed);
-    const std::optional<NewDataDir> newDir = ChooseNewDataDir(source);
+    const std::optional<NewDataDir> newDir = ChooseNewDataDir(source, newDirLock);
     if (!newDir) {
       ShowStatus(kStrNewDirCancelled);
       return std::nullopt;
@@ -104,7 +105,8 @@ class ConvWindow : public ConvHost {
   void Convert() {
     if (state_ != State::kIdle) return;
     const std::optional<os::File> lock = ShutOutVantrell();
-    const std::optional<ConvRequest> request = lock ? GatherRequest() : std::nullopt;
+    std::optional<os::DirectoryLock> newDirLock;
+    const std::optional<ConvRequest> request = lock ? GatherRequest(newDirLock) : std::nullopt;
     if (!request) return;
 
     SetState(State::kRunning);

@@ -1,6 +1,7 @@
 #include "converter/window/select_dir_dialog.h"
 
 #include "converter/window/boxes.h"
+#include "engine/settings/network_lock.h"
 #include "platform/os/format.h"
 #include "resources/converter/dialogs.h"
 
@@ -15,6 +16,7 @@ struct DirChoice {
   Path source;
   Path current;  // It need not exist yet.
   std::optional<NewDataDir> made;
+  std::optional<os::DirectoryLock> lock;  // On the directory named last, once it exists.
 };
 
 void ListSubdirs(const ui::Dialog& dlg, const Path& dir) {
@@ -49,16 +51,31 @@ void Select(const ui::Dialog& dlg, DirChoice& choice) {
   ChangeDir(dlg, choice, dir);
 }
 
+// False when a program, of this account or another, has the directory open as its database:
+// the conversion would empty it and write under that program's hands. The lock taken here keeps
+// every program out of the directory until the conversion has ended.
+bool HoldDir(const Path& dir, DirChoice& choice) {
+  choice.lock.reset();
+  if (!os::Exists(dir)) return true;
+  if (HasLiveLock(dir)) return false;
+  return os::DirectoryLock::Take(dir, choice.lock) != os::DirectoryLock::Outcome::kHeldElsewhere;
+}
+
 void Accept(const ui::Dialog& dlg, DirChoice& choice) {
   const Path dir = NamedDir(dlg, choice);
   const std::string text = os::PathText(dir);
   if (const auto fault = FindNewDirFault(dir, choice.source)) return Refuse(dlg, *fault);
+  if (!HoldDir(dir, choice)) return Refuse(dlg, Format(kStrNewDirInUse, text));
   if (!IsDirEmpty(dir) &&
       !AskConv(Format(kStrAskEmptyNewDir, text), kStrOkButton, kStrCancelButton)) {
     return dlg.Focus(kName);
   }
   if (DeleteDirContents(dir, KeepLog::kNo)) choice.made = CreateNewDirPath(dir);
   if (!choice.made) return Refuse(dlg, Format(kStrNewDirNotCreated, text));
+  if (!choice.lock && !HoldDir(dir, choice)) {
+    choice.made.reset();
+    return Refuse(dlg, Format(kStrNewDirInUse, text));
+  }
   dlg.End(ui::kDialogAccepted);
 }
 
@@ -79,11 +96,13 @@ void SELECTDIRDLG(const ui::Dialog& dlg, DirChoice& choice) {
 
 }  // namespace
 
-std::optional<NewDataDir> ChooseNewDataDir(const Path& source) {
+std::optional<NewDataDir> ChooseNewDataDir(const Path& source,
+                                           std::optional<os::DirectoryLock>& lock) {
   DirChoice choice{source, os::AbsolutePath(".")};
   const ui::Dialog dlg = ui::Dialog::Create(kDialog);
   SELECTDIRDLG(dlg, choice);
-  dlg.Run();
+  if (dlg.Run() != ui::kDialogAccepted) return std::nullopt;
+  lock = std::move(choice.lock);
   return choice.made;
 }
 

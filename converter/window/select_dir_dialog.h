@@ -2,11 +2,14 @@
 #pragma once
 
 #include "converter/core/new_dir.h"
+#include "platform/os/file.h"
 
 namespace vantrell::converter {
 
-// Gives a directory that has been made and holds no files. Until the user's OK is accepted,
-// nothing on the disk changes.
-std::optional<NewDataDir> ChooseNewDataDir(const Path& source);
+// Gives a directory that has been made and holds no files, with the lock that keeps every other
+// program out of it where its file system takes one. Until the user's OK is accepted, nothing on
+// the disk changes.
+std::optional<NewDataDir> ChooseNewDataDir(const Path& source,
+                                           std::optional<os::DirectoryLock>& lock);
 
 }  // namespace vantrell::converter

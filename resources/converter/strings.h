@@ -65,6 +65,9 @@ inline constexpr String kStrAskEmptyNewDir{
     "the conversion or press Cancel to select another directory."};
 inline constexpr String kStrNewDirNotCreated{
     1554, "The directory specified, '%s', could not be created.  Please select another directory."};
+inline constexpr String kStrNewDirInUse{0,
+                                        "The directory specified, '%s', is in use by another "
+                                        "program.  Please select another directory."};
 inline constexpr String kStrInvalidPath{1557, "An invalid directory path was specified."};
 inline constexpr String kStrPathTooLong{
     1558, "The directory path specified is too long.  It must be less than %d characters."};

@@ -5,6 +5,7 @@
 #include "resources/converter/dialogs.h"
 #include "tests/converter/builder/sample.h"
 #include "tests/driver/app_test.h"
+#include "tests/support/other_program.h"
 
 namespace vantrell::converter {
 namespace {
@@ -84,6 +85,26 @@ TEST_F(ConvWindowTest, CancelAsksBeforeItStopsAConversion) {
     WhileConverting([&] { window.Click("Cancel", Box("stop converting", "No")); });
     window.Click("Convert", NamesTarget());
     EXPECT_THAT(window.Text(kStatus), StartsWith("Conversion completed"));
+    window.Click("Cancel");
+  });
+}
+
+TEST_F(ConvWindowTest, LeavesADirectoryThatAnotherProgramHasOpenAlone) {
+  PutFile(MakeDir("new") / "objects.pim", "theirs");
+  OtherProgram vantrell(target);
+  Run([&](UserDialog window) {
+    window.Click("Convert", [&](UserDialog dlg) {
+      dlg.Type(res::select_new_dir::kName, target);
+      EXPECT_THAT(dlg.ClickExpectingBox("OK"), HasSubstr("in use by another program"));
+      EXPECT_EQ(FileContents(target / "objects.pim"), "theirs");
+      EXPECT_FALSE(os::Exists(target / "letters"));
+
+      vantrell.Kill();
+      WhileConverting([&] { EXPECT_TRUE(os::DirectoryLock::IsHeld(target)); });
+      dlg.Click("OK", Box("DELETE ALL", "OK"));
+    });
+    EXPECT_THAT(window.Text(kStatus), StartsWith("Conversion completed"));
+    EXPECT_FALSE(os::DirectoryLock::IsHeld(target));
     window.Click("Cancel");
   });
 }
