@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "app/command_line.h"
 #include "engine/database.h"
 #include "engine/files/data_file.h"
@@ -65,6 +67,25 @@ TEST_F(LaterStartTest, NothingIsWrittenUnlessTheDatabaseOpened) {
   const size_t beside = os::ListDirectory(data.parent_path())->size();
   Start({}, {InfoBox(595)});
   EXPECT_EQ(os::ListDirectory(data.parent_path())->size(), beside);
+}
+
+// The host decides what a user may write, and lets root write anything.
+TEST_F(LaterStartTest, ADatabaseThatCannotBeWrittenIsRefusedByName) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write to any file";
+  namespace fs = std::filesystem;
+  const struct {
+    Path unwritable;
+    fs::perms rights;
+  } cases[]{{data, fs::perms(0555)}, {data / kClassFile, fs::perms(0444)}};
+  for (const auto& [unwritable, rights] : cases) {
+    const fs::perms before = fs::status(unwritable).permissions();
+    fs::permissions(unwritable, rights);
+    Start({}, {Box("may not write to '" + os::PathText(unwritable) + "'")});
+    EXPECT_FALSE(PimMainWnd);
+    fs::permissions(unwritable, before);
+  }
+  Start();
+  EXPECT_TRUE(PimMainWnd);
 }
 
 TEST_F(LaterStartTest, LeavingADatabaseThatIsInUseKeepsTheOtherUsersLock) {
