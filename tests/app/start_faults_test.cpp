@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include "app/command_line.h"
 #include "engine/database.h"
 #include "engine/files/data_file.h"
@@ -7,6 +5,7 @@
 #include "engine/settings/ini_files.h"
 #include "shell/main_window.h"
 #include "tests/driver/app_test.h"
+#include "tests/support/unwritable.h"
 
 namespace vantrell {
 namespace {
@@ -69,20 +68,12 @@ TEST_F(LaterStartTest, NothingIsWrittenUnlessTheDatabaseOpened) {
   EXPECT_EQ(os::ListDirectory(data.parent_path())->size(), beside);
 }
 
-// The host decides what a user may write, and lets root write anything.
 TEST_F(LaterStartTest, ADatabaseThatCannotBeWrittenIsRefusedByName) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write to any file";
-  namespace fs = std::filesystem;
-  const struct {
-    Path unwritable;
-    fs::perms rights;
-  } cases[]{{data, fs::perms(0555)}, {data / kClassFile, fs::perms(0444)}};
-  for (const auto& [unwritable, rights] : cases) {
-    const fs::perms before = fs::status(unwritable).permissions();
-    fs::permissions(unwritable, rights);
-    Start({}, {Box("may not write to '" + os::PathText(unwritable) + "'")});
+  for (const Path& path : {data, data / kClassFile}) {
+    const Unwritable unwritable(path);
+    if (!unwritable.held()) GTEST_SKIP() << "the rights of files cannot be taken away here";
+    Start({}, {Box("may not write to '" + os::PathText(path) + "'")});
     EXPECT_FALSE(PimMainWnd);
-    fs::permissions(unwritable, before);
   }
   Start();
   EXPECT_TRUE(PimMainWnd);

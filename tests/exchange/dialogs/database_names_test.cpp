@@ -1,12 +1,11 @@
 // Database directories as the host names them, and as the user may use them.
-#include <unistd.h>
-
 #include "engine/database.h"
 #include "engine/files/data_file.h"
 #include "engine/settings/database_list.h"
 #include "resources/dialogs/choosers.h"
 #include "resources/dialogs/databases.h"
 #include "tests/driver/app_test.h"
+#include "tests/support/unwritable.h"
 
 namespace vantrell {
 namespace {
@@ -16,7 +15,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 namespace edit = res::edit_database;
 namespace chooser = res::chooser;
-namespace fs = std::filesystem;
 
 // A box whose text, as the host shows it, holds `part`.
 Script HostBox(std::string part, std::string button = "OK") {
@@ -74,25 +72,19 @@ TEST_F(DatabaseNamesTest, ADirectoryWhoseNameIsNotUtf8IsRefusedAndNothingElseIsM
   EXPECT_TRUE(os::IsDirectory(bad));
 }
 
-// The host decides what a user may write, and lets root write anything.
 TEST_F(DatabaseNamesTest, ADatabaseThatCannotBeWrittenIsNotOpened) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write to any file";
   const Path theirs = Register("Theirs", home / "theirs");
-  const Path categories = theirs / kClassFile;
-  const struct {
-    Path unwritable;
-    fs::perms rights;
-  } cases[]{{theirs, fs::perms(0555)}, {categories, fs::perms(0444)}};
-  for (const auto& [unwritable, rights] : cases) {
-    const fs::perms before = fs::status(unwritable).permissions();
-    fs::permissions(unwritable, rights);
+  for (const Path& path : {theirs, theirs / kClassFile}) {
+    const Unwritable unwritable(path);
+    if (!unwritable.held()) GTEST_SKIP() << "the rights of files cannot be taken away here";
     user.Menu("File", "Open Database...", [&](UserDialog dlg) {
-      dlg.DoubleClick(kList, "Theirs", Box("may not write to '" + os::PathText(unwritable) + "'"));
+      dlg.DoubleClick(kList, "Theirs", Box("may not write to '" + os::PathText(path) + "'"));
       dlg.Click("Cancel");
     });
     EXPECT_NE(DataDir, theirs);
-    fs::permissions(unwritable, before);
   }
+  user.Menu("File", "Open Database...", [](UserDialog dlg) { dlg.DoubleClick(kList, "Theirs"); });
+  EXPECT_EQ(DataDir, theirs);
 }
 
 }  // namespace
