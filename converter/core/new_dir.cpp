@@ -63,6 +63,8 @@ void RemoveCreatedLevels(const NewDataDir& dir) {
 std::optional<std::string> FindNewDirFault(const Path& dir, const Path& source) {
   if (os::Utf8ToAnsi(dir.native()).text.size() > kMaxDirPath)
     return Format(kStrPathTooLong, kMaxDirPath + 1);
+  // The list of databases keeps directories as text, which such a name would not survive.
+  if (!os::IsValidUtf8(dir.native())) return Format(kStrDirNameNotText, os::PathText(dir));
   if (TouchesSource(dir, source)) return kStrNewDirIsSrc.str();
   if ((os::Exists(dir) && !os::IsDirectory(dir)) || CheckReservedDir(dir)) {
     return kStrInvalidPath.str();
