@@ -14,6 +14,7 @@
 #include "engine/values/time_of_exit.h"
 #include "exchange/databases/database_dialogs.h"
 #include "exchange/databases/database_dirs.h"
+#include "platform/os/code_page.h"
 #include "platform/os/file.h"
 #include "platform/os/program_state.h"
 #include "resources/messages/common.h"
@@ -75,6 +76,12 @@ std::optional<ChosenDatabase> ChooseUserDatabase() {
     found = ReconcileDataDir();
   }
   if (found.dataDir.empty()) {
+    // A directory named there by hand may have a name that the settings cannot hold.
+    if (const Path named = AppIni().StoredPathValue(kStrKeyData);
+        !os::IsValidUtf8(named.native()) && os::IsDirectory(named)) {
+      ShowPimMsg(kMsgDbDirNameNotText, os::PathText(named));
+      return std::nullopt;
+    }
     ShowPimMsg(kMsgNoDataDir, os::PathText(os::WinIniPath()));
     return std::nullopt;
   }

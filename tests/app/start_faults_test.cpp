@@ -68,6 +68,36 @@ TEST_F(LaterStartTest, NothingIsWrittenUnlessTheDatabaseOpened) {
   EXPECT_EQ(os::ListDirectory(data.parent_path())->size(), beside);
 }
 
+// The settings are UTF-8 text, which cannot name such a directory; a hand may have written it.
+TEST_F(LaterStartTest, ADirectoryNamedByHandWhoseNameIsNotUtf8IsNamed) {
+  const Path bad = data.parent_path() /
+                   "bad\xFF"
+                   "dir";
+  std::filesystem::rename(data, bad);
+  std::filesystem::remove(os::ConfigDir() / "vantrell.ini");
+  std::string ini = FileContents(os::WinIniPath());
+  const size_t start = ini.find("data=");
+  ini.replace(start, ini.find('\r', start) - start, "data=" + bad.native());
+  PutFile(os::WinIniPath(), ini);
+  const std::string shown = (data.parent_path() /
+                             "bad\xEF\xBF\xBD"
+                             "dir")
+                                .native();
+  Start({}, {[&](UserDialog box) {
+          EXPECT_THAT(box.HostMessage(), HasSubstr("directory '" + shown + "' is not valid"));
+          box.Click("OK");
+        }});
+  EXPECT_FALSE(PimMainWnd);
+  EXPECT_TRUE(os::Exists(bad / kClassFile));
+  for (const std::string other : {"bad\xC3\xBF"
+                                  "dir",
+                                  "bad\xEF\xBF\xBD"
+                                  "dir",
+                                  "data"}) {
+    EXPECT_FALSE(os::Exists(data.parent_path() / other)) << other;
+  }
+}
+
 TEST_F(LaterStartTest, ADatabaseThatCannotBeWrittenIsRefusedByName) {
   for (const Path& path : {data, data / kClassFile}) {
     const Unwritable unwritable(path);
