@@ -29,8 +29,6 @@ Converted AnsiToCp437(std::string_view text);
 Converted Cp437ToAnsi(std::string_view bytes);
 std::string Cp437ToUtf8(std::string_view bytes);
 
-// The contents of a text file as UTF-8: a byte-order mark and a final end-of-file mark (Ctrl+Z)
-// are dropped, and a file that is not valid UTF-8 is taken to be code page 437.
 // Host text, a file name say, inside our text: what our set can spell stands as it is, and each
 // run of the rest (characters beyond it, bytes that are not UTF-8) as its bytes in hex between
 // marks made of codes that Windows-1252 leaves undefined. The layer shows such a run as the host
@@ -44,6 +42,8 @@ struct CarriedRun {
 // The run that `text` begins with, if it begins with one.
 std::optional<CarriedRun> TakeCarriedRun(std::string_view text);
 
+// The contents of a text file as UTF-8: a byte-order mark and a final end-of-file mark (Ctrl+Z)
+// are dropped, and a file that is not valid UTF-8 is taken to be code page 437.
 std::string TextFileToUtf8(std::string_view bytes);
 
 std::string ToCrLf(std::string_view text);  // A lone LF becomes CR LF.
