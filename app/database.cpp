@@ -13,9 +13,12 @@
 #include "engine/values/time_of_day.h"
 #include "engine/values/time_of_exit.h"
 #include "exchange/databases/database_dialogs.h"
+#include "exchange/databases/database_dirs.h"
+#include "platform/os/code_page.h"
 #include "platform/os/file.h"
 #include "platform/os/program_state.h"
 #include "resources/messages/common.h"
+#include "resources/messages/databases.h"
 #include "resources/messages/shell.h"
 #include "shell/child_windows.h"
 #include "shell/command_bar.h"
@@ -52,6 +55,13 @@ bool CheckDataVersion(const Path& directory) {
   return false;
 }
 
+// A database that could be read but not changed would refuse every change, and lose them.
+bool CheckWritable(const Path& directory) {
+  const std::optional<Path> unwritable = FindUnwritable(directory);
+  if (unwritable) ShowPimMsg(kMsgDbNotWritable, os::PathText(*unwritable));
+  return !unwritable;
+}
+
 void WarnLowDiskSpace() {
   if (GetDiskFreeK(DataDir) > kLowSpaceK) return;
   ShowPimMsg(kMsgLowDiskSpace, FormatNumber(kLowSpaceK), os::PathText(DataDir));
@@ -66,11 +76,17 @@ std::optional<ChosenDatabase> ChooseUserDatabase() {
     found = ReconcileDataDir();
   }
   if (found.dataDir.empty()) {
+    // A directory named there by hand may have a name that the settings cannot hold.
+    if (const Path named = AppIni().StoredPathValue(kStrKeyData);
+        !os::IsValidUtf8(named.native()) && os::IsDirectory(named)) {
+      ShowPimMsg(kMsgDbDirNameNotText, os::PathText(named));
+      return std::nullopt;
+    }
     ShowPimMsg(kMsgNoDataDir, os::PathText(os::WinIniPath()));
     return std::nullopt;
   }
   if (found.writeFailed) ShowPimMsg(kMsgConfigNotWritten);
-  if (found.writeFailed || !CheckDataVersion(found.dataDir)) {
+  if (found.writeFailed || !CheckDataVersion(found.dataDir) || !CheckWritable(found.dataDir)) {
     ReleaseLock(found.dataDir);
     return std::nullopt;
   }

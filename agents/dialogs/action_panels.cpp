@@ -6,6 +6,7 @@
 #include "agents/store/rule_store.h"
 #include "engine/files/rule_file.h"
 #include "engine/records/record_io.h"
+#include "platform/os/code_page.h"
 #include "platform/ui/font.h"
 #include "print/letters/template_list.h"
 #include "print/options/options_dialogs.h"
@@ -384,7 +385,8 @@ void OfferProgramChooser(const Dialog& dlg, ControlId edit) {
   dlg.On(kSelectFile, [&dlg, edit] {
     Path path = os::PathFromText(dlg.Edit(edit).TrimmedText());
     if (!PickProgram(path, kStrSelectProgram)) return;
-    dlg.Edit(edit).SetText(os::PathText(path));
+    // The edit's text is stored, so it shows the path as it would be stored.
+    dlg.Edit(edit).SetText(os::Utf8ToAnsi(path.native()).text);
     dlg.Focus(edit);
   });
 }

@@ -3,6 +3,7 @@
 #include "converter/core/conversion.h"
 #include "engine/records/ltr_tmpl.h"
 #include "engine/settings/reserved_dirs.h"
+#include "platform/os/code_page.h"
 #include "platform/os/text.h"
 
 namespace vantrell::converter {
@@ -60,7 +61,10 @@ void RemoveCreatedLevels(const NewDataDir& dir) {
 }  // namespace
 
 std::optional<std::string> FindNewDirFault(const Path& dir, const Path& source) {
-  if (os::PathText(dir).size() > kMaxDirPath) return Format(kStrPathTooLong, kMaxDirPath + 1);
+  if (os::Utf8ToAnsi(dir.native()).text.size() > kMaxDirPath)
+    return Format(kStrPathTooLong, kMaxDirPath + 1);
+  // The list of databases keeps directories as text, which such a name would not survive.
+  if (!os::IsValidUtf8(dir.native())) return Format(kStrDirNameNotText, os::PathText(dir));
   if (TouchesSource(dir, source)) return kStrNewDirIsSrc.str();
   if ((os::Exists(dir) && !os::IsDirectory(dir)) || CheckReservedDir(dir)) {
     return kStrInvalidPath.str();

@@ -5,6 +5,7 @@
 #include "converter/window/animation.h"
 #include "converter/window/boxes.h"
 #include "converter/window/select_dir_dialog.h"
+#include "platform/os/code_page.h"
 #include "platform/os/program.h"
 #include "resources/converter/dialogs.h"
 
@@ -99,7 +100,8 @@ class ConvWindow : public ConvHost {
       ShowStatus(kStrNewDirCancelled);
       return std::nullopt;
     }
-    return ConvRequest{source, *newDir, SelectedDir() ? SelectedDir()->name : os::PathText(source)};
+    return ConvRequest{source, *newDir,
+                       SelectedDir() ? SelectedDir()->name : os::Utf8ToAnsi(source.native()).text};
   }
 
   void Convert() {

@@ -56,6 +56,9 @@ DbState CheckDbUsable(const Path& dir, const Message& whenLocked) {
     case DbState::kMissing: ShowPimMsg(kMsgDbDirMissing, os::PathText(dir)); break;
     case DbState::kLocked: ShowPimMsg(whenLocked, os::PathText(dir)); break;
     case DbState::kOtherVersion: ShowPimMsg(kMsgOldDataVersion); break;
+    case DbState::kReadOnly:
+      ShowPimMsg(kMsgDbNotWritable, os::PathText(FindUnwritable(dir).value_or(dir)));
+      break;
     case DbState::kNoRoom: ShowPimMsg(kMsgNoRoomToOpenDb); break;
     case DbState::kHalfRestored: ShowPimMsg(kMsgHalfRestored, os::PathText(dir)); break;
   }

@@ -17,6 +17,7 @@ DbState CheckContents(const Path& dir) {
   const std::optional<os::File> categories =
       OpenDataFileAt(os::FindNoCase(dir, kClassFile), DataMode::kRead);
   if (categories && ReadFileVersion(*categories) != kDataVersion) return DbState::kOtherVersion;
+  if (FindUnwritable(dir)) return DbState::kReadOnly;
   return os::FreeSpace(dir) < kLeastFreeSpace ? DbState::kNoRoom : DbState::kUsable;
 }
 
@@ -48,6 +49,14 @@ DbState LockUsableDb(const Path& dir) {
   const DbState state = CheckContents(dir);
   if (state != DbState::kUsable) ReleaseLock(dir);
   return state;
+}
+
+std::optional<Path> FindUnwritable(const Path& dir) {
+  if (!os::IsWritable(dir)) return dir;
+  for (const Path& file : Entries(dir, false)) {
+    if (os::IsRegularFile(file) && !os::IsLink(file) && !os::IsWritable(file)) return file;
+  }
+  return std::nullopt;
 }
 
 bool HoldsAnyFile(const Path& dir) {

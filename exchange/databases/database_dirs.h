@@ -1,14 +1,20 @@
 // The directories of databases that are not open: whether one can be opened, and deleting one.
 #pragma once
 
+#include <optional>
+
 #include "platform/os/path.h"
 
 namespace vantrell {
 
-enum class DbState { kUsable, kMissing, kLocked, kOtherVersion, kNoRoom, kHalfRestored };
+enum class DbState { kUsable, kMissing, kLocked, kOtherVersion, kReadOnly, kNoRoom, kHalfRestored };
 
 // Takes the database's lock, and keeps it only when the answer is kUsable.
 [[nodiscard]] DbState LockUsableDb(const Path& dir);
+
+// The directory, or else the first of its files, that this user may not write: a database there
+// could be read but never changed.
+std::optional<Path> FindUnwritable(const Path& dir);
 
 // Whether there is anything but directories in it, at any depth. True when that cannot be told.
 bool HoldsAnyFile(const Path& dir);

@@ -2,6 +2,7 @@
 
 #include "engine/settings/reserved_dirs.h"
 #include "engine/types.h"
+#include "platform/os/code_page.h"
 #include "resources/dialogs/databases.h"
 #include "resources/messages/common.h"
 #include "resources/messages/databases.h"
@@ -21,6 +22,10 @@ bool TakeDirectory(const Dialog& dlg, Path& dir) {
   const Path typed = dlg.Edit(kPath).PathValue();
   if (typed.empty()) return Refuse(dlg, kPath, kMsgEnterPath);
   dir = os::AbsolutePath(typed);
+  // The list keeps directories as text, which a name that is not UTF-8 would not survive.
+  if (!os::IsValidUtf8(dir.native())) {
+    return Refuse(dlg, kPath, kMsgDbDirNameNotText, os::PathText(dir));
+  }
   if (const std::optional<String> reason = CheckReservedDir(dir)) {
     return Refuse(dlg, kPath, kMsgReservedDir, reason->text);
   }

@@ -8,6 +8,7 @@
 #include "exchange/pack/transfer_file.h"
 #include "exchange/pack/xfr_format.h"
 #include "platform/os/clock.h"
+#include "platform/os/code_page.h"
 #include "platform/os/text.h"
 #include "resources/messages/common.h"
 #include "resources/messages/databases.h"
@@ -42,6 +43,8 @@ XfrResult ListFiles(const Path& dir, const std::string& prefix, const Path& xfrF
     const Path path = dir / found.name;
     XfrEntry entry{.name = prefix + found.name};
     if (!os::IsRegularFile(path) || IsLeftOut(path, entry.name, xfrFile)) continue;
+    // A restore reads a name that is not UTF-8 as one of the old 8-bit set, which would rename it.
+    if (!os::IsValidUtf8(entry.name)) return XfrResult::Failed(kMsgNameNotInBackup, path);
     const uint64_t size = os::FileSize(path).value_or(UINT64_MAX);
     const bool fits = size <= UINT32_MAX && entry.name.size() <= XfrEntry::kMaxName &&
                       os::IsPlainFileName(found.name) && EntryPath(entry.name);

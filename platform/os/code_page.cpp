@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 
 #include "platform/os/text.h"
@@ -29,6 +30,9 @@ constexpr std::array<char16_t, 128> kCp437From80{
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
 constexpr char32_t kMalformed = 0xFFFFFFFF;
+constexpr std::string_view kRunStart = "\x81\x8D";
+constexpr char kRunEnd = '\x8F';
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kEndOfFileMark = 26;
 
@@ -66,10 +70,21 @@ char32_t TakeUtf8(std::string_view& bytes) {
   return c;
 }
 
-std::string ToUtf8(std::string_view text, char32_t (*toUnicode)(char)) {
+int HexValue(char c) {
+  const size_t at = kHexDigits.find(static_cast<char>(std::toupper(static_cast<uint8_t>(c))));
+  return at == kHexDigits.npos ? -1 : static_cast<int>(at);
+}
+
+std::string ToUtf8(std::string_view text, char32_t (*toUnicode)(char), bool carries) {
   std::string result;
   result.reserve(text.size());
-  for (const char byte : text) {
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (const auto run = carries ? TakeCarriedRun(text.substr(at)) : std::nullopt) {
+      result += run->bytes;
+      at += run->length - 1;
+      continue;
+    }
+    const char byte = text[at];
     const char32_t c = toUnicode(byte);
     if (c < 0x80) {
       result += byte;
@@ -111,7 +126,51 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::string AnsiToUtf8(std::string_view text) {
-  return ToUtf8(text, AnsiToUnicode);
+  return ToUtf8(text, AnsiToUnicode, true);
+}
+
+std::string CarryHostText(std::string_view bytes) {
+  std::string result;
+  std::string run;
+  const auto endRun = [&] {
+    if (run.empty()) return;
+    result += kRunStart;
+    for (const char byte : run) {
+      result += kHexDigits[static_cast<uint8_t>(byte) >> 4];
+      result += kHexDigits[byte & 0xF];
+    }
+    result += kRunEnd;
+    run.clear();
+  };
+  while (!bytes.empty()) {
+    const std::string_view rest = bytes;
+    const char32_t c = TakeUtf8(bytes);
+    const std::optional<char> ansi = c == kMalformed ? std::nullopt : UnicodeToAnsi(c);
+    // An undefined code of ours is carried too, so that nothing in the result looks like a mark.
+    if (ansi && IsDefinedAnsi(*ansi)) {
+      endRun();
+      result += *ansi;
+    } else {
+      run += rest.substr(0, rest.size() - bytes.size());
+    }
+  }
+  endRun();
+  return result;
+}
+
+std::optional<CarriedRun> TakeCarriedRun(std::string_view text) {
+  if (!text.starts_with(kRunStart)) return std::nullopt;
+  CarriedRun run;
+  size_t at = kRunStart.size();
+  for (; at + 1 < text.size(); at += 2) {
+    const int high = HexValue(text[at]);
+    const int low = HexValue(text[at + 1]);
+    if (high < 0 || low < 0) break;
+    run.bytes += static_cast<char>(high << 4 | low);
+  }
+  if (at >= text.size() || text[at] != kRunEnd || run.bytes.empty()) return std::nullopt;
+  run.length = at + 1;
+  return run;
 }
 
 Converted Utf8ToAnsi(std::string_view bytes) {
@@ -136,7 +195,7 @@ Converted Cp437ToAnsi(std::string_view bytes) {
 }
 
 std::string Cp437ToUtf8(std::string_view bytes) {
-  return ToUtf8(bytes, Cp437ToUnicode);
+  return ToUtf8(bytes, Cp437ToUnicode, false);
 }
 
 std::string TextFileToUtf8(std::string_view bytes) {

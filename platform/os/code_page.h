@@ -22,11 +22,25 @@ struct Converted {
 };
 
 bool IsValidUtf8(std::string_view bytes);
+// Our text with what it carries of the host's given back as it was (see CarryHostText).
 std::string AnsiToUtf8(std::string_view text);
 Converted Utf8ToAnsi(std::string_view bytes);
 Converted AnsiToCp437(std::string_view text);
 Converted Cp437ToAnsi(std::string_view bytes);
 std::string Cp437ToUtf8(std::string_view bytes);
+
+// Host text, a file name say, inside our text: what our set can spell stands as it is, and each
+// run of the rest (characters beyond it, bytes that are not UTF-8) as its bytes in hex between
+// marks made of codes that Windows-1252 leaves undefined. The layer shows such a run as the host
+// shows those bytes, and AnsiToUtf8 gives them back unchanged; so a name reaches the user as it
+// is on disk. Only for what is shown or sent on: nothing stored holds it.
+std::string CarryHostText(std::string_view bytes);
+struct CarriedRun {
+  std::string bytes;
+  size_t length = 0;  // Of its form in our text.
+};
+// The run that `text` begins with, if it begins with one.
+std::optional<CarriedRun> TakeCarriedRun(std::string_view text);
 
 // The contents of a text file as UTF-8: a byte-order mark and a final end-of-file mark (Ctrl+Z)
 // are dropped, and a file that is not valid UTF-8 is taken to be code page 437.

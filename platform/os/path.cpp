@@ -49,7 +49,7 @@ DirEntry::Kind KindOf(const fs::directory_entry& entry) {
 }  // namespace
 
 std::string PathText(const Path& path) {
-  return Utf8ToAnsi(path.native()).text;
+  return CarryHostText(path.native());
 }
 
 Path PathFromText(std::string_view text) {

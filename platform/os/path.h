@@ -15,7 +15,9 @@ using Path = std::filesystem::path;
 
 namespace vantrell::os {
 
-// A path as program text, for a message; a character outside our set shows as "?".
+// A path as program text, to be shown or sent on: it carries what our set cannot spell
+// (CarryHostText), so that it reaches the user as it is on disk and PathFromText gives it back
+// unchanged. Text to be stored takes Utf8ToAnsi, which is exact or says that it is not.
 std::string PathText(const Path& path);
 Path PathFromText(std::string_view text);
 

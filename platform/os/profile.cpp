@@ -13,11 +13,12 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // A missing file has no lines. One that cannot be read gives nothing, so it is never overwritten.
-std::optional<Lines> ReadLines(const Path& file) {
+// A file that is not UTF-8 is read in the old 8-bit set, unless its bytes are wanted as they are.
+std::optional<Lines> ReadLines(const Path& file, bool asStored = false) {
   if (!Exists(file)) return Lines();
   const std::optional<std::string> bytes = ReadTextFile(file);
   if (!bytes) return std::nullopt;
-  Lines lines = Split(ToLf(IsValidUtf8(*bytes) ? *bytes : AnsiToUtf8(*bytes)), '\n');
+  Lines lines = Split(ToLf(asStored || IsValidUtf8(*bytes) ? *bytes : AnsiToUtf8(*bytes)), '\n');
   if (lines.back().empty()) lines.pop_back();
   return lines;
 }
@@ -76,6 +77,10 @@ Path Profile::PathValue(std::string_view key) const {
   return Read(key).value_or("");
 }
 
+Path Profile::StoredPathValue(std::string_view key) const {
+  return Read(key, true).value_or("");
+}
+
 bool Profile::Has(std::string_view key) const {
   return Read(key).has_value();
 }
@@ -105,8 +110,8 @@ bool Profile::Remove(std::string_view key) const {
   return Write(key, std::nullopt);
 }
 
-std::optional<std::string> Profile::Read(std::string_view key) const {
-  Lines lines = ReadLines(file_).value_or(Lines());
+std::optional<std::string> Profile::Read(std::string_view key, bool asStored) const {
+  Lines lines = ReadLines(file_, asStored).value_or(Lines());
   const auto section = FindSection(lines, section_);
   const auto line = FindKey(section, key);
   if (line == section.end()) return std::nullopt;

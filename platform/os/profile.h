@@ -19,6 +19,9 @@ class Profile {
   std::string Text(std::string_view key, std::string_view fallback = {}) const;
   int Int(std::string_view key, int fallback) const;
   Path PathValue(std::string_view key) const;  // The value as it stands, in any script.
+  // The same as the file's bytes spell it, which differs only in a file that is not UTF-8: one
+  // written by hand, say, with a name that is not UTF-8 in it.
+  Path StoredPathValue(std::string_view key) const;
   bool Has(std::string_view key) const;
   std::vector<std::string> Keys() const;
 
@@ -28,7 +31,7 @@ class Profile {
   bool Remove(std::string_view key) const;
 
  private:
-  std::optional<std::string> Read(std::string_view key) const;
+  std::optional<std::string> Read(std::string_view key, bool asStored = false) const;
   bool Write(std::string_view key, const std::optional<std::string>& value) const;
 
   Path file_;

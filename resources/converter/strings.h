@@ -71,6 +71,10 @@ inline constexpr String kStrNewDirInUse{0,
 inline constexpr String kStrInvalidPath{1557, "An invalid directory path was specified."};
 inline constexpr String kStrPathTooLong{
     1558, "The directory path specified is too long.  It must be less than %d characters."};
+inline constexpr String kStrDirNameNotText{
+    1555,
+    "The name of the directory '%s' is not valid UTF-8 text, so it cannot be kept in the list of "
+    "databases.  Please select another directory."};
 inline constexpr String kStrCopying{1559, "Copying:\r\n%s to %s."};
 
 // Failures.

@@ -21,6 +21,10 @@ inline constexpr Message kMsgRestoreIntoActive{
 inline constexpr Message kMsgRestoreIntoFiles{
     244,
     "The directory '%s' contains files.  A backup can be restored only into an empty directory."};
+inline constexpr Message kMsgNameNotInBackup{
+    246,
+    "The name of the file '%s' is not valid UTF-8 text, so a backup cannot keep it.  Rename the "
+    "file, then back up again."};
 inline constexpr Message kMsgHalfRestored{
     245,
     "The restore into '%s' did not complete.  Choose Restore in Manage Database to restore the "
@@ -31,6 +35,15 @@ inline constexpr Message kMsgTooManyDatabases{
     332, "Delete an existing database.  The maximum number of databases has been reached."};
 inline constexpr Message kMsgDbNameTaken{
     351, "You entered a database name that already exists.  Try a new name."};
+inline constexpr Message kMsgDbDirNameNotText{
+    506,
+    "The name of the directory '%s' is not valid UTF-8 text, so Vantrell cannot keep it in its "
+    "list "
+    "of databases.  Rename the directory, or choose another one."};
+inline constexpr Message kMsgDbNotWritable{
+    507,
+    "Vantrell may not write to '%s', so it cannot use the database there.  Ask the owner of the "
+    "database for the right to change it, or open another database."};
 inline constexpr Message kMsgInvalidDbPath{509,
                                            "The path is not valid.  Enter the path of a directory "
                                            "or use the Select button to locate one."};

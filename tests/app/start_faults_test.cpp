@@ -6,6 +6,7 @@
 #include "shell/main_window.h"
 #include "tests/driver/app_test.h"
 #include "tests/support/other_program.h"
+#include "tests/support/unwritable.h"
 
 namespace vantrell {
 namespace {
@@ -80,6 +81,47 @@ TEST_F(LaterStartTest, NothingIsWrittenUnlessTheDatabaseOpened) {
   const size_t beside = os::ListDirectory(data.parent_path())->size();
   Start({}, {InfoBox(595)});
   EXPECT_EQ(os::ListDirectory(data.parent_path())->size(), beside);
+}
+
+// The settings are UTF-8 text, which cannot name such a directory; a hand may have written it.
+TEST_F(LaterStartTest, ADirectoryNamedByHandWhoseNameIsNotUtf8IsNamed) {
+  const Path bad = data.parent_path() /
+                   "bad\xFF"
+                   "dir";
+  std::filesystem::rename(data, bad);
+  std::filesystem::remove(os::ConfigDir() / "vantrell.ini");
+  std::string ini = FileContents(os::WinIniPath());
+  const size_t start = ini.find("data=");
+  ini.replace(start, ini.find('\r', start) - start, "data=" + bad.native());
+  PutFile(os::WinIniPath(), ini);
+  const std::string shown = (data.parent_path() /
+                             "bad\xEF\xBF\xBD"
+                             "dir")
+                                .native();
+  Start({}, {[&](UserDialog box) {
+          EXPECT_THAT(box.HostMessage(), HasSubstr("directory '" + shown + "' is not valid"));
+          box.Click("OK");
+        }});
+  EXPECT_FALSE(PimMainWnd);
+  EXPECT_TRUE(os::Exists(bad / kClassFile));
+  for (const std::string other : {"bad\xC3\xBF"
+                                  "dir",
+                                  "bad\xEF\xBF\xBD"
+                                  "dir",
+                                  "data"}) {
+    EXPECT_FALSE(os::Exists(data.parent_path() / other)) << other;
+  }
+}
+
+TEST_F(LaterStartTest, ADatabaseThatCannotBeWrittenIsRefusedByName) {
+  for (const Path& path : {data, data / kClassFile}) {
+    const Unwritable unwritable(path);
+    if (!unwritable.held()) GTEST_SKIP() << "the rights of files cannot be taken away here";
+    Start({}, {Box("may not write to '" + os::PathText(path) + "'")});
+    EXPECT_FALSE(PimMainWnd);
+  }
+  Start();
+  EXPECT_TRUE(PimMainWnd);
 }
 
 TEST_F(LaterStartTest, LeavingADatabaseThatIsInUseKeepsTheOtherUsersLock) {

@@ -49,6 +49,8 @@ class UserDialog {
   std::string Caption() const { return window_.Text(); }
   // Every text shown by its labels, one a line: for a box, its message.
   std::string Message() const;
+  // The same as the host shows it, in UTF-8: with what our text set cannot spell.
+  std::string HostMessage() const;
 
   ui::Window Control(ui::ControlId id) const;  // Fails the test when there is none.
   std::string Text(ui::ControlId id) const;    // Of a list, the selected entry.

@@ -37,11 +37,15 @@ bool UserDialog::IsOpen() const {
 }
 
 std::string UserDialog::Message() const {
+  return ui::FromQt(QString::fromStdString(HostMessage()));
+}
+
+std::string UserDialog::HostMessage() const {
   QStringList texts;
   // A box may break a long word with zero-width spaces, which the reader does not see.
   for (const QLabel* label : Shown<QLabel>(window_)) texts << label->text().remove(QChar(0x200B));
   texts.removeAll(QString());
-  return ui::FromQt(texts.join('\n'));
+  return texts.join('\n').toStdString();
 }
 
 ui::Window UserDialog::Control(ui::ControlId id) const {

@@ -1,6 +1,7 @@
 #include "views/bar/view_icons.h"
 
 #include "engine/files/data_file.h"
+#include "platform/os/code_page.h"
 #include "platform/os/text.h"
 #include "resources/pictures/views.h"
 #include "shell/programs.h"
@@ -21,8 +22,8 @@ std::vector<Path> IconDirs() {
 std::string IconBaseName(const std::string& fileName) {
   if (!os::MatchesPattern(fileName, "*.ico")) return {};
   const Path base = fileName.substr(0, fileName.size() - kIconExtension.size());
-  const std::string name = os::PathText(base);
-  const bool storable = name.size() <= kMaxIconFileName && os::PathFromText(name) == base;
+  const auto [name, exact] = os::Utf8ToAnsi(base.native());
+  const bool storable = exact && name.size() <= kMaxIconFileName;
   return storable && os::IsPlainFileName(name) ? name : std::string();
 }
 

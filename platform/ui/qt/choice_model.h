@@ -16,6 +16,8 @@ class ChoiceModel : public QAbstractTableModel {
     QString text;
     int data = 0;
     QVariant picture;
+    // A path whose name is not UTF-8, which `text` can only show: the entry gives it back whole.
+    std::string path;
   };
 
   ChoiceModel(const res::Node& node, QObject* owner);

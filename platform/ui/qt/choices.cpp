@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
+#include "platform/os/code_page.h"
 #include "platform/os/text.h"
 #include "platform/ui/qt/choice_model.h"
 #include "platform/ui/qt/peer.h"
@@ -232,12 +233,13 @@ ChoiceModel::Entry EntryAt(const Window& choices, int index) {
   return model ? model->At(index) : ChoiceModel::Entry{.data = -1};
 }
 
-int InsertEntry(const Choices& choices, int index, const QString& text, int data) {
+int InsertEntry(const Choices& choices, int index, const QString& text, int data,
+                std::string path = {}) {
   ChoiceModel* model = ModelOf(choices);
   if (!model) return -1;
   const auto muted = Mute(choices);
   if (index < 0 || index > model->rowCount()) index = model->PlaceFor(text);
-  model->Insert(index, {text, data});
+  model->Insert(index, {.text = text, .data = data, .path = std::move(path)});
   // A combo box would select its first entry by itself.
   auto* combo = WidgetOf<QComboBox>(choices);
   if (combo && model->rowCount() == 1) combo->setCurrentIndex(-1);
@@ -312,7 +314,8 @@ int Choices::Add(std::string_view text, int data) const {
 }
 
 int Choices::AddPath(const Path& path, int data) const {
-  return InsertEntry(*this, -1, PathToQt(path), data);
+  const std::string& name = path.native();
+  return InsertEntry(*this, -1, PathToQt(path), data, os::IsValidUtf8(name) ? "" : name);
 }
 
 int Choices::Insert(int index, std::string_view text, int data) const {
@@ -365,7 +368,8 @@ std::string Choices::TextAt(int index) const {
 }
 
 Path Choices::PathAt(int index) const {
-  return EntryAt(*this, index).text.toStdString();
+  const ChoiceModel::Entry entry = EntryAt(*this, index);
+  return entry.path.empty() ? entry.text.toStdString() : entry.path;
 }
 
 int Choices::DataAt(int index) const {

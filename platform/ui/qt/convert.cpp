@@ -12,6 +12,11 @@ QString ToQt(std::string_view text) {
   QString result;
   result.reserve(static_cast<qsizetype>(text.size()));
   for (size_t i = 0; i < text.size(); ++i) {
+    if (const auto run = os::TakeCarriedRun(text.substr(i))) {
+      result += QString::fromUtf8(run->bytes.data(), static_cast<qsizetype>(run->bytes.size()));
+      i += run->length - 1;
+      continue;
+    }
     if (text[i] == '\r' && text.substr(i).starts_with("\r\n")) continue;
     result += QChar(static_cast<char16_t>(os::AnsiToUnicode(text[i])));
   }

@@ -20,7 +20,8 @@ struct Image::Pixels {
   QImage image;
 };
 
-// CR LF is "\n" on Qt's side. What is outside our set comes back as "?".
+// CR LF is "\n" on Qt's side, and what our text carries of the host's is shown as the host shows
+// it. What is outside our set comes back as "?".
 QString ToQt(std::string_view text);
 std::string FromQt(const QString& text);
 bool IsInOurSet(QChar c);

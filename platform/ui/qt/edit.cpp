@@ -15,6 +15,7 @@
 #include <QValidator>
 #include <climits>
 
+#include "platform/os/code_page.h"
 #include "platform/os/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/qt/peer.h"
@@ -430,15 +431,25 @@ std::string Edit::TrimmedText() const {
   return TrimTrailingSpace(Text());
 }
 
+// A path whose name is not UTF-8 can only be shown; while the edit shows it unchanged, the edit
+// gives back the path itself.
+constexpr char kHeldPath[] = "vantrellHeldPath";
+
 void Edit::SetPath(const Path& path) const {
   if (!*this) return;
   const auto muted = Mute(*this);
   ChangeRules(*this, [](InputRules& rules) { rules.anyScript = true; });
+  const std::string& name = path.native();
+  WidgetOf(*this)->setProperty(
+      kHeldPath, os::IsValidUtf8(name) ? QByteArray() : QByteArray::fromStdString(name));
   SetEditText(WidgetOf(*this), PathToQt(path));
 }
 
 Path Edit::PathValue() const {
-  return TrimTrailingSpace(EditText(WidgetOf(*this)).value_or("").toStdString());
+  const QString shown = EditText(WidgetOf(*this)).value_or("");
+  const QByteArray held = *this ? WidgetOf(*this)->property(kHeldPath).toByteArray() : QByteArray();
+  if (!held.isEmpty() && shown == PathToQt(held.toStdString())) return held.toStdString();
+  return TrimTrailingSpace(shown.toStdString());
 }
 
 TextRange Edit::Selection() const {

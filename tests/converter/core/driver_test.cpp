@@ -80,6 +80,10 @@ TEST_F(DriverTest, RefusesANewDirectoryThatWouldTouchTheSource) {
     EXPECT_THAT(FindNewDirFault(alias, old), Optional(HasSubstr("the same"))) << alias;
   }
   EXPECT_THAT(FindNewDirFault(home / std::string(129, 'x'), old), Optional(HasSubstr("too long")));
+  EXPECT_THAT(FindNewDirFault(home / "bad\xFF"
+                                     "dir",
+                              old),
+              Optional(HasSubstr("UTF-8")));
   EXPECT_EQ(FindNewDirFault(target, old), std::nullopt);
 }
 

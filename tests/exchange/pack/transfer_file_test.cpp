@@ -97,6 +97,29 @@ TEST_F(TransferFileTest, RestoresEveryFileButTheLockAndTheBackupItself) {
             "letters\\old ones\\Caf\xC3\xA9.txt");
 }
 
+// A name beyond our text set comes back as it was. One that is not UTF-8 would be read back as
+// the old 8-bit set, so the backup refuses it by name.
+TEST_F(TransferFileTest, AFileKeepsItsNameOrTheBackupSaysWhichItCannotKeep) {
+  const Tree before = ReadTree(source);
+  PutFile(source / "letters/\xE6\x97\xA5\xE6\x9C\xAC \xE2\x82\xAC.txt", "far");
+  ASSERT_TRUE(BackupDirToFile(source, backup));
+  ASSERT_TRUE(RestoreFromXfr(backup, target));
+  EXPECT_EQ(ReadTree(target), ReadTree(source));
+
+  for (const std::string name : {"caf\xFF.txt", "old ones/\xE9t\xE9"}) {
+    const Path odd = source / "letters" / name;
+    PutFile(odd, "odd");
+    PutFile(backup, "earlier");
+    const XfrResult result = BackupDirToFile(source, backup);
+    EXPECT_FALSE(result.ok) << name;
+    EXPECT_EQ(result.message.value_or(Message{}).number, 246);
+    EXPECT_EQ(result.path, odd);
+    EXPECT_EQ(FileContents(backup), "earlier");
+    os::RemoveFile(odd);
+  }
+  EXPECT_EQ(ReadTree(source).size(), before.size() + 1);
+}
+
 TEST_F(TransferFileTest, AFailedOrCancelledBackupKeepsTheEarlierOne) {
   const Tree before = ReadTree(source);
   PutFile(backup, "earlier");

@@ -4,6 +4,7 @@
 
 #include "platform/os/code_page.h"
 #include "platform/os/format.h"
+#include "platform/os/path.h"
 
 namespace vantrell {
 namespace {
@@ -37,6 +38,29 @@ TEST(CodePageTest, EveryByteSurvivesUtf8AndLossIsReported) {
                                "caf\xC3\xA9\x1A"),
             "caf\xC3\xA9");
   EXPECT_EQ(os::TextFileToUtf8("caf\x82\x1A\x1A"), "caf\xC3\xA9\x1A");  // Only the final mark.
+}
+
+TEST(CodePageTest, APathOurSetCannotSpellComesBackFromItsTextUnchanged) {
+  for (const std::string name : {"caf\xC3\xA9", "\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC/base",
+                                 "bad\xFF"
+                                 "dir",
+                                 "\xC2\x81\xC2\x8D"
+                                 "x",
+                                 "\xE2\x82\xAC"}) {
+    const Path path = "/home/\xC3\xA9" + name;
+    const std::string text = os::PathText(path);
+    EXPECT_TRUE(text.starts_with("/home/\xE9")) << name;
+    EXPECT_EQ(os::PathFromText(text), path) << name;
+  }
+  EXPECT_EQ(os::PathText("/caf\xC3\xA9/\xE2\x82\xAC"), "/caf\xE9/\x80");
+  // Text of ours that merely holds the codes of the marks stays as it was.
+  for (const std::string text : {"\x81\x8D"
+                                 "4G\x8F",
+                                 "\x81\x8D\x8F",
+                                 "\x81\x8D"
+                                 "414\x8F"}) {
+    EXPECT_EQ(os::Utf8ToAnsi(os::AnsiToUtf8(text)).text, text);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/items/obj_delete.h"
 #include "engine/schema/class_life.h"
 #include "engine/schema/class_table.h"
+#include "engine/settings/database_list.h"
+#include "platform/os/code_page.h"
 #include "platform/os/format.h"
 #include "tests/exchange/dde/topics/topics_test.h"
 #include "views/store/view_directory.h"
@@ -38,6 +40,21 @@ TEST_F(DdeRequestsTest, AnswersTheSystemTopic) {
                                     {"Formats", "TEXT"},
                                     {"Version", "Version RC1"},
                                     {"[Topics]", "#111"}});
+}
+
+TEST_F(DdeRequestsTest, NamesTheDatabaseAsItIsOnDisk) {
+  ASSERT_TRUE(os::MakeDirectories(os::ConfigDir()));
+  for (const Path& dir :
+       {dataDir / "\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC/base", dataDir / "caf\xC3\xA9"}) {
+    ASSERT_TRUE(os::MakeDirectories(dir));
+    ASSERT_EQ(AddDbEntry({"Caf\xE9 " + std::to_string(dir.native().size()), dir}),
+              DbListResult::kDone);
+    ASSERT_TRUE(SetActiveDb(FindDbEntryByDir(dir)));
+    const DdeResult answer = DdeRequestItem(DdeTopic::kGetData, "[GetDatabase(|)]", cursor);
+    // The bus carries the answer as the host's text.
+    EXPECT_EQ(os::AnsiToUtf8(Shown(answer)),
+              Format("Caf\xC3\xA9 %d|", dir.native().size()) + dir.native());
+  }
 }
 
 TEST_F(DdeRequestsTest, DescribesTheSchema) {
