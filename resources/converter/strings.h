@@ -72,7 +72,7 @@ inline constexpr String kStrInvalidPath{1557, "An invalid directory path was spe
 inline constexpr String kStrPathTooLong{
     1558, "The directory path specified is too long.  It must be less than %d characters."};
 inline constexpr String kStrDirNameNotText{
-    1555,
+    0,
     "The name of the directory '%s' is not valid UTF-8 text, so it cannot be kept in the list of "
     "databases.  Please select another directory."};
 inline constexpr String kStrCopying{1559, "Copying:\r\n%s to %s."};
