@@ -52,21 +52,29 @@ std::vector<Path> ProgramDirs(const Path& program) {
 // What a first start makes, so that one that fails can take it back.
 struct Made {
   std::vector<Path> dirs;
-  Path classFile;
+  std::vector<Path> files;
 };
 
 Made WhatWillBeMade(const Path& program) {
   Made made;
+  // The folders above the program's that do not exist yet are made on the way.
+  for (Path above = program.parent_path(); !above.empty() && !os::Exists(above);
+       above = above.parent_path()) {
+    made.dirs.insert(made.dirs.begin(), above);
+    if (above == above.parent_path()) break;
+  }
   for (const Path& dir : ProgramDirs(program)) {
     if (!os::Exists(dir)) made.dirs.push_back(dir);
   }
-  const Path classFile = os::FindNoCase(program / "data", kClassFile);
-  if (!os::Exists(classFile)) made.classFile = classFile;
+  for (const std::string_view name : kEmptyDatabaseFiles) {
+    const Path file = os::FindNoCase(program / "data", name);
+    if (!os::Exists(file)) made.files.push_back(file);
+  }
   return made;
 }
 
 void TakeBack(const Made& made) {
-  if (!made.classFile.empty()) os::RemoveFile(made.classFile);
+  for (const Path& file : made.files) os::RemoveFile(file);
   for (auto dir = made.dirs.rbegin(); dir != made.dirs.rend(); ++dir)
     os::RemoveEmptyDirectory(*dir);
 }

@@ -1,5 +1,7 @@
 #include "engine/database.h"
 
+#include <algorithm>
+
 #include "engine/files/data_file.h"
 #include "engine/files/open_files.h"
 #include "engine/hooks.h"
@@ -50,8 +52,10 @@ void ReportLostObjs() {
 }  // namespace
 
 bool CreateEmptyDatabase(const Path& directory) {
-  return os::MakeDirectories(directory) &&
-         OpenDataFileAt(os::FindNoCase(directory, kClassFile), DataMode::kCreate).has_value();
+  if (!os::MakeDirectories(directory)) return false;
+  return std::ranges::all_of(kEmptyDatabaseFiles, [&](std::string_view name) {
+    return OpenDataFileAt(os::FindNoCase(directory, name), DataMode::kCreate).has_value();
+  });
 }
 
 bool LoadSchema() {

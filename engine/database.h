@@ -4,12 +4,18 @@
 // until the database is closed.
 #pragma once
 
+#include <string_view>
+
+#include "engine/files/data_file.h"
 #include "platform/os/path.h"
 
 namespace vantrell {
 
-// Makes a directory, if need be, and gives it a category file without categories. A database
-// that is there already is left as it is.
+// The files that a database without categories is made of: each holds its header alone.
+inline constexpr std::string_view kEmptyDatabaseFiles[]{kClassFile, kClassSpecFile, kFontFile};
+
+// Makes a directory, if need be, and gives it the files of a database without categories, those
+// that opening it would otherwise make. A database that is there already is left as it is.
 [[nodiscard]] bool CreateEmptyDatabase(const Path& directory);
 
 // Reads the international settings, and the schema, fonts, preferences and agents of the database

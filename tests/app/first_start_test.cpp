@@ -1,3 +1,4 @@
+#include "engine/database.h"
 #include "engine/files/data_file.h"
 #include "engine/settings/ini_files.h"
 #include "shell/main_window.h"
@@ -47,6 +48,30 @@ TEST_F(FirstStartTest, AFullDiskIsNamedAndLeavesNothingHalfMade) {
   EXPECT_EQ(DataDir, data);
   EXPECT_EQ(FileContents(data / kClassFile).substr(0, kDataHeaderSize), kDataFileHeader);
   EXPECT_THAT(FileContents(os::WinIniPath()), HasSubstr(converters));
+}
+
+// A disk with room for some of the database's files only: the start never goes on to a database
+// whose files it could not make, which would read as unreadable and show empty.
+TEST_F(FirstStartTest, ADiskWithRoomForPartOfTheDatabaseLeavesNothingOfIt) {
+  const Path data = os::UserDataDir() / "data";
+  for (const int room : {1, 2, 3, 4, 5}) {
+    {
+      const FullDisk disk("*", os::UserDataDir(), room);
+      Start({}, {[&](UserDialog box) {
+              EXPECT_THAT(box.Message(), AllOf(HasSubstr("the disk is full"),
+                                               HasSubstr("'" + os::PathText(data) + "'")))
+                  << room;
+              box.Click("OK");
+            }});
+    }
+    EXPECT_FALSE(PimMainWnd) << room;
+    EXPECT_FALSE(os::Exists(os::UserDataDir())) << room;
+  }
+  Start();
+  EXPECT_EQ(DataDir, data);
+  for (const std::string_view name : kEmptyDatabaseFiles) {
+    EXPECT_EQ(FileContents(data / name), kDataFileHeader) << name;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,20 @@ TEST(FormatTest, PadsCutsAndSurvivesAWrongPattern) {
   EXPECT_EQ(Format("%s and %d and %s", 7, "text"), "7 and text and ");
 }
 
+// A path a message carries is cut, where a pattern cuts it, before a run of host text and never
+// inside one, which would show as its marks.
+TEST(FormatTest, CutsACarriedPathBeforeARunOfHostTextAndNeverInside) {
+  const std::string path = os::PathText("/a/\xE6\x97\xA5\xE6\x9C\xAC/b");
+  const size_t runEnd = path.size() - 2;
+  for (const size_t length : {size_t{4}, size_t{5}, size_t{8}, runEnd - 1}) {
+    EXPECT_EQ(Format(Format("%%.%ds", static_cast<int>(length)), path), "/a/") << length;
+  }
+  EXPECT_EQ(Format(Format("%%.%ds", static_cast<int>(runEnd)), path), path.substr(0, runEnd));
+  EXPECT_EQ(Format(Format("%%.%ds", static_cast<int>(runEnd + 1)), path),
+            path.substr(0, runEnd + 1));
+  EXPECT_EQ(os::AnsiToUtf8(Format("%.80s", path)), "/a/\xE6\x97\xA5\xE6\x9C\xAC/b");
+}
+
 TEST(TextTest, CollatesAccentsWithTheirLettersAndCaseLast) {
   const std::vector<std::string> ordered{"~x",  "1st", "\xE5ke", "\xC9mile",
                                          "Eve", "eve", "zoe",    "Zoe2"};
