@@ -34,8 +34,9 @@ struct Params<R (C::*)(D, Ps...) const> : Params<R(D, Ps...)> {};
 // Whether the parameter is an lvalue reference that binds to the argument itself, with no copy
 // and no converted temporary in between.
 template <typename Param, typename Arg>
-constexpr bool kBindsItself = std::is_lvalue_reference_v<Param>&&
-    std::is_convertible_v<std::remove_reference_t<Arg>*, std::remove_reference_t<Param>*>;
+constexpr bool kBindsItself = std::conjunction_v<
+    std::is_lvalue_reference<Param>,
+    std::is_convertible<std::remove_reference_t<Arg>*, std::remove_reference_t<Param>*>>;
 
 template <typename... Ps, typename... Args>
 consteval bool EachBindsItself(std::tuple<Ps...>*, std::tuple<Args...>*) {
