@@ -27,7 +27,9 @@ class Job {
   bool completed_ = false;
 };
 
-// Starts the work once the dialog is on the screen. The dialog ends with 1 when it was completed.
+// Starts the work once the dialog is on the screen, after the procedure has returned: like an
+// action, the work may capture by reference the dialog and the procedure's arguments, and nothing
+// else of the procedure's (see DISPLAYDLGPARAM). The dialog ends with 1 when it was completed.
 void StartJob(const Dialog& dlg, std::function<void(Job&)> work);
 
 // For the chooser of a file to be written: asks before one with contents is replaced, and refuses

@@ -1,5 +1,7 @@
 #include "schema/class_chooser.h"
 
+#include <functional>
+
 #include "resources/dialogs/pickers.h"
 #include "resources/strings/schema.h"
 #include "schema/form_lists.h"
@@ -11,8 +13,11 @@ namespace {
 
 using namespace res::select_class;
 
+using ListFiller = std::function<void(const ui::List&)>;
+
 // Serves both templates; the one without forms has no combo box.
-void SELECTCLASSDLG(Dialog& dlg, std::string_view title, auto fill, ClassAndForm& chosen) {
+void SELECTCLASSDLG(Dialog& dlg, const std::string_view& title, const ListFiller& fill,
+                    ClassAndForm& chosen) {
   const ui::List categories = dlg.List(kCategories);
   const ui::Combo forms = dlg.Combo(kForm);
   const auto showForms = [=] {
@@ -35,9 +40,9 @@ void SELECTCLASSDLG(Dialog& dlg, std::string_view title, auto fill, ClassAndForm
   dlg.OnDoubleClick(kCategories, select);
 }
 
-ClassAndForm Choose(const DialogTemplate& layout, std::string_view title, auto fill) {
+ClassAndForm Choose(const DialogTemplate& layout, std::string_view title, const ListFiller& fill) {
   ClassAndForm chosen;
-  RunDialog(layout, [&](Dialog& dlg) { SELECTCLASSDLG(dlg, title, fill, chosen); });
+  DISPLAYDLGPARAM(layout, SELECTCLASSDLG, title, fill, chosen);
   return chosen;
 }
 

@@ -39,7 +39,7 @@ void TakePick(Dialog& dlg, FldNum& chosen) {
   });
 }
 
-void SELECTINDIRECTFIELDDLG(Dialog& dlg, LinkNum end, bool (*fits)(FldType),
+void SELECTINDIRECTFIELDDLG(Dialog& dlg, const LinkNum& end, bool (&fits)(FldType),
                             const std::vector<FldNum>& excluded, FldNum& chosen) {
   const FldTable& fields = GetClassFlds(GetLinkDef(end).target);
   for (const FldNum field : ListFlds(fields)) {

@@ -19,7 +19,7 @@ void FillForms(const ui::Choices& list, const FormHeaders& headers) {
   }
 }
 
-void SELECTFORMDLG(Dialog& dlg, ClassNum category, const FormHeaders& headers,
+void SELECTFORMDLG(Dialog& dlg, const ClassNum& category, const FormHeaders& headers,
                    const std::vector<FormNum>& candidates, FormNum& chosen) {
   using namespace res::select_form;
   const ui::List forms = dlg.List(kForms);

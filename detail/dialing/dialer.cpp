@@ -74,8 +74,8 @@ void DIALPHONEDLG(Dialog& dlg, const Modem& modem, const std::string& shown, Dia
   });
 }
 
-void SELECTPHONEFIELDDLG(Dialog& dlg, ClassNum category, const std::vector<FldNum>& candidates,
-                         std::optional<FldNum>& chosen) {
+void SELECTPHONEFIELDDLG(Dialog& dlg, const ClassNum& category,
+                         const std::vector<FldNum>& candidates, std::optional<FldNum>& chosen) {
   using namespace res::select_phone;
   const ui::List list = dlg.List(kFields);
   for (const FldNum field : candidates) list.Add(GetFldDispName(category, field), field);

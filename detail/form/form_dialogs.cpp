@@ -38,7 +38,7 @@ std::string Caption(const DialogTemplate& layout, ClassNum category) {
 }
 
 // Options: how long texts print, and the filter that selects the form.
-void SETFORMOPTDLG(Dialog& dlg, ClassNum category, LytHdr& header) {
+void SETFORMOPTDLG(Dialog& dlg, const ClassNum& category, LytHdr& header) {
   using namespace res::form_options;
   QualRec& filter = dlg.Make<QualRec>(header.filter);
   filter.category = category;
@@ -160,7 +160,7 @@ void EDITFORMDLG(Dialog& dlg, FormDef& def) {
   dlg.On(kOk, [&] { SaveFormDef(dlg, def); });
 }
 
-void SETDEFFORMDLG(Dialog& dlg, ClassNum category, FormHeaders& headers) {
+void SETDEFFORMDLG(Dialog& dlg, const ClassNum& category, FormHeaders& headers) {
   using namespace res::default_forms;
   FillFormCombo(dlg.Combo(kAddItem), headers, kFormAddDefault);
   FillFormCombo(dlg.Combo(kItemDetail), headers, kFormDetailDefault);
@@ -272,7 +272,7 @@ void DeleteSelectedForm(const Dialog& dlg, FormList& forms) {
   LoadFormList(dlg, forms);
 }
 
-void CUSTOMFORMDLG(Dialog& dlg, ClassNum category) {
+void CUSTOMFORMDLG(Dialog& dlg, const ClassNum& category) {
   using namespace res::detail_forms;
   FormList& forms = dlg.Make<FormList>(category);
   dlg.SetText(Caption(kDialog, category));

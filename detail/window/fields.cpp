@@ -5,6 +5,7 @@
 #include "platform/ui/application.h"
 #include "resources/messages/item_window.h"
 #include "resources/strings/item_window.h"
+#include "resources/strings/shell.h"
 #include "shell/messages.h"
 
 namespace vantrell {

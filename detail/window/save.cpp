@@ -14,6 +14,7 @@
 #include "resources/messages/common.h"
 #include "resources/messages/item_window.h"
 #include "resources/strings/item_window.h"
+#include "resources/strings/shell.h"
 #include "shell/messages.h"
 #include "shell/status_bar.h"
 

@@ -53,16 +53,19 @@ std::string_view PutAmount(AmountBuffer& buffer, int64_t value, size_t decimals,
   char* const end = buffer.data() + buffer.size();
   char* at = end;
   uint64_t rest = value < 0 ? 0 - static_cast<uint64_t>(value) : value;
-  const auto putDigit = [&] {
-    *--at = static_cast<char>('0' + rest % 10);
-    rest /= 10;
+  // Writes the last digit of `digits` before `at` and returns the digits in front of it.
+  const auto putLastDigit = [&at](uint64_t digits) {
+    *--at = static_cast<char>('0' + digits % 10);
+    return digits / 10;
   };
-  for (size_t place = 0; place < std::min(decimals, kMostDecimals); ++place) putDigit();
+  for (size_t place = 0; place < std::min(decimals, kMostDecimals); ++place) {
+    rest = putLastDigit(rest);
+  }
   if (decimals > 0) *--at = Intl.decimalSep;
-  putDigit();
+  rest = putLastDigit(rest);
   for (size_t place = 1; rest > 0; ++place) {
     if (thousandSep != 0 && place % kGroupSize == 0) *--at = thousandSep;
-    putDigit();
+    rest = putLastDigit(rest);
   }
   if (withSign && value < 0) *--at = '-';
   return {at, end};

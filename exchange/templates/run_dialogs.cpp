@@ -6,6 +6,7 @@
 #include "exchange/templates/job_monitor.h"
 #include "resources/dialogs/jobs.h"
 #include "resources/messages/impexp.h"
+#include "resources/strings/choosers.h"
 #include "resources/strings/impexp.h"
 #include "shell/messages.h"
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 
 namespace vantrell::ui {
 
@@ -12,6 +13,9 @@ struct Color {
 
   bool operator==(const Color&) const = default;
 };
+
+// "{red, green, blue}" in decimal, as it is written in code.
+std::ostream& operator<<(std::ostream& out, Color color);
 
 inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Color kWhite{255, 255, 255};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iosfwd>
 
 namespace vantrell::ui {
 
@@ -57,5 +58,11 @@ struct Rect {
   }
   bool operator==(const Rect&) const = default;
 };
+
+// As they are written in code, so that a failed test shows its values: "{x, y}",
+// "{width, height}" and "{left, top, right, bottom}".
+std::ostream& operator<<(std::ostream& out, Point point);
+std::ostream& operator<<(std::ostream& out, Size size);
+std::ostream& operator<<(std::ostream& out, const Rect& rect);
 
 }  // namespace vantrell::ui

@@ -46,9 +46,9 @@ void PICKLETTERTEMPLATEDLG(Dialog& dlg, LtrJob& job) {
   dlg.On(kPrint, [choose] { choose(true); });
 }
 
-void PICKLETTERPRTTEMPLATEDLG(Dialog& dlg, LtrJob& job, bool viewIsSaved) {
+void PICKLETTERPRTTEMPLATEDLG(Dialog& dlg, LtrJob& job, const bool& viewIsSaved) {
   ShowLtrChoices(dlg, job.category);
-  const auto choose = [&dlg, &job, viewIsSaved] {
+  const auto choose = [&] {
     if (!ReadLtrChoices(dlg, job)) return;
     // The word processor fetches the items by the name of the saved view.
     if (!job.tmpl.IsText() && !viewIsSaved) return ShowPimMsg(kMsgSaveViewForLetters);

@@ -14,7 +14,6 @@ inline constexpr String kStrAssignedTo{0, "<->"};
 inline constexpr String kStrDif{628, "DIF"};
 inline constexpr String kStrDbf{640, "dBase"};
 
-inline constexpr String kStrTextFiles{0, "*.txt"};
 inline constexpr String kStrDbfFiles{579, "*.dbf"};
 inline constexpr String kStrDifFiles{580, "*.dif"};
 inline constexpr String kStrSelectSampleFile{483, "Select Import/Export Sample File"};

@@ -6,7 +6,6 @@
 namespace vantrell {
 
 inline constexpr String kStrSaveButton{0, "&Save"};
-inline constexpr String kStrOkButton{0, "OK"};
 inline constexpr String kStrRecurringItem{0, "&Recurring Item"};
 inline constexpr String kStrRecurMark{0, "*"};
 inline constexpr String kStrBadExpression{0, "?"};

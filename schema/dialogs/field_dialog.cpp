@@ -124,7 +124,7 @@ void Store(const FieldDlg& state) {
   dlg.End(ui::kDialogAccepted);
 }
 
-void ADDFIELDDLG(Dialog& dlg, ClassEditBfr& edit, FldNum field) {
+void ADDFIELDDLG(Dialog& dlg, ClassEditBfr& edit, const FldNum& field) {
   const FldDesc& desc = edit.fields[field];
   auto& state = dlg.Make<FieldDlg>(dlg, edit, field, desc.InUse() ? desc.type : FldType::kText);
   const bool isName = state.type == FldType::kName;

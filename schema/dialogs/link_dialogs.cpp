@@ -78,14 +78,14 @@ void ADDLINKDEFPH2DLG(Dialog& dlg, LinkDef& def, LinkNum& added) {
   });
 }
 
-void EDITLINKDEFDLG(Dialog& dlg, LinkNum end) {
+void EDITLINKDEFDLG(Dialog& dlg, const LinkNum& end) {
   using namespace names;
   ShowNames(dlg, GetLinkDef(end), GetLinkDef(OtherEnd(end)).name);
   dlg.Enable({kSimple, kPaired}, false);
   for (const ControlId id : {kReverseSource, kReverseName, kReverseTarget}) {
     dlg.Control(id).Show(!GetLinkDef(end).IsOneName());
   }
-  dlg.On(kOk, [&dlg, end] {
+  dlg.On(kOk, [&] {
     LinkDef def = GetLinkDef(end);
     def.name = dlg.Edit(kName).TrimmedText();
     // The hidden end of a one-name connection keeps its made-up name.

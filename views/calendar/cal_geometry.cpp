@@ -26,7 +26,6 @@ constexpr int kBarTop = 30;
 constexpr int kMiniTop = 26;
 constexpr int kStripTop = 100;
 
-constexpr int kBarHours = 18;
 constexpr int kMiniHeadLines = 2;  // The caption and the weekday letters.
 constexpr int kLeastButtonHeight = 13;
 constexpr int kMonthRowsScale = 108;  // A month bar is a whole multiple of 18 pixels high.
@@ -147,7 +146,7 @@ ui::Rect CalGeometry::DayGrid() const {
   return Moved({kGridLeft * cw_, top, kGridRight * cw_, top + kCalGridRows * RowHeight() + 1});
 }
 
-// The scroll bar is as high as 19 lines and 20 pixels.
+// The scroll bar is as high as kCalGridRows lines and 20 pixels.
 ui::Rect CalGeometry::GridPane() const {
   const ui::Rect grid = DayGrid();
   return ui::Rect::At(grid.left, grid.top, grid.Width() + sw_, kCalGridRows * lh_ + 20);

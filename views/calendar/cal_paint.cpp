@@ -13,7 +13,6 @@ namespace {
 using ui::Role;
 using ui::SystemColor;
 
-constexpr int kBarHours = kHoursPerDay - kFirstBarHour;
 constexpr int kTitlePercent = 200;
 constexpr int kWideTitlePercent = 160;  // For a face whose characters come out too wide.
 

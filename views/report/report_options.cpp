@@ -97,7 +97,7 @@ bool TakeCol(const Dialog& dlg, RptCol& col) {
   return font.has_value();
 }
 
-void REPORTFIELDDLG(Dialog& dlg, ClassNum category, RptCol& col) {
+void REPORTFIELDDLG(Dialog& dlg, const ClassNum& category, RptCol& col) {
   using namespace field;
   FillFontLists(dlg, kFontControls);
   ShowCol(dlg, category, col);
@@ -145,7 +145,7 @@ bool TakeInstances(const Dialog& dlg, ClassNum category, RptLyt& layout) {
   return true;
 }
 
-void REPORTLAYOUTDLG(Dialog& dlg, ClassNum category, RptLyt& layout) {
+void REPORTLAYOUTDLG(Dialog& dlg, const ClassNum& category, RptLyt& layout) {
   using namespace options;
   dlg.Check(layout.horizontal ? kHorizontal : kVertical);
   dlg.Check(kIncludeLabels, layout.includeLabels);

@@ -17,7 +17,7 @@ TEST_F(JobDialogTest, CancelReachesTheWorkAndClosesTheDialog) {
     EXPECT_FALSE(job.Step(2, 3));
     EXPECT_EQ(job.dialog().Label(res::job::kState).Text(), "Canceling . . .");
   };
-  EXPECT_EQ(DISPLAYDLGPARAM(res::job::kImportDialog, StartJob, work), 0);
+  EXPECT_EQ(DISPLAYDLGPARAM(res::job::kImportDialog, [&](Dialog& dlg) { StartJob(dlg, work); }), 0);
 }
 
 TEST_F(JobDialogTest, AFileToWriteMustBeOneThatTheHostTakes) {
