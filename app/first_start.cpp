@@ -30,17 +30,33 @@ std::string DesktopSections() {
   return os::AnsiToUtf8(text + "\r\n[extensions]\r\n");
 }
 
-// win.ini is written whole beside itself and then put in its place, so that a start that fails
-// leaves it as it was.
-bool WriteWinIni(const std::string& existing, const Path& program) {
-  const Path next = os::WinIniPath().string() + ".new";
-  const os::Profile section(next, kStrProductName);
-  const bool written = os::ReplaceFile(next, AsBytes(DesktopSections() + existing)) &&
-                       section.SetPath(kStrKeyData, program / "data") &&
-                       section.SetPath(kStrKeyTutor, program / "tutor") &&
-                       section.SetPath(kStrKeyProgram, program) &&
-                       os::RenameFile(next, os::WinIniPath());
-  if (!written) os::RemoveFile(next);
+// win.ini and the configuration ini, with the new database registered and active in it, are
+// written whole beside themselves and then put in their places, the configuration ini first, so
+// that a start that fails leaves both as they were, or else leaves only an entry that the next
+// start takes up again.
+bool WriteSettings(const std::string& existing, const Path& program) {
+  const Path winNext = os::WinIniPath().string() + ".new";
+  const os::Profile section(winNext, kStrProductName);
+  const Path named = os::WinIni(kStrProductName).PathValue(kStrKeyConfig);
+  const Path configDir = named.empty() ? os::ConfigDir() : named;
+  const Path config = ConfigIniIn(configDir, kStrProductName);
+  const Path configNext = config.string() + ".new";
+  const std::optional<Bytes> before = os::ReadFile(config);
+  const bool staged = os::ReplaceFile(winNext, AsBytes(DesktopSections() + existing)) &&
+                      section.SetPath(kStrKeyData, program / "data") &&
+                      section.SetPath(kStrKeyTutor, program / "tutor") &&
+                      section.SetPath(kStrKeyProgram, program) &&
+                      (!named.empty() || section.SetPath(kStrKeyConfig, configDir)) &&
+                      os::ReplaceFile(configNext, before.value_or(Bytes())) &&
+                      ActivateFirstDatabaseIn(configNext, program / "data");
+  const bool configPut = staged && os::RenameFile(configNext, config);
+  const bool written = configPut && os::RenameFile(winNext, os::WinIniPath());
+  if (!written) {
+    os::RemoveFile(winNext);
+    os::RemoveFile(configNext);
+    if (configPut && !before) os::RemoveFile(config);
+    if (configPut && before) std::ignore = os::ReplaceFile(config, *before);
+  }
   return written;
 }
 
@@ -107,9 +123,7 @@ bool SetUpFirstStart() {
   }
   if (!os::MakeDirectories(program / "tutor")) return Fail(made, program, program / "tutor");
   os::ForgetWriteFailure();
-  if (!WriteWinIni(existing, program)) return Fail(made, os::ConfigDir(), os::WinIniPath());
-  // Registers the new database now, when there is nothing about it to tell the user.
-  std::ignore = ReconcileDataDir();
+  if (!WriteSettings(existing, program)) return Fail(made, os::ConfigDir(), os::WinIniPath());
   return true;
 }
 

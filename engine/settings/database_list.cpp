@@ -7,6 +7,7 @@
 #include "platform/os/code_page.h"
 #include "platform/os/format.h"
 #include "platform/os/profile.h"
+#include "platform/os/program_state.h"
 #include "resources/strings/databases.h"
 
 namespace vantrell {
@@ -14,8 +15,13 @@ namespace {
 
 constexpr std::string_view kActiveKey = "Active";
 
+// Where a first start writes the list, in place of the configuration ini, while it does so.
+Path firstStartList;
+const StateReset reset([] { firstStartList.clear(); });
+
 // Where win.ini names no directory for the configuration ini, it is given its own.
 os::Profile ListSection() {
+  if (!firstStartList.empty()) return {firstStartList, "Data Directory"};
   if (AppIni().PathValue(kStrKeyConfig).empty()) AppIni().SetPath(kStrKeyConfig, os::ConfigDir());
   return ConfigIni("Data Directory");
 }
@@ -48,12 +54,16 @@ int AddNumberedDbEntry(const Path& dir) {
 }
 
 // The converter registers databases without making one active, so the list may not be empty.
-bool ActivateFirstDatabase(const Path& dir) {
+int RegisterFirstDatabase(const Path& dir) {
   if (FindDbEntryByDir(dir) == kNone &&
       AddDbEntry({kStrMainDatabase.str(), dir}) == DbListResult::kNameTaken) {
     AddNumberedDbEntry(dir);
   }
-  return SetActiveDb(FindDbEntryByDir(dir));
+  return FindDbEntryByDir(dir);
+}
+
+bool ActivateFirstDatabase(const Path& dir) {
+  return SetActiveDb(RegisterFirstDatabase(dir));
 }
 
 }  // namespace
@@ -120,6 +130,14 @@ bool SetActiveDb(int number) {
   const std::optional<DbEntry> entry = GetDbEntry(number);
   return entry && ListSection().SetInt(kActiveKey, number) &&
          AppIni().SetPath(kStrKeyData, entry->dir);
+}
+
+bool ActivateFirstDatabaseIn(const Path& file, const Path& dir) {
+  firstStartList = file;
+  const int number = RegisterFirstDatabase(dir);
+  const bool written = number != kNone && ListSection().SetInt(kActiveKey, number);
+  firstStartList.clear();
+  return written;
 }
 
 Reconciled ReconcileDataDir() {

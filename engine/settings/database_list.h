@@ -42,6 +42,10 @@ int GetActiveDbIndex();
 // Makes the entry active, and its directory the one that the next start opens.
 bool SetActiveDb(int number);
 
+// For a first start, which puts the file in place beside win.ini: registers the directory and
+// makes it active in a copy of the configuration ini, and writes nothing else.
+[[nodiscard]] bool ActivateFirstDatabaseIn(const Path& file, const Path& dir);
+
 // What ReconcileDataDir() found, for start-up to report.
 struct Reconciled {
   Path dataDir;              // The database to open; empty when there is no usable one.

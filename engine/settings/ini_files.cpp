@@ -19,11 +19,13 @@ os::Profile AppIni() {
   return os::WinIni(AppSection);
 }
 
+Path ConfigIniIn(const Path& dir, std::string_view section) {
+  return FileIn(dir, os::PathFromText(AnsiLower(section) + ".ini").native());
+}
+
 Path GetIniPath(IniFile file) {
   switch (file) {
-    case IniFile::kConfig:
-      return FileIn(AppIni().PathValue(kStrKeyConfig),
-                    os::PathFromText(AnsiLower(AppSection) + ".ini").native());
+    case IniFile::kConfig: return ConfigIniIn(AppIni().PathValue(kStrKeyConfig), AppSection);
     case IniFile::kData: return DataFilePath(kDataIni);
     case IniFile::kProgramLabels: return FileIn(AppIni().PathValue(kStrKeyProgram), kLabelIni);
     case IniFile::kUserLabels: return FileIn(os::ConfigDir(), kLabelIni);

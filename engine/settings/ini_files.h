@@ -23,6 +23,8 @@ enum class IniFile {
 };
 
 Path GetIniPath(IniFile file);  // Empty when its directory is not known.
+// The configuration ini of a section of win.ini, in the directory that the section names for it.
+Path ConfigIniIn(const Path& dir, std::string_view section);
 
 os::Profile Ini(IniFile file, std::string_view section);
 inline os::Profile ConfigIni(std::string_view section) {

@@ -1,5 +1,6 @@
 #include "engine/database.h"
 #include "engine/files/data_file.h"
+#include "engine/settings/database_list.h"
 #include "engine/settings/ini_files.h"
 #include "shell/main_window.h"
 #include "tests/driver/app_test.h"
@@ -10,12 +11,20 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 // Each test begins before the first start.
 class FirstStartTest : public AppTest {
  protected:
   void SetUp() override {}
 };
+
+std::vector<std::string> ConfigFolder() {
+  std::vector<std::string> names;
+  const auto entries = os::ListDirectory(os::ConfigDir()).value_or(std::vector<os::DirEntry>());
+  for (const os::DirEntry& entry : entries) names.push_back(entry.name);
+  return names;
+}
 
 // Whatever the full disk holds, the configuration or the data, the start says so and where, and
 // takes back what it made: the next start, with room, sets itself up afresh. A win.ini that the
@@ -39,10 +48,7 @@ TEST_F(FirstStartTest, AFullDiskIsNamedAndLeavesNothingHalfMade) {
     EXPECT_FALSE(PimMainWnd) << full;
     EXPECT_FALSE(os::Exists(os::UserDataDir())) << full;
     EXPECT_EQ(FileContents(os::WinIniPath()), converters);
-    std::vector<std::string> config;
-    const auto entries = os::ListDirectory(os::ConfigDir()).value_or(std::vector<os::DirEntry>());
-    for (const os::DirEntry& entry : entries) config.push_back(entry.name);
-    EXPECT_THAT(config, ElementsAre("instance.lock", "win.ini"));
+    EXPECT_THAT(ConfigFolder(), ElementsAre("instance.lock", "win.ini"));
   }
   Start();
   EXPECT_EQ(DataDir, data);
@@ -71,6 +77,40 @@ TEST_F(FirstStartTest, ADiskWithRoomForPartOfTheDatabaseLeavesNothingOfIt) {
   EXPECT_EQ(DataDir, data);
   for (const std::string_view name : kEmptyDatabaseFiles) {
     EXPECT_EQ(FileContents(data / name), kDataFileHeader) << name;
+  }
+}
+
+// A configuration folder with room for the first few writes only, each of the start's writes there
+// in turn being the first that fails. The start either goes on with win.ini and the list of
+// databases whole, or says that the folder is full and leaves nothing of them, nor of the
+// database.
+TEST_F(FirstStartTest, AConfigurationFolderWithRoomForPartOfItsFilesLeavesNothingOfThem) {
+  const Path data = os::UserDataDir() / "data";
+  for (int room = 1;; ++room) {
+    std::vector<std::string> messages;
+    {
+      const FullDisk disk("*", os::ConfigDir(), room);
+      const UnexpectedDialogs boxes([&](UserDialog box) {
+        messages.push_back(box.Message());
+        box.Click("OK");
+      });
+      Start();
+    }
+    if (PimMainWnd) {
+      EXPECT_THAT(messages, IsEmpty()) << room;
+      EXPECT_EQ(DataDir, data) << room;
+      EXPECT_EQ(AppIni().PathValue(kStrKeyData), data) << room;
+      EXPECT_EQ(GetActiveDbIndex(), 0) << room;
+      EXPECT_THAT(ReadDbList(), ElementsAre(DbEntry{"Main Database", data})) << room;
+      EXPECT_GT(room, 3) << "the start writes too little to be tried";
+      break;
+    }
+    ASSERT_THAT(messages, ElementsAre(AllOf(HasSubstr("the disk is full"),
+                                            HasSubstr("'" + os::PathText(os::ConfigDir()) + "'"),
+                                            HasSubstr("(INFO-641)"))))
+        << room;
+    EXPECT_FALSE(os::Exists(os::UserDataDir())) << room;
+    EXPECT_THAT(ConfigFolder(), ElementsAre("instance.lock")) << room;
   }
 }
 
