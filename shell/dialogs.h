@@ -49,23 +49,29 @@ consteval bool EachBindsItself(std::tuple<Ps...>*, std::tuple<Args...>*) {
 
 }  // namespace dialog_procedure
 
-// Calls procedure(dialog, args...) to fill the dialog and say what its commands do, then runs the
-// dialog and gives what it ended with.
+// Calls procedure(dlg, args...) to fill the dialog and say what its commands do.
 //
 // The procedure returns before any action runs, and a job of StartJob() runs later still, so
 // nothing of the procedure's own frame may be captured by reference: not its locals, and not a
 // parameter taken by value. Each parameter after the Dialog& is therefore an lvalue reference to
 // the caller's argument itself, which the compiler checks here. The dialog and those arguments
 // outlive every action and every job, so these may capture them by reference; other shared state
-// comes from Dialog::Make().
+// comes from Dialog::Make(). Whatever runs a procedure calls it through here.
 template <typename Procedure, typename... Args>
-int DISPLAYDLGPARAM(const DialogTemplate& layout, Procedure&& procedure, Args&&... args) {
+void CallDlgProcedure(Procedure&& procedure, Dialog& dlg, Args&&... args) {
   using Params = typename dialog_procedure::Params<std::remove_cvref_t<Procedure>>::Types;
   static_assert(dialog_procedure::EachBindsItself(static_cast<Params*>(nullptr),
                                                   static_cast<std::tuple<Args...>*>(nullptr)),
                 "A dialog procedure takes each argument after the Dialog& by lvalue reference, "
                 "and of its own type: its actions run after it has returned");
-  return RunDialog(layout, [&](Dialog& dlg) { procedure(dlg, args...); });
+  procedure(dlg, args...);
+}
+
+// Calls the procedure as CallDlgProcedure() does, then runs the dialog and gives what it ended
+// with.
+template <typename Procedure, typename... Args>
+int DISPLAYDLGPARAM(const DialogTemplate& layout, Procedure&& procedure, Args&&... args) {
+  return RunDialog(layout, [&](Dialog& dlg) { CallDlgProcedure(procedure, dlg, args...); });
 }
 
 // Dialog::Embed(), after which F1 opens the panel's help.
