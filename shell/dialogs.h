@@ -2,70 +2,23 @@
 #pragma once
 
 #include <functional>
-#include <tuple>
-#include <type_traits>
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialog_procedure.h"
 
 namespace vantrell {
 
 using res::DialogTemplate;
+using ui::CallDlgProcedure;
 using ui::ControlId;
 using ui::Dialog;
 
 int RunDialog(const DialogTemplate& layout, const std::function<void(Dialog&)>& procedure);
 
-namespace dialog_procedure {
-
-// The parameters of a procedure after its Dialog&, as a tuple.
-template <typename Procedure>
-struct Params : Params<decltype(&Procedure::operator())> {};
-template <typename R, typename D, typename... Ps>
-struct Params<R(D, Ps...)> {
-  using Types = std::tuple<Ps...>;
-};
-template <typename R, typename D, typename... Ps>
-struct Params<R (*)(D, Ps...)> : Params<R(D, Ps...)> {};
-template <typename C, typename R, typename D, typename... Ps>
-struct Params<R (C::*)(D, Ps...)> : Params<R(D, Ps...)> {};
-template <typename C, typename R, typename D, typename... Ps>
-struct Params<R (C::*)(D, Ps...) const> : Params<R(D, Ps...)> {};
-
-// Whether the parameter is an lvalue reference that binds to the argument itself, with no copy
-// and no converted temporary in between.
-template <typename Param, typename Arg>
-constexpr bool kBindsItself = std::conjunction_v<
-    std::is_lvalue_reference<Param>,
-    std::is_convertible<std::remove_reference_t<Arg>*, std::remove_reference_t<Param>*>>;
-
-template <typename... Ps, typename... Args>
-consteval bool EachBindsItself(std::tuple<Ps...>*, std::tuple<Args...>*) {
-  if constexpr (sizeof...(Ps) != sizeof...(Args)) {
-    return false;
-  } else {
-    return (kBindsItself<Ps, Args> && ...);
-  }
-}
-
-}  // namespace dialog_procedure
-
-// Calls procedure(dialog, args...) to fill the dialog and say what its commands do, then runs the
-// dialog and gives what it ended with.
-//
-// The procedure returns before any action runs, and a job of StartJob() runs later still, so
-// nothing of the procedure's own frame may be captured by reference: not its locals, and not a
-// parameter taken by value. Each parameter after the Dialog& is therefore an lvalue reference to
-// the caller's argument itself, which the compiler checks here. The dialog and those arguments
-// outlive every action and every job, so these may capture them by reference; other shared state
-// comes from Dialog::Make().
+// Calls the procedure as CallDlgProcedure() does, then runs the dialog and gives what it ended
+// with.
 template <typename Procedure, typename... Args>
 int DISPLAYDLGPARAM(const DialogTemplate& layout, Procedure&& procedure, Args&&... args) {
-  using Params = typename dialog_procedure::Params<std::remove_cvref_t<Procedure>>::Types;
-  static_assert(dialog_procedure::EachBindsItself(static_cast<Params*>(nullptr),
-                                                  static_cast<std::tuple<Args...>*>(nullptr)),
-                "A dialog procedure takes each argument after the Dialog& by lvalue reference, "
-                "and of its own type: its actions run after it has returned");
-  return RunDialog(layout, [&](Dialog& dlg) { procedure(dlg, args...); });
+  return RunDialog(layout, [&](Dialog& dlg) { CallDlgProcedure(procedure, dlg, args...); });
 }
 
 // Dialog::Embed(), after which F1 opens the panel's help.

@@ -3,6 +3,7 @@
 #include "converter/window/boxes.h"
 #include "engine/settings/network_lock.h"
 #include "platform/os/format.h"
+#include "platform/ui/dialog_procedure.h"
 #include "resources/converter/dialogs.h"
 
 namespace vantrell::converter {
@@ -99,8 +100,8 @@ void SELECTDIRDLG(const ui::Dialog& dlg, DirChoice& choice) {
 std::optional<NewDataDir> ChooseNewDataDir(const Path& source,
                                            std::optional<os::DirectoryLock>& lock) {
   DirChoice choice{source, os::AbsolutePath(".")};
-  const ui::Dialog dlg = ui::Dialog::Create(kDialog);
-  SELECTDIRDLG(dlg, choice);
+  ui::Dialog dlg = ui::Dialog::Create(kDialog);
+  ui::CallDlgProcedure(SELECTDIRDLG, dlg, choice);
   if (dlg.Run() != ui::kDialogAccepted) return std::nullopt;
   lock = std::move(choice.lock);
   return choice.made;

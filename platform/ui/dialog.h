@@ -42,6 +42,10 @@ class Dialog : public Window {
   ui::Pane Area(ControlId id) const { return As<ui::Pane>(id); }
 
   // What to do when a button is clicked, an edit is typed in or a selection changes.
+  //
+  // An action runs after the code that set it has returned, modal dialog or not: it may capture
+  // by reference only what outlives the dialog (the dialog, state from Make(), or what the caller
+  // of Run() holds), and copies all else, a handle or a parameter taken by value alike.
   void On(ControlId id, Action action) const;
   void On(std::initializer_list<ControlId> ids, const Action& action) const;
   void OnDoubleClick(ControlId list, Action action) const;

@@ -1,6 +1,7 @@
 // What a test can measure a drawing by.
 #pragma once
 
+#include <iosfwd>
 #include <vector>
 
 #include "platform/ui/color.h"
@@ -19,5 +20,8 @@ struct DrawnShape {
   Size corner;                // The ellipse that rounds each corner.
   std::vector<Point> points;  // A polygon's corners, a line's two ends.
 };
+
+// As in code, for test failures: {kind, box, color, width, corner, {points}}.
+std::ostream& operator<<(std::ostream& out, const DrawnShape& shape);
 
 }  // namespace vantrell::ui

@@ -1,6 +1,7 @@
 // Fonts are descriptions; the layer finds and keeps the host's fonts for them.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ struct Font {
 
   auto operator<=>(const Font&) const = default;
 };
+
+// As in code, for test failures: {"face", size, bold, ...}.
+std::ostream& operator<<(std::ostream& out, const Font& font);
 
 struct FontMetrics {
   int ascent = 0;

@@ -152,7 +152,7 @@ bool EditCondValue(ClassNum category, QualCond& cond) {
     return RunDialog(layout, [&](Dialog& dlg) {
              dlg.Label(kField).SetText(desc.name);
              dlg.Edit(kValue).Set(cond.value, kMaxQualValue);
-             procedure(dlg, args..., cond);
+             CallDlgProcedure(procedure, dlg, args..., cond);
              if (dlg.Edit(kValue)) dlg.Focus(kValue);
            }) != ui::kDialogCancelled;
   };

@@ -1,0 +1,63 @@
+// How a dialog procedure is called: with its arguments checked against what its actions may do.
+#pragma once
+
+#include <tuple>
+#include <type_traits>
+
+#include "platform/ui/dialog.h"
+
+namespace vantrell::ui {
+
+namespace dialog_procedure {
+
+// The parameters of a procedure after its Dialog&, as a tuple.
+template <typename Procedure>
+struct Params : Params<decltype(&Procedure::operator())> {};
+template <typename R, typename D, typename... Ps>
+struct Params<R(D, Ps...)> {
+  using Types = std::tuple<Ps...>;
+};
+template <typename R, typename D, typename... Ps>
+struct Params<R (*)(D, Ps...)> : Params<R(D, Ps...)> {};
+template <typename C, typename R, typename D, typename... Ps>
+struct Params<R (C::*)(D, Ps...)> : Params<R(D, Ps...)> {};
+template <typename C, typename R, typename D, typename... Ps>
+struct Params<R (C::*)(D, Ps...) const> : Params<R(D, Ps...)> {};
+
+// Whether the parameter is an lvalue reference that binds to the argument itself, with no copy
+// and no converted temporary in between.
+template <typename Param, typename Arg>
+constexpr bool kBindsItself = std::conjunction_v<
+    std::is_lvalue_reference<Param>,
+    std::is_convertible<std::remove_reference_t<Arg>*, std::remove_reference_t<Param>*>>;
+
+template <typename... Ps, typename... Args>
+consteval bool EachBindsItself(std::tuple<Ps...>*, std::tuple<Args...>*) {
+  if constexpr (sizeof...(Ps) != sizeof...(Args)) {
+    return false;
+  } else {
+    return (kBindsItself<Ps, Args> && ...);
+  }
+}
+
+}  // namespace dialog_procedure
+
+// Calls procedure(dlg, args...) to fill the dialog and say what its commands do.
+//
+// The procedure returns before any action runs, and a job of StartJob() runs later still, so
+// nothing of the procedure's own frame may be captured by reference: not its locals, and not a
+// parameter taken by value. Each parameter after the Dialog& is therefore an lvalue reference to
+// the caller's argument itself, which the compiler checks here. The dialog and those arguments
+// outlive every action and every job, so these may capture them by reference; other shared state
+// comes from Dialog::Make(). Whatever runs a procedure calls it through here.
+template <typename Procedure, typename... Args>
+void CallDlgProcedure(Procedure&& procedure, Dialog& dlg, Args&&... args) {
+  using Params = typename dialog_procedure::Params<std::remove_cvref_t<Procedure>>::Types;
+  static_assert(dialog_procedure::EachBindsItself(static_cast<Params*>(nullptr),
+                                                  static_cast<std::tuple<Args...>*>(nullptr)),
+                "A dialog procedure takes each argument after the Dialog& by lvalue reference, "
+                "and of its own type: its actions run after it has returned");
+  procedure(dlg, args...);
+}
+
+}  // namespace vantrell::ui
