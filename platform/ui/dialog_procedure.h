@@ -44,12 +44,13 @@ consteval bool EachBindsItself(std::tuple<Ps...>*, std::tuple<Args...>*) {
 
 // Calls procedure(dlg, args...) to fill the dialog and say what its commands do.
 //
-// The procedure returns before any action runs, and a job of StartJob() runs later still, so
-// nothing of the procedure's own frame may be captured by reference: not its locals, and not a
-// parameter taken by value. Each parameter after the Dialog& is therefore an lvalue reference to
-// the caller's argument itself, which the compiler checks here. The dialog and those arguments
-// outlive every action and every job, so these may capture them by reference; other shared state
-// comes from Dialog::Make(). Whatever runs a procedure calls it through here.
+// The procedure returns before any action runs, and work that it starts for later (a job of the
+// program's job dialogs) runs later still, so nothing of the procedure's own frame may be
+// captured by reference: not its locals, and not a parameter taken by value. Each parameter after
+// the Dialog& is therefore an lvalue reference to the caller's argument itself, which the
+// compiler checks here. The dialog and those arguments outlive every action and every job, so
+// these may capture them by reference; other shared state comes from Dialog::Make(). Whatever
+// runs a procedure calls it through here.
 template <typename Procedure, typename... Args>
 void CallDlgProcedure(Procedure&& procedure, Dialog& dlg, Args&&... args) {
   using Params = typename dialog_procedure::Params<std::remove_cvref_t<Procedure>>::Types;
