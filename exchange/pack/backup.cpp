@@ -46,9 +46,11 @@ XfrResult ListFiles(const Path& dir, const std::string& prefix, const Path& xfrF
     // A restore reads a name that is not UTF-8 as one of the old 8-bit set, which would rename it.
     if (!os::IsValidUtf8(entry.name)) return XfrResult::Failed(kMsgNameNotInBackup, path);
     const uint64_t size = os::FileSize(path).value_or(UINT64_MAX);
+    // A file whose size cannot be had, or that an entry cannot hold, is an input the backup
+    // cannot take.
     const bool fits = size <= UINT32_MAX && entry.name.size() <= XfrEntry::kMaxName &&
                       os::IsPlainFileName(found.name) && EntryPath(entry.name);
-    if (!fits) return XfrResult::Failed(kMsgCannotOpenTempOutput, path);
+    if (!fits) return XfrResult::Failed(kMsgCannotOpenInput, path);
     entry.size = static_cast<uint32_t>(size);
     SetDosStamp(entry, os::ToLocalTime(os::ModifiedTime(path).value_or(0)));
     files.push_back({path, entry});

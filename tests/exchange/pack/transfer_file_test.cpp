@@ -154,6 +154,15 @@ TEST_F(TransferFileTest, AFailedBackupNamesTheFileAndWhatItWasFor) {
     EXPECT_EQ(result.path, file);
     EXPECT_FALSE(os::Exists(backup));
   }
+
+  // A file that a backup's entry cannot hold is one of the inputs too.
+  const Path longName = source / "letters" / std::string(XfrEntry::kMaxName, 'n');
+  PutFile(longName, "long");
+  const XfrResult result = BackupDirToFile(source, backup);
+  ASSERT_TRUE(result.message);
+  EXPECT_EQ(result.message->number, 606);
+  EXPECT_EQ(result.path, longName);
+  EXPECT_FALSE(os::Exists(backup));
 }
 
 TEST_F(TransferFileTest, AFailedRestoreRemovesOnlyWhatItWrote) {
