@@ -13,6 +13,7 @@
 #include "resources/dialogs/agent_dialogs.h"
 #include "resources/messages/agent_dialogs.h"
 #include "resources/messages/common.h"
+#include "resources/messages/item_window.h"
 #include "resources/messages/letters.h"
 #include "resources/strings/agent_dialogs.h"
 #include "schema/field_codes.h"
@@ -381,12 +382,18 @@ bool StorePrintItems(PanelState& state) {
 
 // Application Launch and Send DDE.
 
-void OfferProgramChooser(const Dialog& dlg, ControlId edit) {
-  dlg.On(kSelectFile, [&dlg, edit] {
+// The edit's text is stored as it stands, so a chosen path goes in only when the edit can hold it
+// exactly: one with a character outside our set would name another program.
+void OfferProgramChooser(const Dialog& dlg, ControlId edit, size_t limit) {
+  dlg.On(kSelectFile, [&dlg, edit, limit] {
     Path path = os::PathFromText(dlg.Edit(edit).TrimmedText());
     if (!PickProgram(path, kStrSelectProgram)) return;
-    // The edit's text is stored, so it shows the path as it would be stored.
-    dlg.Edit(edit).SetText(os::Utf8ToAnsi(path.native()).text);
+    const auto [text, exact] = os::Utf8ToAnsi(path.native());
+    if (exact && text.size() <= limit) {
+      dlg.Edit(edit).SetText(text);
+    } else {
+      ShowPimMsg(kMsgPathNotStorable, os::PathText(path));
+    }
     dlg.Focus(edit);
   });
 }
@@ -402,7 +409,7 @@ void InitLaunch(PanelState& state) {
            ApplicationLaunchAct::kMaxCommandLine);
   const int mode = launch ? static_cast<int>(launch->window) - 1 : 0;
   dlg.Check(kWindowButtons[std::clamp(mode, 0, 2)]);
-  OfferProgramChooser(dlg, kCommandLine);
+  OfferProgramChooser(dlg, kCommandLine, ApplicationLaunchAct::kMaxCommandLine);
   OfferFieldCodes(state, kInsertField, kCommandLine);
 }
 
@@ -436,7 +443,7 @@ void InitSendDde(PanelState& state) {
     dlg.Edit(text.edit).Set(dde ? GetRuleStr(dde->*text.ref, state.strings) : "", text.limit);
   }
   dlg.Check(kRunIfNecessary, dde && dde->runIfNecessary);
-  OfferProgramChooser(dlg, kFileName);
+  OfferProgramChooser(dlg, kFileName, SendDdeAct::kMaxProgram);
   OfferFieldCodes(state, kInsertField, kText);
 }
 

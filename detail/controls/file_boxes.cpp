@@ -87,7 +87,7 @@ class CompositeBox : public FldControl {
     if (!PickFile(path, use, filter) || !edit) return false;
     const auto [text, exact] = os::Utf8ToAnsi(path.native());
     if (!exact || text.size() > limit) {
-      ShowPimMsg(kMsgPathNotStorable, text);
+      ShowPimMsg(kMsgPathNotStorable, os::PathText(path));
       return false;
     }
     SetPath(edit, text);

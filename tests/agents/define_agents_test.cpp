@@ -5,6 +5,7 @@
 #include "resources/dialogs/agent_dialogs.h"
 #include "shell/main_window.h"
 #include "tests/agents/agent_test.h"
+#include "tests/exchange/dialogs/scripts.h"
 #include "tests/support/database.h"
 #include "tests/support/file_faults.h"
 #include "views/store/view_directory.h"
@@ -558,6 +559,31 @@ TEST_F(DefineAgentsTest, ActionPanelsRefuseWhatTheyLack) {
       entry.Click("OK");
     });
     EXPECT_EQ(edit.Text(kFirstText + 3), "Run: xclock -digital");
+    edit.Click("Cancel");
+  });
+}
+
+// A chosen program whose path the edit cannot hold as it is on disk is refused, never stored with
+// its name changed.
+TEST_F(DefineAgentsTest, AChosenProgramIsRefusedWhereItsPathWouldChange) {
+  const Path program = MakeDir("\u65E5\u672C") / "clock";
+  ASSERT_TRUE(os::ReplaceFile(program, AsBytes("#!/bin/sh\n")));
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  const std::vector<std::pair<std::string, ui::ControlId>> edits{
+      {"Application Launch", kCommandLine}, {"Send DDE", kFileName}};
+  InEditAgent("Add...", [&](UserDialog edit) {
+    edit.Click("T", DailyTimer("9", "00"));
+    edit.Click("A", [&](UserDialog entry) {
+      for (const auto& [type, id] : edits) {
+        entry.Pick(kTypes, type);
+        entry.Click("Select...", ChoosesFile(os::PathText(program)), [&](UserDialog box) {
+          EXPECT_THAT(box.HostMessage(), HasSubstr(program.native() + "' is too long")) << type;
+          box.Click("OK");
+        });
+        EXPECT_EQ(entry.Text(id), "") << type;
+      }
+      entry.Click("Cancel");
+    });
     edit.Click("Cancel");
   });
 }

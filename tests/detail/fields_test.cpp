@@ -14,6 +14,7 @@
 #include "shell/programs.h"
 #include "shell/timers.h"
 #include "tests/detail/item_test.h"
+#include "tests/exchange/dialogs/scripts.h"
 #include "tests/support/desktop_opener.h"
 #include "tests/support/file_faults.h"
 
@@ -181,6 +182,18 @@ TEST_F(FieldTest, ADataFileShowsTheEndOfItsPath) {
   const UserDialog window = Open(things, "It");
   EXPECT_EQ(window.Text(kDataFilePath), file);
   EXPECT_EQ(window.Caret(kDataFilePath), file.size());
+}
+
+// A chosen file that the field cannot hold is named in the refusal as it is on disk.
+TEST_F(FieldTest, AChosenDataFileThatTheFieldCannotHoldIsNamedAsItIs) {
+  const UserDialog window = OpenWith({{"Letter", kDataFile}});
+  const Path file = MakeDir("\u65E5\u672C") / "plan.memo";
+  PutFile(file, "text");
+  window.Click("Select", ChoosesFile(os::PathText(file)), [&](UserDialog box) {
+    EXPECT_THAT(box.HostMessage(), testing::HasSubstr("'" + file.native() + "' is too long"));
+    box.Click("OK");
+  });
+  EXPECT_EQ(window.Text(kDataFilePath), "");
 }
 
 TEST_F(FieldTest, ADocumentThatTheDesktopCannotOpenIsSaidSo) {
