@@ -120,6 +120,12 @@ void DeleteData(const Path& dir) {
   const QuestionStyle grave{.defaultAnswer = Answer::kNo, .sign = ui::MessageBox::kStop};
   const std::string question = Format(kAskDeleteAllData.text, os::PathText(dir));
   if (AskQuestion(question, kAskDeleteAllData.helpContext, grave) != Answer::kYes) return;
+  // Held while its files go, so that no other program opens it meanwhile.
+  const bool exists = os::IsDirectory(dir);
+  if (exists && !TakeLock(dir)) return ShowPimMsg(kMsgDbLocked, os::PathText(dir));
+  const ScopeExit release([&] {
+    if (exists) ReleaseLock(dir);
+  });
   if (const ui::WaitCursor hourglass; DeleteDbDir(dir)) return;
   ShowPimMsg(kMsgNotDeleted, os::PathText(dir));
 }

@@ -32,8 +32,8 @@ std::vector<Path> Entries(const Path& dir, bool directories) {
 
 bool MustStay(const Path& dir) {
   const auto holds = [&](const Path& path) { return !path.empty() && os::IsOrContains(dir, path); };
-  return os::IsLink(dir) || CheckReservedDir(dir) || HasLiveLock(dir) || IsInUseElsewhere(dir) ||
-         holds(DataDir) || holds(os::HomeDir()) || holds(os::ConfigDir());
+  return os::IsLink(dir) || CheckReservedDir(dir) || IsInUseElsewhere(dir) || holds(DataDir) ||
+         holds(os::HomeDir()) || holds(os::ConfigDir());
 }
 
 void RemoveWithFiles(const Path& dir) {

@@ -177,6 +177,26 @@ TEST_F(DatabasesTest, ADatabaseInUseElsewhereCannotBeOpened) {
   EXPECT_TRUE(os::Exists(shared / kLockFile));
 }
 
+// On a network drive the data is deleted under this run's own lock file, which keeps other
+// machines out meanwhile and goes with the rest; another machine's lock keeps it.
+TEST_F(DatabasesTest, DeletingOnANetworkDriveKeepsOnlyADatabaseThatAnotherMachineHolds) {
+  const Path free = Register("Free");
+  const Path held = Register("Held");
+  PutFile(free / "notes", "");
+  PutFile(held / "notes", "");
+  LockElsewhere(held);
+  user.Menu("File", "Manage Database...", [&](UserDialog dlg) {
+    dlg.Pick(kList, "Held");
+    dlg.Click("Delete", Box("delete the Database 'Held'", "Yes"), Box("DELETE ALL DATA", "Yes"),
+              Box("The database in '" + held.string() + "' is being used"));
+    dlg.Pick(kList, "Free");
+    dlg.Click("Delete", Box("delete the Database 'Free'", "Yes"), Box("DELETE ALL DATA", "Yes"));
+    dlg.Click("OK");
+  });
+  EXPECT_TRUE(os::Exists(held / "notes"));
+  EXPECT_FALSE(os::Exists(free));
+}
+
 TEST_F(DatabasesTest, ADatabaseThatAnotherProgramHoldsIsLeftAloneUntilThatProgramIsKilled) {
   const Path shared = Register("Shared");
   EXPECT_EQ(AddDbEntry({"Again", shared}), DbListResult::kDone);
@@ -195,7 +215,7 @@ TEST_F(DatabasesTest, ADatabaseThatAnotherProgramHoldsIsLeftAloneUntilThatProgra
     dlg.Click("Restore", inUse);
     dlg.Pick(kList, "Kept");
     dlg.Click("Delete", Box("delete the Database 'Kept'", "Yes"), Box("DELETE ALL DATA", "Yes"),
-              InfoBox(602));
+              Box("The database in '" + kept.string() + "' is being used"));
     dlg.Click("OK");
   });
   EXPECT_TRUE(os::Exists(kept / "notes"));
