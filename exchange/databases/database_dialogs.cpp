@@ -147,7 +147,9 @@ void Restore(const Dialog& dlg, const Selection& database, int& toOpen) {
   // Held while its files are emptied and written, so that no other program opens it meanwhile.
   if (!TakeLock(dir)) return ShowPimMsg(kMsgDbLocked, os::PathText(dir));
   const ScopeExit release([&] { ReleaseLock(dir); });
-  if (IsHalfRestored(dir)) {
+  // Beside anything else nothing would show which files are the restore's: then it is refused as
+  // any directory with files is.
+  if (HoldsOnlyHalfRestored(dir)) {
     if (!AskYesNo(kAskRestoreAgain, os::PathText(dir))) return;
     if (const ui::WaitCursor hourglass; !EmptyHalfRestored(dir)) {
       return ShowPimMsg(kMsgNotDeleted, os::PathText(dir));

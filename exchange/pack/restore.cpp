@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/files/data_file.h"
+#include "engine/settings/network_lock.h"
 #include "exchange/pack/blocks.h"
 #include "exchange/pack/coder.h"
 #include "exchange/pack/transfer_file.h"
 #include "exchange/pack/xfr_format.h"
-#include "platform/os/text.h"
 #include "resources/messages/common.h"
 #include "resources/messages/databases.h"
 
@@ -68,18 +68,27 @@ std::optional<std::vector<GatheredFile>> ParseEntries(ByteView table, uint64_t g
   return files;
 }
 
+enum class TableRead { kDone, kTooShort, kReadError };
+
+// The entry table of a gathered file of `size` bytes, as the count word at its start says.
+TableRead ReadEntryTable(const os::File& gathered, uint64_t size, Bytes& table) {
+  Bytes start(kEntryTableOffset);
+  if (size < start.size()) return TableRead::kTooShort;
+  if (!gathered.ReadAt(0, start)) return TableRead::kReadError;
+  table.resize(GetWord(start, XfrHdr::kStoredSize) * XfrEntry::kStoredSize);
+  if (size < start.size() + table.size()) return TableRead::kTooShort;
+  return gathered.ReadAt(start.size(), table) ? TableRead::kDone : TableRead::kReadError;
+}
+
 XfrResult ReadEntries(const NewFile& gathered, const Path& xfrFile,
                       std::vector<GatheredFile>& files) {
   const XfrResult damaged = XfrResult::Failed(kMsgNotABackup, xfrFile);
-  const XfrResult readError = XfrResult::Failed(kMsgTempReadError, gathered.file().path());
-
-  Bytes start(kEntryTableOffset);
-  if (gathered.size() < start.size()) return damaged;
-  if (!gathered.file().ReadAt(0, start)) return readError;
-  Bytes table(GetWord(start, XfrHdr::kStoredSize) * XfrEntry::kStoredSize);
-  if (gathered.size() < start.size() + table.size()) return damaged;
-  if (!gathered.file().ReadAt(start.size(), table)) return readError;
-
+  Bytes table;
+  switch (ReadEntryTable(gathered.file(), gathered.size(), table)) {
+    case TableRead::kDone: break;
+    case TableRead::kTooShort: return damaged;
+    case TableRead::kReadError: return XfrResult::Failed(kMsgTempReadError, gathered.file().path());
+  }
   std::optional<std::vector<GatheredFile>> parsed = ParseEntries(table, gathered.size());
   if (!parsed) return damaged;
   files = std::move(*parsed);
@@ -151,6 +160,55 @@ XfrResult SplitGathered(const NewFile& gathered, const Path& xfrFile, const Path
   return XfrResult::Done();
 }
 
+// What a restore that was stopped by force can be shown to have written besides its gathered file:
+// the files that the gathered file names, and the subdirectories on their way. A restore splits
+// only a gathered file that is whole, so one that is not proves nothing else.
+struct Written {
+  std::set<Path> files;    // Relative to the target directory, as the restore made them.
+  std::set<Path> folders;  // Likewise.
+};
+
+Written WrittenBy(const Path& dir) {
+  Written written;
+  const std::optional<os::File> gathered = os::File::Open(dir / kGatheredFile, os::OpenMode::kRead);
+  if (!gathered) return written;
+  const uint64_t size = gathered->Size().value_or(0);
+  Bytes table;
+  if (ReadEntryTable(*gathered, size, table) != TableRead::kDone) return written;
+  for (const GatheredFile& file : ParseEntries(table, size).value_or(std::vector<GatheredFile>())) {
+    written.files.insert(file.path);
+    for (Path folder = file.path.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+      written.folders.insert(folder);
+    }
+  }
+  return written;
+}
+
+// Adds the files below `relative` that the restore wrote. False when anything else is there, but
+// for directories, the gathered file and this run's lock file: a link, which no restore makes, a
+// file of another name, or a directory that cannot be read. Links are never followed.
+bool FindWritten(const Path& dir, const Written& written, const Path& relative,
+                 std::vector<Path>& files) {
+  const std::optional<std::vector<os::DirEntry>> entries = os::ListDirectory(dir / relative);
+  if (!entries) return false;
+  const bool atTop = relative.empty();
+  const Path ownLock = atTop && UsesLockFile(dir) ? os::FindNoCase(dir, kLockFile) : Path();
+  for (const os::DirEntry& entry : *entries) {
+    const Path path = relative / entry.name;
+    const bool isFile = entry.kind == os::DirEntry::Kind::kFile;
+    if (entry.kind == os::DirEntry::Kind::kDirectory) {
+      if (!FindWritten(dir, written, path, files)) return false;
+    } else if (atTop && (dir / path == ownLock || (isFile && entry.name == kGatheredFile))) {
+      continue;
+    } else if (isFile && written.files.contains(path)) {
+      files.push_back(dir / path);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 XfrResult RestoreFromXfr(const Path& xfrFile, const Path& dir, const KeepGoing& keepGoing) {
@@ -172,19 +230,23 @@ bool IsHalfRestored(const Path& dir) {
   return gathered && gathered->TryLock();
 }
 
+bool HoldsOnlyHalfRestored(const Path& dir) {
+  std::vector<Path> files;
+  return IsHalfRestored(dir) && FindWritten(dir, WrittenBy(dir), {}, files);
+}
+
 bool EmptyHalfRestored(const Path& dir) {
+  const Written written = WrittenBy(dir);
+  std::vector<Path> files;
+  if (!FindWritten(dir, written, {}, files)) return false;
   bool emptied = true;
-  for (const os::DirEntry& entry : os::ListDirectory(dir).value_or(std::vector<os::DirEntry>())) {
-    const Path path = dir / entry.name;
-    if (entry.kind == os::DirEntry::Kind::kDirectory) {
-      emptied = EmptyHalfRestored(path) && os::RemoveEmptyDirectory(path) && emptied;
-    } else if (EqualsNoCase(entry.name, kLockFile)) {
-      // No backup holds one: it is the lock of whoever restores, and stays for the next try.
-    } else if (entry.kind != os::DirEntry::Kind::kLink) {
-      emptied = os::RemoveFile(path) && emptied;
-    }
+  for (const Path& file : files) emptied = os::RemoveFile(file) && emptied;
+  // Deepest first. One that still holds something, an empty directory of the user's say, stays.
+  for (const Path& folder : written.folders | std::views::reverse) {
+    os::RemoveEmptyDirectory(dir / folder);
   }
-  return emptied;
+  // Last, so that whatever a failure or a kill left behind can still be told as the restore's.
+  return emptied && os::RemoveFile(dir / kGatheredFile);
 }
 
 }  // namespace vantrell

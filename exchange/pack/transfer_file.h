@@ -42,9 +42,12 @@ inline const KeepGoing kNeverCancel = [] { return true; };
 // Whether the directory holds what a restore left that was stopped by force, a kill say: the
 // gathered file of a restore that no running program carries on.
 bool IsHalfRestored(const Path& dir);
-// Removes what such a restore wrote: every file of the directory and of its subdirectories, and
-// the subdirectories themselves. Links and lock files are left as they are. False when something
-// else stayed.
+// Whether the directory is so, and holds nothing but directories, this run's lock file and what
+// EmptyHalfRestored removes.
+bool HoldsOnlyHalfRestored(const Path& dir);
+// Removes what such a restore wrote: the files that its gathered file names, the subdirectories on
+// their way once they are empty, and the gathered file itself. Removes nothing at all when anything
+// else is there (HoldsOnlyHalfRestored). Never follows a link. False when something stayed.
 [[nodiscard]] bool EmptyHalfRestored(const Path& dir);
 
 }  // namespace vantrell

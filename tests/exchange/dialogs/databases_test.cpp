@@ -1,6 +1,11 @@
 #include "resources/dialogs/databases.h"
 
+#include <algorithm>
+#include <map>
+#include <ranges>
+
 #include "engine/files/data_file.h"
+#include "engine/records/record_io.h"
 #include "engine/settings/database_list.h"
 #include "engine/settings/network_lock.h"
 #include "exchange/pack/transfer_file.h"
@@ -15,8 +20,22 @@ namespace vantrell {
 namespace {
 
 using res::databases::kList;
+using Tree = std::map<std::string, std::string>;
 using testing::ElementsAre;
 namespace edit = res::edit_database;
+
+// Every file and directory below `dir`, with the bytes of each file.
+Tree ReadTree(const Path& dir) {
+  Tree tree;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    tree[entry.path().lexically_relative(dir)] = entry.is_directory() ? "/" : FileContents(entry);
+  }
+  return tree;
+}
+
+// The names and contents of a gathered file's entries, in its order.
+using Entries = std::vector<std::pair<std::string, std::string>>;
+const Entries kHalfWritten{{"extra\\one", "1"}, {"extra\\deeper\\two", "22"}, {"three", "333"}};
 
 class DatabasesTest : public AppTest {
  protected:
@@ -24,6 +43,25 @@ class DatabasesTest : public AppTest {
     const Path dir = MakeDir(name);
     EXPECT_EQ(AddDbEntry({name, dir}), DbListResult::kDone);
     return dir;
+  }
+  // What a restore leaves that was killed while it wrote the files: its gathered file, which names
+  // them all, and the first `written` of them.
+  static void LeaveHalfRestored(const Path& dir, const Entries& entries, size_t written) {
+    uint32_t total = 0;
+    for (const auto& [name, contents] : entries) total += contents.size();
+    Bytes gathered = EncodeRecord(XfrHdr{XfrHdr::Kind::kGathered, int(entries.size()), total});
+    RecordWriter writer(gathered);
+    writer.Word(entries.size());
+    for (const auto& [name, contents] : entries) {
+      writer.Raw(EncodeRecord(XfrEntry{.name = name, .size = uint32_t(contents.size())}));
+    }
+    for (const auto& [name, contents] : entries) writer.Raw(AsBytes(contents));
+    PutFile(dir / kGatheredFile, AsText(gathered));
+    for (const auto& [name, contents] : entries | std::views::take(written)) {
+      std::string path = name;
+      std::ranges::replace(path, XfrEntry::kSeparator, '/');
+      PutFile(dir / path, contents);
+    }
   }
   static void LockElsewhere(const Path& dir) {
     os::TestSeams().isOnNetwork = [](const Path&) { return true; };
@@ -109,9 +147,8 @@ TEST_F(DatabasesTest, AHalfRestoredDatabaseIsSaidToBeOneUntilItIsRestoredAgain) 
   const Path backup = home / "data.xfr";
   ASSERT_TRUE(BackupDirToFile(DataDir, backup));
   const Path copy = Register("Copy");
-  // What a restore leaves that was killed while it wrote the files.
-  PutFile(copy / kGatheredFile, "QZF11");
-  PutFile(MakeDir("Copy/extra") / "one", "");
+  LeaveHalfRestored(copy, kHalfWritten, 2);
+  MakeDir("Copy/empty");
 
   user.Menu("File", "Open Database...", [](UserDialog dlg) {
     dlg.DoubleClick(kList, "Copy", InfoBox(245));
@@ -127,7 +164,25 @@ TEST_F(DatabasesTest, AHalfRestoredDatabaseIsSaidToBeOneUntilItIsRestoredAgain) 
   EXPECT_EQ(DataDir, copy);
   EXPECT_THAT(NamesOf(0), ElementsAre("Emma"));
   EXPECT_FALSE(os::Exists(copy / "extra"));
+  EXPECT_TRUE(os::IsDirectory(copy / "empty"));
   EXPECT_FALSE(IsHalfRestored(copy));
+}
+
+// Nothing shows which files are the restore's and which the user's, so all of them stay.
+TEST_F(DatabasesTest, AHalfRestoredDatabaseBesideFilesOfTheUsersIsRefusedAsItIs) {
+  const Path copy = Register("Copy");
+  LeaveHalfRestored(copy, kHalfWritten, 2);
+  PutFile(copy / "precious.txt", "mine");
+  PutFile(copy / "sub/keep.txt", "mine too");
+  const Tree before = ReadTree(copy);
+
+  user.Menu("File", "Manage Database...", [&](UserDialog dlg) {
+    dlg.Pick(kList, "Copy");
+    dlg.Click("Restore", InfoBox(244));
+    dlg.Click("OK");
+  });
+  EXPECT_EQ(ReadTree(copy), before);
+  EXPECT_TRUE(IsHalfRestored(copy));
 }
 
 TEST_F(DatabasesTest, ARestoreOnANetworkDriveHoldsTheDirectoryWithItsLockFile) {
@@ -151,7 +206,8 @@ TEST_F(DatabasesTest, ARestoreOnANetworkDriveHoldsTheDirectoryWithItsLockFile) {
     });
     EXPECT_FALSE(os::Exists(copy / kLockFile));
     EXPECT_TRUE(os::Exists(copy / kClassFile));
-    ASSERT_TRUE(EmptyHalfRestored(copy));
+    std::filesystem::remove_all(copy);
+    MakeDir("Copy");
   }
 }
 

@@ -34,6 +34,13 @@ std::vector<std::string> Names(const Path& dir) {
   return Names(ReadTree(dir));
 }
 
+// Enough bytes that do not pack for a restore to spend many blocks unpacking them.
+std::string Noise() {
+  std::string noise(300'000, 0);
+  for (uint32_t n = 1; char& c : noise) c = static_cast<char>((n = n * 1103515245 + 12345) >> 16);
+  return noise;
+}
+
 // A transfer file of one entry, whatever that claims.
 std::string Forge(const XfrEntry& entry, std::string_view data, int count = 1) {
   Bytes gathered = EncodeRecord(XfrHdr{XfrHdr::Kind::kGathered, count, entry.size});
@@ -179,9 +186,7 @@ TEST_F(TransferFileTest, AFailedRestoreRemovesOnlyWhatItWrote) {
 }
 
 TEST_F(TransferFileTest, AKilledBackupLeavesNothingAndAKilledRestoreIsTold) {
-  std::string noise(300'000, 0);
-  for (uint32_t n = 1; char& c : noise) c = static_cast<char>((n = n * 1103515245 + 12345) >> 16);
-  PutFile(source / "noise", noise);
+  PutFile(source / "noise", Noise());
   const Tree before = ReadTree(source);
   int backupChances = 0;
   int restoreChances = 0;
@@ -217,6 +222,73 @@ TEST_F(TransferFileTest, AKilledBackupLeavesNothingAndAKilledRestoreIsTold) {
   EXPECT_TRUE(seenRunning);
   EXPECT_FALSE(IsHalfRestored(target));
   EXPECT_EQ(ReadTree(target), before);
+}
+
+// What a killed restore wrote goes, with its folders and its gathered file, and nothing else does:
+// beside anything else, it all stays as it is.
+TEST_F(TransferFileTest, AKilledRestoreIsTakenBackOnlyWhenNothingElseIsThere) {
+  PutFile(source / "noise", Noise());
+  ASSERT_TRUE(BackupDirToFile(source, backup));
+  int chances = 0;
+  ASSERT_TRUE(RestoreFromXfr(backup, MakeDir("counted"), [&] { return ++chances > 0; }));
+  const Path outside = home / "outside";
+  PutFile(outside, "theirs");
+  const auto link = [&](const Path& path) { std::filesystem::create_symlink(outside, path); };
+  const int unpacking = 3;
+  const int splitting = chances;
+
+  struct Case {
+    std::string what;
+    int killedAt;
+    std::function<void(const Path&)> add;
+    bool takenBack;
+  };
+  const Case cases[] = {
+      {"an empty directory", splitting,
+       [](const Path& dir) { std::filesystem::create_directory(dir / "mine"); }, true},
+      {"a file beside and one below", splitting,
+       [](const Path& dir) {
+         PutFile(dir / "precious.txt", "mine");
+         PutFile(dir / "sub/keep.txt", "mine too");
+       },
+       false},
+      {"a file in an entry's folder", splitting,
+       [](const Path& dir) { PutFile(dir / "letters/keep.txt", "mine"); }, false},
+      {"a link by an entry's name", splitting,
+       [&](const Path& dir) {
+         os::RemoveFile(dir / "objects.pim");
+         link(dir / "objects.pim");
+       },
+       false},
+      {"a link in place of an entry's folder", splitting,
+       [&](const Path& dir) {
+         std::filesystem::remove_all(dir / "letters");
+         link(dir / "letters");
+       },
+       false},
+      // The files are split only from a whole gathered file, so none of them is the restore's yet.
+      {"a file by an entry's name", unpacking,
+       [](const Path& dir) { PutFile(dir / "objects.pim", "mine"); }, false},
+  };
+  for (int n = 0; const Case& c : cases) {
+    const Path dir = MakeDir("case" + std::to_string(++n));
+    KilledAt(c.killedAt, [&](const KeepGoing& keepGoing) {
+      std::ignore = RestoreFromXfr(backup, dir, keepGoing);
+    });
+    ASSERT_TRUE(IsHalfRestored(dir)) << c.what;
+    ASSERT_EQ(os::Exists(dir / "objects.pim"), c.killedAt == splitting) << c.what;
+    c.add(dir);
+    const Tree before = ReadTree(dir);
+
+    EXPECT_EQ(HoldsOnlyHalfRestored(dir), c.takenBack) << c.what;
+    EXPECT_EQ(EmptyHalfRestored(dir), c.takenBack) << c.what;
+    if (c.takenBack) {
+      EXPECT_EQ(ReadTree(dir), (Tree{{"mine", "/"}})) << c.what;
+    } else {
+      EXPECT_EQ(ReadTree(dir), before) << c.what;
+    }
+  }
+  EXPECT_EQ(FileContents(outside), "theirs");
 }
 
 TEST_F(TransferFileTest, RefusesDamagedAndHostileFiles) {
