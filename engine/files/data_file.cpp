@@ -1,11 +1,31 @@
 #include "engine/files/data_file.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/os/format.h"
+#include "platform/os/text.h"
+#include "resources/messages/spelling.h"
 
 namespace vantrell {
 namespace {
+
+constexpr std::string_view kKeptFiles[]{
+    kRuleFile,     kColorFile, kCalendarFile, kClassFile,        kImportFile,    kPrefsFile,
+    kViewFile,     kLinkFile,  kLetterFile,   kTagFile,          kClassSpecFile, kClassResFile,
+    kAgentLogFile, kFontFile,  kDataIniFile,  kStrUserDictionary};
+
+// The numbers of a numbered name fill places of their own with digits, so a name of that shape
+// with every digit made 0 is the one made from zeros.
+bool IsNumberedName(std::string_view name) {
+  std::string zeroed(name);
+  std::ranges::replace_if(zeroed, IsDigit, '0');
+  const std::string numbered[]{MedFileName(0, 0),       IdxFileName(0), LnkFileName(0),
+                               DtlFileName(0),          EdtFileName(0), LytFileName(0),
+                               PictureFileName(0, 0, 0)};
+  return std::ranges::any_of(numbered,
+                             [&](std::string_view one) { return EqualsNoCase(zeroed, one); });
+}
 
 std::optional<std::string> ReadHeader(const os::File& file) {
   std::array<uint8_t, kDataHeaderSize> header{};
@@ -41,6 +61,11 @@ std::string LytFileName(ClassNum category) {
 
 std::string PictureFileName(ClassNum category, ObjNum item, FldNum field) {
   return Format("%03d%05d.%03d", category, item, field);
+}
+
+bool IsDataFileName(std::string_view name) {
+  const auto named = [&](std::string_view kept) { return EqualsNoCase(name, kept); };
+  return std::ranges::any_of(kKeptFiles, named) || IsNumberedName(name);
 }
 
 Path DataFilePath(std::string_view name) {

@@ -32,6 +32,8 @@ inline constexpr std::string_view kClassResFile = "classres.pim";
 inline constexpr std::string_view kLockFile = "pimlock.$$$";
 inline constexpr std::string_view kAgentLogFile = "agentlog.pim";
 inline constexpr std::string_view kFontFile = "fonts.pim";
+// Of no format of ours, but the database's all the same.
+inline constexpr std::string_view kDataIniFile = "data.ini";
 
 std::string MedFileName(ClassNum category, FldNum field);
 std::string IdxFileName(ClassNum category);
@@ -40,6 +42,12 @@ std::string DtlFileName(ClassNum category);
 std::string EdtFileName(int number);
 std::string LytFileName(ClassNum category);
 std::string PictureFileName(ClassNum category, ObjNum item, FldNum field);
+
+// Whether a file of this name in a database directory is one that the program keeps there and
+// writes, whatever the case of the name: the fixed names above but the lock file, which is made
+// anew rather than written, the user's dictionary, and the numbered names with any numbers.
+// Anything else there is no file of the database's.
+bool IsDataFileName(std::string_view name);
 
 // The directory of the open database; empty when there is none.
 inline Path DataDir;

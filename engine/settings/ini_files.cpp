@@ -7,8 +7,6 @@
 namespace vantrell {
 namespace {
 
-constexpr std::string_view kDataIni = "data.ini";
-
 Path FileIn(const Path& directory, std::string_view name) {
   return directory.empty() ? Path() : os::FindNoCase(directory, name);
 }
@@ -26,7 +24,7 @@ Path ConfigIniIn(const Path& dir, std::string_view section) {
 Path GetIniPath(IniFile file) {
   switch (file) {
     case IniFile::kConfig: return ConfigIniIn(AppIni().PathValue(kStrKeyConfig), AppSection);
-    case IniFile::kData: return DataFilePath(kDataIni);
+    case IniFile::kData: return DataFilePath(kDataIniFile);
     case IniFile::kProgramLabels: return FileIn(AppIni().PathValue(kStrKeyProgram), kLabelIni);
     case IniFile::kUserLabels: return FileIn(os::ConfigDir(), kLabelIni);
   }

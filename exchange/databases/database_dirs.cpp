@@ -54,6 +54,7 @@ DbState LockUsableDb(const Path& dir) {
 std::optional<Path> FindUnwritable(const Path& dir) {
   if (!os::IsWritable(dir)) return dir;
   for (const Path& file : Entries(dir, false)) {
+    if (!IsDataFileName(file.filename().native())) continue;
     if (os::IsRegularFile(file) && !os::IsLink(file) && !os::IsWritable(file)) return file;
   }
   return std::nullopt;

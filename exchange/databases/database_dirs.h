@@ -12,8 +12,9 @@ enum class DbState { kUsable, kMissing, kLocked, kOtherVersion, kReadOnly, kNoRo
 // Takes the database's lock, and keeps it only when the answer is kUsable.
 [[nodiscard]] DbState LockUsableDb(const Path& dir);
 
-// The directory, or else the first of its files, that this user may not write: a database there
-// could be read but never changed.
+// The directory, or else the first of the database's own files in it, that this user may not
+// write: a database there could be read but never changed. Anyone's other files there are left
+// alone, however they are protected.
 std::optional<Path> FindUnwritable(const Path& dir);
 
 // Whether there is anything but directories in it, at any depth. True when that cannot be told.

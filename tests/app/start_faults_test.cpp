@@ -124,6 +124,24 @@ TEST_F(LaterStartTest, ADatabaseThatCannotBeWrittenIsRefusedByName) {
   EXPECT_TRUE(PimMainWnd);
 }
 
+// Another account's file in the folder is none of the database's; its own files still count.
+TEST_F(LaterStartTest, AFileOfSomeoneElsesBesideTheDatabaseIsLeftAlone) {
+  PutFile(data / "secret.txt", "not for us");
+  PutFile(data / "data.ini", "[SavedState]\r\n");
+  const Unwritable secret(data / "secret.txt");
+  std::optional<Unwritable> settings(std::in_place, data / "data.ini");
+  if (!secret.held() || !settings->held()) GTEST_SKIP() << "rights cannot be taken away here";
+  Start({}, {Box("may not write to '" + os::PathText(data / "data.ini") + "'")});
+  EXPECT_FALSE(PimMainWnd);
+
+  settings.reset();
+  Start();
+  EXPECT_TRUE(PimMainWnd);
+  EXPECT_EQ(DataDir, data);
+  user.Menu("File", "Exit");
+  EXPECT_EQ(FileContents(data / "secret.txt"), "not for us");
+}
+
 TEST_F(LaterStartTest, LeavingADatabaseThatIsInUseKeepsTheOtherUsersLock) {
   os::TestSeams().isOnNetwork = [](const Path&) { return true; };
   PutFile(data / kLockFile, "");

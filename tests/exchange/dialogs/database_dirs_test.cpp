@@ -2,6 +2,7 @@
 
 #include "engine/files/data_file.h"
 #include "tests/support/database.h"
+#include "tests/support/unwritable.h"
 
 namespace vantrell {
 namespace {
@@ -44,6 +45,28 @@ TEST_F(DatabaseDirsTest, DeletingSparesWhatIsInUseAndFollowsNoLink) {
   os::RemoveFile(lock);
   EXPECT_TRUE(DeleteDbDir(dir));
   EXPECT_TRUE(HoldsAnyFile(elsewhere));
+}
+
+// Someone else's file may lie beside the database's own, where this user can neither read nor
+// write it; only the files that the program writes keep the database from opening.
+TEST_F(DatabaseDirsTest, OnlyTheDatabasesOwnFilesMustBeWritable) {
+  const std::string_view own[]{kClassFile,     "OBJECTS.PIM",  "data.ini",     "LOCAL.DIC",
+                               "OBJ00012.DTL", "obj00012.idx", "E0001203.MED", "LNK00007.PIM",
+                               "PIM00203.EDT", "OBJ00001.LYT", "00100042.003", kTagFile,
+                               kAgentLogFile};
+  const std::string_view theirs[]{"secret.txt",   "OBJ0012.DTL",  "OBJ0001A.DTL", "objects.pim.bak",
+                                  "001notes.txt", "pimdmp00.dmp", kLockFile};
+  PutFile(dir / kClassFile, kDataFileHeader);
+  if (!Unwritable(dir / kClassFile).held()) GTEST_SKIP() << "rights cannot be taken away here";
+  const auto expectNamed = [&](std::string_view name, bool named) {
+    const Path path = dir / name;
+    if (!os::Exists(path)) PutFile(path, "someone's");
+    const Unwritable unwritable(path);
+    ASSERT_TRUE(unwritable.held());
+    EXPECT_EQ(FindUnwritable(dir), named ? std::optional(path) : std::nullopt) << name;
+  };
+  for (const std::string_view name : own) expectNamed(name, true);
+  for (const std::string_view name : theirs) expectNamed(name, false);
 }
 
 }  // namespace

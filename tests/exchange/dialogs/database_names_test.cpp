@@ -87,5 +87,14 @@ TEST_F(DatabaseNamesTest, ADatabaseThatCannotBeWrittenIsNotOpened) {
   EXPECT_EQ(DataDir, theirs);
 }
 
+TEST_F(DatabaseNamesTest, AFileOfSomeoneElsesBesideADatabaseDoesNotKeepItShut) {
+  const Path theirs = Register("Theirs", home / "theirs");
+  PutFile(theirs / "secret.txt", "not for us");
+  const Unwritable secret(theirs / "secret.txt");
+  if (!secret.held()) GTEST_SKIP() << "the rights of files cannot be taken away here";
+  user.Menu("File", "Open Database...", [](UserDialog dlg) { dlg.DoubleClick(kList, "Theirs"); });
+  EXPECT_EQ(DataDir, theirs);
+}
+
 }  // namespace
 }  // namespace vantrell
