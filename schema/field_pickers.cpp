@@ -79,8 +79,9 @@ void SELECTFIELDDLG(Dialog& dlg, const FldTable& fields, PickedFld& picked) {
   OnPick(dlg, [&](FldNum field) {
     picked = {field};
     if (!IsFldNum(field) || !fields[field].Is(FldType::kConnection)) return true;
+    const std::vector<FldNum> noneExcluded;
     return DISPLAYDLGPARAM(kIndirect, SELECTINDIRECTFIELDDLG, fields[field].link, FitsInText,
-                           std::vector<FldNum>(), picked.indirect) != ui::kDialogCancelled;
+                           noneExcluded, picked.indirect) != ui::kDialogCancelled;
   });
 }
 

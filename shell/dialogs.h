@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "platform/ui/dialog_procedure.h"
 
@@ -18,7 +19,8 @@ int RunDialog(const DialogTemplate& layout, const std::function<void(Dialog&)>& 
 // with.
 template <typename Procedure, typename... Args>
 int DISPLAYDLGPARAM(const DialogTemplate& layout, Procedure&& procedure, Args&&... args) {
-  return RunDialog(layout, [&](Dialog& dlg) { CallDlgProcedure(procedure, dlg, args...); });
+  return RunDialog(
+      layout, [&](Dialog& dlg) { CallDlgProcedure(procedure, dlg, std::forward<Args>(args)...); });
 }
 
 // Dialog::Embed(), after which F1 opens the panel's help.

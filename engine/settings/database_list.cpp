@@ -7,23 +7,20 @@
 #include "platform/os/code_page.h"
 #include "platform/os/format.h"
 #include "platform/os/profile.h"
-#include "platform/os/program_state.h"
 #include "resources/strings/databases.h"
 
 namespace vantrell {
 namespace {
 
 constexpr std::string_view kActiveKey = "Active";
+constexpr std::string_view kListSection = "Data Directory";
 
-// Where a first start writes the list, in place of the configuration ini, while it does so.
-Path firstStartList;
-const StateReset reset([] { firstStartList.clear(); });
-
-// Where win.ini names no directory for the configuration ini, it is given its own.
+// The list in the configuration ini. Where win.ini names no directory for that, it is given its
+// own. The routines below take the section that they read and write, so that a first start can
+// stage the list in a file of its own, and every other caller goes through this one.
 os::Profile ListSection() {
-  if (!firstStartList.empty()) return {firstStartList, "Data Directory"};
   if (AppIni().PathValue(kStrKeyConfig).empty()) AppIni().SetPath(kStrKeyConfig, os::ConfigDir());
-  return ConfigIni("Data Directory");
+  return ConfigIni(kListSection);
 }
 
 std::string EntryKey(int number) {
@@ -31,45 +28,13 @@ std::string EntryKey(int number) {
 }
 
 // An entry is read and written as a path, which keeps a directory in any script intact.
-bool WriteEntry(int number, const DbEntry& entry) {
+bool WriteEntry(const os::Profile& section, int number, const DbEntry& entry) {
   if (entry.name.find(kDbNameEnd) != entry.name.npos) return false;
-  return ListSection().SetPath(EntryKey(number),
-                               os::AnsiToUtf8(entry.name) + kDbNameEnd + entry.dir.native());
+  return section.SetPath(EntryKey(number),
+                         os::AnsiToUtf8(entry.name) + kDbNameEnd + entry.dir.native());
 }
 
-template <typename Predicate>
-int FindDbEntry(Predicate matches) {
-  const std::vector<DbEntry> list = ReadDbList();
-  const auto found = std::ranges::find_if(list, matches);
-  return found == list.end() ? kNone : static_cast<int>(found - list.begin());
-}
-
-// Registers the directory under the first free numbered name, and gives its entry or kNone.
-int AddNumberedDbEntry(const Path& dir) {
-  for (int suffix = 1; suffix < kMaxDatabases; ++suffix) {
-    const std::string name = Format("%s %03d", kStrMainDatabase.text, suffix);
-    if (AddDbEntry({name, dir}) != DbListResult::kNameTaken) break;
-  }
-  return FindDbEntryByDir(dir);
-}
-
-// The converter registers databases without making one active, so the list may not be empty.
-int RegisterFirstDatabase(const Path& dir) {
-  if (FindDbEntryByDir(dir) == kNone &&
-      AddDbEntry({kStrMainDatabase.str(), dir}) == DbListResult::kNameTaken) {
-    AddNumberedDbEntry(dir);
-  }
-  return FindDbEntryByDir(dir);
-}
-
-bool ActivateFirstDatabase(const Path& dir) {
-  return SetActiveDb(RegisterFirstDatabase(dir));
-}
-
-}  // namespace
-
-std::vector<DbEntry> ReadDbList() {
-  const os::Profile section = ListSection();
+std::vector<DbEntry> ReadDbListIn(const os::Profile& section) {
   std::vector<DbEntry> list;
   for (int number = 0; number < kMaxDatabases; ++number) {
     const std::string value = section.PathValue(EntryKey(number));
@@ -80,6 +45,58 @@ std::vector<DbEntry> ReadDbList() {
   return list;
 }
 
+template <typename Predicate>
+int FindDbEntry(const os::Profile& section, Predicate matches) {
+  const std::vector<DbEntry> list = ReadDbListIn(section);
+  const auto found = std::ranges::find_if(list, matches);
+  return found == list.end() ? kNone : static_cast<int>(found - list.begin());
+}
+
+int FindDbEntryByNameIn(const os::Profile& section, std::string_view name) {
+  return FindDbEntry(section, [&](const DbEntry& entry) { return entry.name == name; });
+}
+
+int FindDbEntryByDirIn(const os::Profile& section, const Path& dir) {
+  return FindDbEntry(section, [&](const DbEntry& entry) { return os::IsSameFile(entry.dir, dir); });
+}
+
+DbListResult AddDbEntryIn(const os::Profile& section, const DbEntry& entry) {
+  if (FindDbEntryByNameIn(section, entry.name) != kNone) return DbListResult::kNameTaken;
+  const int number = static_cast<int>(ReadDbListIn(section).size());
+  if (number == kMaxDatabases) return DbListResult::kFull;
+  const bool malformedEntryInTheWay = !section.Text(EntryKey(number)).empty();
+  if (malformedEntryInTheWay || !WriteEntry(section, number, entry)) return DbListResult::kFailed;
+  return DbListResult::kDone;
+}
+
+// Registers the directory under the first free numbered name, and gives its entry or kNone.
+int AddNumberedDbEntry(const os::Profile& section, const Path& dir) {
+  for (int suffix = 1; suffix < kMaxDatabases; ++suffix) {
+    const std::string name = Format("%s %03d", kStrMainDatabase.text, suffix);
+    if (AddDbEntryIn(section, {name, dir}) != DbListResult::kNameTaken) break;
+  }
+  return FindDbEntryByDirIn(section, dir);
+}
+
+// The converter registers databases without making one active, so the list may not be empty.
+int RegisterFirstDatabase(const os::Profile& section, const Path& dir) {
+  if (FindDbEntryByDirIn(section, dir) == kNone &&
+      AddDbEntryIn(section, {kStrMainDatabase.str(), dir}) == DbListResult::kNameTaken) {
+    AddNumberedDbEntry(section, dir);
+  }
+  return FindDbEntryByDirIn(section, dir);
+}
+
+bool ActivateFirstDatabase(const Path& dir) {
+  return SetActiveDb(RegisterFirstDatabase(ListSection(), dir));
+}
+
+}  // namespace
+
+std::vector<DbEntry> ReadDbList() {
+  return ReadDbListIn(ListSection());
+}
+
 std::optional<DbEntry> GetDbEntry(int number) {
   const std::vector<DbEntry> list = ReadDbList();
   if (number < 0 || number >= std::ssize(list)) return std::nullopt;
@@ -87,11 +104,11 @@ std::optional<DbEntry> GetDbEntry(int number) {
 }
 
 int FindDbEntryByName(std::string_view name) {
-  return FindDbEntry([&](const DbEntry& entry) { return entry.name == name; });
+  return FindDbEntryByNameIn(ListSection(), name);
 }
 
 int FindDbEntryByDir(const Path& dir) {
-  return FindDbEntry([&](const DbEntry& entry) { return os::IsSameFile(entry.dir, dir); });
+  return FindDbEntryByDirIn(ListSection(), dir);
 }
 
 int GetActiveDbIndex() {
@@ -99,31 +116,27 @@ int GetActiveDbIndex() {
 }
 
 DbListResult AddDbEntry(const DbEntry& entry) {
-  if (FindDbEntryByName(entry.name) != kNone) return DbListResult::kNameTaken;
-  const int number = static_cast<int>(ReadDbList().size());
-  if (number == kMaxDatabases) return DbListResult::kFull;
-  const bool malformedEntryInTheWay = !ListSection().Text(EntryKey(number)).empty();
-  if (malformedEntryInTheWay || !WriteEntry(number, entry)) return DbListResult::kFailed;
-  return DbListResult::kDone;
+  return AddDbEntryIn(ListSection(), entry);
 }
 
 DbListResult UpdateDbEntry(int number, const DbEntry& entry) {
   if (!GetDbEntry(number)) return DbListResult::kFailed;
   const int namesake = FindDbEntryByName(entry.name);
   if (namesake != kNone && namesake != number) return DbListResult::kNameTaken;
-  return WriteEntry(number, entry) ? DbListResult::kDone : DbListResult::kFailed;
+  return WriteEntry(ListSection(), number, entry) ? DbListResult::kDone : DbListResult::kFailed;
 }
 
 bool RemoveDbEntry(int number) {
-  const std::vector<DbEntry> list = ReadDbList();
+  const os::Profile section = ListSection();
+  const std::vector<DbEntry> list = ReadDbListIn(section);
   const int last = static_cast<int>(list.size()) - 1;
   if (number < 0 || number > last) return false;
   for (int at = number; at < last; ++at) {
-    if (!WriteEntry(at, list[at + 1])) return false;
+    if (!WriteEntry(section, at, list[at + 1])) return false;
   }
-  const int active = GetActiveDbIndex();
-  if (number < active && !ListSection().SetInt(kActiveKey, active - 1)) return false;
-  return ListSection().Remove(EntryKey(last));
+  const int active = section.Int(kActiveKey, kNone);
+  if (number < active && !section.SetInt(kActiveKey, active - 1)) return false;
+  return section.Remove(EntryKey(last));
 }
 
 bool SetActiveDb(int number) {
@@ -133,11 +146,9 @@ bool SetActiveDb(int number) {
 }
 
 bool ActivateFirstDatabaseIn(const Path& file, const Path& dir) {
-  firstStartList = file;
-  const int number = RegisterFirstDatabase(dir);
-  const bool written = number != kNone && ListSection().SetInt(kActiveKey, number);
-  firstStartList.clear();
-  return written;
+  const os::Profile section(file, kListSection);
+  const int number = RegisterFirstDatabase(section, dir);
+  return number != kNone && section.SetInt(kActiveKey, number);
 }
 
 Reconciled ReconcileDataDir() {
@@ -158,7 +169,7 @@ Reconciled ReconcileDataDir() {
     const Path dir = os::AbsolutePath(named);
     if (os::IsSameFile(listed, dir)) return {.dataDir = dir};
     const int known = FindDbEntryByDir(dir);
-    const int number = known != kNone ? known : AddNumberedDbEntry(dir);
+    const int number = known != kNone ? known : AddNumberedDbEntry(ListSection(), dir);
     if (number != kNone) {
       SetActiveDb(number);
       return {.dataDir = dir, .disagreed = true};

@@ -52,8 +52,8 @@ void RunExportDlg(const ImpTmpl& tmpl, const QualRec& filter) {
                      .extras = {{.text = kStrArchive, .isCheckBox = true}},
                      .accepts = CheckBackupFile};
   if (!RunFileDlg(request)) return;
-  DISPLAYDLGPARAM(kExportDialog, ASCIIEXPORTDLG, tmpl,
-                  ExportJob{request.path, filter, request.extras.front().checked});
+  const ExportJob job{request.path, filter, request.extras.front().checked};
+  DISPLAYDLGPARAM(kExportDialog, ASCIIEXPORTDLG, tmpl, job);
 }
 
 std::string_view FileFilterOf(FileFormat format) {

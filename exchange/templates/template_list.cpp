@@ -82,8 +82,9 @@ void IMPORTTEMPLATEDLG(Dialog& dlg, const XfrJob& job) {
 }  // namespace
 
 void RunImpExpDlg(Direction direction, const QualRec& filter) {
+  const XfrJob job{direction, filter};
   DISPLAYDLGPARAM(direction == Direction::kImport ? kImportDialog : kExportDialog,
-                  IMPORTTEMPLATEDLG, XfrJob{direction, filter});
+                  IMPORTTEMPLATEDLG, job);
 }
 
 }  // namespace vantrell

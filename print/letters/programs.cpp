@@ -97,7 +97,10 @@ bool SendLtrToWordProc(LtrJob& job, WordProcCmd command) {
   }
   if (command == WordProcCmd::kOpenTemplate) return SendCommands(wordProc, commands, job);
 
-  const std::optional<Path> letter = CreateLtrFile(job.Place(), wordProc.ext);
+  std::optional<Path> letter;
+  if (const std::optional<os::File> created = CreateLtrFile(job.Place(), wordProc.ext)) {
+    letter = created->path();
+  }
   if (!letter) {
     ShowPimMsg(kMsgCannotSaveLetter);
     return false;

@@ -65,8 +65,8 @@ void SELECTPTRDLG(Dialog& dlg, const std::vector<dev::PrinterName>& printers) {
 }  // namespace
 
 void PrinterSetupCmd() {
-  if (DISPLAYDLGPARAM(res::printer_setup::kDialog, SELECTPTRDLG, dev::ListPrinters()) ==
-      ui::kDialogCancelled)
+  const std::vector<dev::PrinterName> printers = dev::ListPrinters();
+  if (DISPLAYDLGPARAM(res::printer_setup::kDialog, SELECTPTRDLG, printers) == ui::kDialogCancelled)
     return;
   if (const PageSetup setup = ReadPageSetup(); setup.margins) {
     CheckPageMargins([&](int side) { return (*setup.margins).*kMarginSides[side].margin; },

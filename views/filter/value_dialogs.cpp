@@ -1,6 +1,7 @@
 #include "views/filter/value_dialogs.h"
 
 #include <span>
+#include <utility>
 
 #include "detail/controls/phone_box.h"
 #include "engine/schema/class_table.h"
@@ -148,11 +149,11 @@ void CHECKFIELDDLG(Dialog& dlg, QualCond& cond) {
 bool EditCondValue(ClassNum category, QualCond& cond) {
   using enum FldType;
   const FldDesc& desc = GetFldDesc(category, cond.field);
-  const auto run = [&](const DialogTemplate& layout, auto procedure, const auto&... args) {
+  const auto run = [&](const DialogTemplate& layout, auto procedure, auto&&... args) {
     return RunDialog(layout, [&](Dialog& dlg) {
              dlg.Label(kField).SetText(desc.name);
              dlg.Edit(kValue).Set(cond.value, kMaxQualValue);
-             CallDlgProcedure(procedure, dlg, args..., cond);
+             CallDlgProcedure(procedure, dlg, std::forward<decltype(args)>(args)..., cond);
              if (dlg.Edit(kValue)) dlg.Focus(kValue);
            }) != ui::kDialogCancelled;
   };

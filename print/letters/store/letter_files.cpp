@@ -21,15 +21,15 @@ std::optional<Path> LtrLogDir() {
   return os::MakeDirectories(own) ? std::optional(own) : std::nullopt;
 }
 
-// Counts up from the clock to the first name that is free.
-std::optional<Path> MakeUniqueLtrName(const Path& directory, std::string_view extension,
-                                      os::OpenMode mode) {
+// Counts up from the clock to the first name that is free, and creates the file there.
+std::optional<os::File> MakeUniqueLtrFile(const Path& directory, std::string_view extension,
+                                          os::OpenMode mode) {
   const int64_t first = os::UnixSeconds();
   for (int tried = 0; tried < kLetterNumbers; ++tried) {
     const std::string name = Format(kLetterName, (first + tried) % kLetterNumbers, extension);
     if (!os::IsPlainFileName(name)) break;
     const Path path = os::FindNoCase(directory, os::AnsiToUtf8(name));
-    if (os::File::Open(path, mode)) return path;
+    if (std::optional<os::File> file = os::File::Open(path, mode)) return file;
     if (!os::Exists(path) && !os::IsLink(path)) break;
   }
   return std::nullopt;
@@ -57,22 +57,22 @@ bool WriteLtrFile(const Path& path, std::string_view text) {
   return os::ReplaceFile(path, AsBytes(os::AnsiToUtf8(text)));
 }
 
-std::optional<Path> CreateLtrFile(LtrPlace place, std::string_view extension) {
+std::optional<os::File> CreateLtrFile(LtrPlace place, std::string_view extension) {
   if (place == LtrPlace::kTempDir) {
-    return MakeUniqueLtrName(os::TempDir(), extension, os::OpenMode::kCreatePrivate);
+    return MakeUniqueLtrFile(os::TempDir(), extension, os::OpenMode::kCreatePrivate);
   }
   const std::optional<Path> directory = LtrLogDir();
   if (!directory) return std::nullopt;
-  return MakeUniqueLtrName(*directory, extension, os::OpenMode::kCreateNew);
+  return MakeUniqueLtrFile(*directory, extension, os::OpenMode::kCreateNew);
 }
 
 std::optional<Path> WriteNewLtrFile(LtrPlace place, std::string_view text) {
-  const std::optional<Path> path = CreateLtrFile(place, ReadLtrPrefs().textExt);
-  if (!path) return std::nullopt;
-  // Written in place, so that the file keeps the rights it was created with.
-  std::optional<os::File> file = os::File::Open(*path, os::OpenMode::kUpdate);
-  if (file && file->WriteAt(0, AsBytes(os::AnsiToUtf8(text))) && file->Sync()) return path;
-  os::RemoveFile(*path);
+  std::optional<os::File> file = CreateLtrFile(place, ReadLtrPrefs().textExt);
+  if (!file) return std::nullopt;
+  // Written through the file that was created, with the rights it was created with: what stands
+  // under its name by now, a link to another file say, is never written.
+  if (file->WriteAt(0, AsBytes(os::AnsiToUtf8(text))) && file->Sync()) return file->path();
+  os::RemoveFile(file->path());
   return std::nullopt;
 }
 

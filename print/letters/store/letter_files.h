@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/file.h"
 #include "platform/os/path.h"
 
 namespace vantrell {
@@ -25,9 +26,11 @@ std::optional<std::string> ReadWholeFile(const Path& path);
 
 enum class LtrPlace { kLogDir, kTempDir };
 
-// Creates an empty letter under a name of its own. A temporary one is for the user's eyes alone.
-std::optional<Path> CreateLtrFile(LtrPlace place, std::string_view extension);
-// A new text letter.
+// Creates an empty letter under a name of its own, and gives it open: whatever is written to the
+// letter goes through this file, which is the one that was created, never through its name. A
+// temporary one is for the user's eyes alone.
+std::optional<os::File> CreateLtrFile(LtrPlace place, std::string_view extension);
+// A new text letter, and where it is.
 std::optional<Path> WriteNewLtrFile(LtrPlace place, std::string_view text);
 
 }  // namespace vantrell

@@ -88,6 +88,32 @@ TEST_F(LetterStoreTest, GivesEveryLetterANameOfItsOwn) {
             perms::owner_read | perms::owner_write);
 }
 
+// Whoever may write in the letter's folder puts a link to another file in the new letter's place
+// as soon as it is created. The text goes into the file that was created, never through the link.
+TEST_F(LetterStoreTest, WritesANewLetterIntoTheFileItCreatedAndNotThroughItsName) {
+  const Path mine = dataDir / "mine.txt";
+  for (const LtrPlace place : {LtrPlace::kLogDir, LtrPlace::kTempDir}) {
+    PutFile(mine, "precious");
+    Path created;
+    bool planted = false;
+    os::TestSeams().allowCall = [&](os::FileCall call, const Path& path) {
+      if (call == os::FileCall::kCreate && path.filename().native().starts_with("~QZ")) {
+        created = path;
+      } else if (!planted && !created.empty() && path == created) {
+        std::filesystem::remove(created);
+        std::filesystem::create_symlink(mine, created);
+        planted = true;
+      }
+      return true;
+    };
+    const std::optional<Path> letter = WriteNewLtrFile(place, "the letter");
+    os::TestSeams().allowCall = nullptr;
+    EXPECT_TRUE(planted) << created;
+    EXPECT_EQ(letter, created);
+    EXPECT_EQ(FileContents(mine), "precious") << created;
+  }
+}
+
 TEST(FillDdeCmdTest, FillsOnlyKnownPlaceholders) {
   const std::pair<const char*, const char*> cases[]{
       {"[Open(\"(-Template-)\", \"(-filename-)\")]", "[Open(\"T\", \"L\")]"},
