@@ -8,6 +8,7 @@
 #include "engine/items/obj_order.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
+#include "engine/values/cell_value.h"
 #include "engine/values/date_text.h"
 #include "engine/values/phone_mask.h"
 #include "engine/values/time_of_day.h"
@@ -60,6 +61,12 @@ const String* TelephoneFault(const ObjDraft& draft, FldNum field) {
   return badStart ? &kStrReasonTelephoneStart : nullptr;
 }
 
+const String* CellFault(const ObjDraft& draft, FldNum field) {
+  if (!draft.Fields()[field].Is(FldType::kExcelCell)) return nullptr;
+  const std::string text = draft.CellText(field);
+  return text.empty() || ParseCellValue(text) ? nullptr : &kStrReasonCellText;
+}
+
 void CollectFld(const ObjDraft& draft, FldNum field, const FldValues& values, ObjBfr& record) {
   const FldType type = draft.Fields()[field].type;
   switch (type) {
@@ -74,6 +81,7 @@ void CollectFld(const ObjDraft& draft, FldNum field, const FldValues& values, Ob
       record.SetText(field, exact != nullptr ? exact->text : draft.texts.Text(field));
       break;
     }
+    case FldType::kExcelCell: record.SetText(field, draft.CellText(field)); break;
     default:
       record.SetValue(field, HasValue(type) ? values[field].value : 0, draft.TrimmedText(field));
   }
@@ -98,9 +106,10 @@ std::optional<FldFault> ValidateObjWnd(const ObjDraft& draft, const FldValues& v
       return type == one || type == other ? values[field].fault : nullptr;
     };
   };
-  const std::array<Pass, 5> passes{
+  const std::array<Pass, 6> passes{
       [&](FldNum field) { return MandatoryFault(draft, field, calendar); },
       [&](FldNum field) { return TelephoneFault(draft, field); },
+      [&](FldNum field) { return CellFault(draft, field); },
       valuesOf(FldType::kNumber, FldType::kCurrency),
       valuesOf(FldType::kTime, FldType::kTime),
       valuesOf(FldType::kDate, FldType::kDate),

@@ -16,6 +16,10 @@ namespace {
 
 constexpr char kCellSeparator = '!';
 
+std::string JoinCell(const CellValue& value) {
+  return value.file + kCellSeparator + value.cell;
+}
+
 std::string AttrText(ClassNum category, FldNum field) {
   if (!GetFldDesc(category, field).Has(kFldHasAttrText)) return {};
   return ReadClassRes(category, field).value_or("");
@@ -127,19 +131,32 @@ ObjSet ObjDraft::Links(FldNum field) const {
   return texts.Has(field) ? texts.fields[field]->links.value_or(ObjSet()) : ObjSet();
 }
 
-CellValue ObjDraft::Cell(FldNum field) const {
-  const std::string& text = texts.Text(field);
+const CellValue* ObjDraft::KnownCell(FldNum field) const {
   const auto known = cells.find(field);
-  if (known != cells.end() && known->second.text == text) return known->second.value;
+  if (known == cells.end() || known->second.text != texts.Text(field)) return nullptr;
+  return &known->second.value;
+}
+
+CellValue ObjDraft::Cell(FldNum field) const {
+  if (const CellValue* known = KnownCell(field)) return *known;
+  const std::string& text = texts.Text(field);
   const size_t separator = text.rfind(kCellSeparator);
   if (separator == std::string::npos) return {text, {}};
   return {text.substr(0, separator), text.substr(separator + 1)};
 }
 
 void ObjDraft::SetCell(FldNum field, const CellValue& value) {
-  const std::string text = value.file + kCellSeparator + value.cell;
+  const std::string text = JoinCell(value);
   texts.SetText(field, text);
   cells[field] = {text, value};
+}
+
+std::string ObjDraft::CellText(FldNum field) const {
+  if (const CellValue* known = KnownCell(field)) return JoinCell(*known);
+  if (!placed[field]) return TrimmedText(field);
+  // As its control gives the parts back.
+  const CellValue shown = Cell(field);
+  return JoinCell({TrimTrailingSpace(shown.file), TrimTrailingSpace(shown.cell)});
 }
 
 ObjDraft NewObjDraft(const ObjBfr& start, const FldSet& placed) {

@@ -56,7 +56,12 @@ struct ObjDraft {
   void Check(FldNum field, bool checked);
   ObjSet Links(FldNum field) const;
   CellValue Cell(FldNum field) const;
+  const CellValue* KnownCell(FldNum field) const;  // Null once the field holds another text.
   void SetCell(FldNum field, const CellValue& value);
+  // The text that stores an Excel Cell field: its two parts with the "!" between them even when
+  // one is empty, since the shown form drops it and would not read back. A text that the field
+  // was given and that no control shows stays as it is.
+  std::string CellText(FldNum field) const;
 };
 
 // A new item: `start`, with defaults in the fields that it leaves empty.

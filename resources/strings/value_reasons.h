@@ -24,6 +24,11 @@ inline constexpr String kStrReasonRecurInDetail{
     "Add Item function."};
 inline constexpr String kStrReasonTelephoneStart{
     1044, "does not have a valid telephone number.  The first digit can only be a space or an @."};
+// An Excel Cell text that names no file and cell, or whose parts are too long to store.
+inline constexpr String kStrReasonCellText{
+    0,
+    "does not have a valid Excel cell.  Its file name may have at most 127 characters, and its "
+    "cell at most 39."};
 // An imported value with a character outside Windows-1252.
 inline constexpr String kStrReasonForeignChar{0, "holds a character that Vantrell cannot store."};
 

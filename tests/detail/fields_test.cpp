@@ -1,5 +1,6 @@
 // The controls of single kinds of field.
 #include "detail/controls/file_boxes.h"
+#include "detail/draft/prepared_item.h"
 #include "detail/edit_files.h"
 #include "detail/hooks.h"
 #include "detail/pictures/dib.h"
@@ -11,6 +12,7 @@
 #include "platform/os/profile.h"
 #include "platform/os/scope_exit.h"
 #include "resources/dialogs/copy_to_file.h"
+#include "schema/forms/form_file.h"
 #include "shell/programs.h"
 #include "shell/timers.h"
 #include "tests/detail/item_test.h"
@@ -24,6 +26,7 @@ namespace {
 using namespace std::string_literals;
 using enum FldType;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using ui::Key;
 
 constexpr FldNum kField = kFirstUserFld;
@@ -272,6 +275,74 @@ TEST_F(FieldTest, AnExcelCellWithOnePartKeepsItsParts) {
     Save();
     EXPECT_EQ(GetObjFldCell(things, it, kField), (CellValue{test.stored.file, "R92C13570"}));
     EXPECT_TRUE(DeleteObj(things, it));
+  }
+}
+
+class CellFieldTest : public FieldTest {
+ protected:
+  void SetUp() override {
+    FieldTest::SetUp();
+    detailHooks.ddeOpenWorkbook = [](const CellValue&, CellReplyProc) { return false; };
+    things = BuildClass("Things", {{"Budget", kExcelCell}, {"Note"}});
+  }
+
+  void PlaceCell(bool placed) const {
+    DetailForm form = *ReadForm(things, 0);
+    form.body[kField].shown = placed;
+    ASSERT_TRUE(WriteForm(things, 0, form));
+  }
+
+  const ScopedValue<DetailHooks> hooks{detailHooks, detailHooks};
+};
+
+// A value with an empty part is shown without its "!"; a copy stores the parts as they are, on
+// the form or off it.
+TEST_F(CellFieldTest, ACopyKeepsTheCellAsTheOriginalHoldsIt) {
+  const struct {
+    const char* text;
+    CellValue stored;
+  } cases[]{{"!aa10", {"", "R10C27"}}, {"b.xls!", {"b.xls", ""}}, {"a!b.xls!", {"a!b.xls", ""}}};
+  for (const bool placed : {true, false}) {
+    PlaceCell(placed);
+    for (const auto& test : cases) {
+      SCOPED_TRACE(test.text + " placed "s + (placed ? "yes" : "no"));
+      BuildObj(things, "It", {{"Budget", test.text}});
+      ASSERT_EQ(GetObjFldCell(things, 0, kField), test.stored);
+      Open(things, "It");
+      user.Menu("Edit", "Copy Item...");
+      user.Type("Twin");
+      Save();
+      EXPECT_THAT(NamesOf(things), ElementsAre("It", "Twin"));
+      EXPECT_EQ(GetObjFldCell(things, FindObjByName(things, "Twin"), kField), test.stored);
+      EXPECT_EQ(GetObjFldCell(things, 0, kField), test.stored);
+      CloseAllObjWnds();
+      for (const char* name : {"It", "Twin"}) {
+        EXPECT_TRUE(DeleteObj(things, FindObjByName(things, name)));
+      }
+    }
+  }
+}
+
+// A text given to a new item that no cell value can hold is the field's fault, and stores nothing.
+TEST_F(CellFieldTest, ACellTextThatCannotBeStoredIsTheFieldsFault) {
+  const struct {
+    bool placed;
+    std::string text;
+  } cases[]{{true, std::string(kMaxCellFile + 1, 'f') + "!B3"}, {false, "Total"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.text);
+    PlaceCell(test.placed);
+    GetPreparedObjBfr(things).SetText(kField, test.text);
+    const UserDialog window = Add(things);
+    user.Type("It");
+    Save([](UserDialog box) {
+      EXPECT_THAT(box.Message(), testing::HasSubstr("The field 'Budget' has an error."));
+      EXPECT_THAT(box.Message(), testing::HasSubstr("does not have a valid Excel cell."));
+      box.Click("OK");
+    });
+    EXPECT_TRUE(window.IsOpen());
+    EXPECT_THAT(NamesOf(things), IsEmpty());
+    Close(Box("Save new item", "No"));
   }
 }
 
