@@ -6,6 +6,7 @@
 #include "platform/os/text.h"
 #include "resources/dialogs/choosers.h"
 #include "resources/messages/common.h"
+#include "resources/messages/item_window.h"
 #include "resources/pictures/shell.h"
 #include "resources/strings/choosers.h"
 #include "shell/messages.h"
@@ -204,6 +205,10 @@ bool PickProgram(Path& path, std::string_view caption) {
 
 bool PickTextFile(Path& path) {
   return PickFile(path, ChooserUse::kPasteFile, kStrTextFiles, kStrPasteFromFileCaption);
+}
+
+void RefuseUnfitPastes(const ui::Edit& edit) {
+  edit.OnUnfitPath([](const Path& path) { ShowPimMsg(kMsgPathNotStorable, os::PathText(path)); });
 }
 
 bool PickImpTplFile(Path& path, std::string_view filter) {

@@ -55,4 +55,8 @@ bool PickTextFile(Path& path);
 bool PickImpTplFile(Path& path, std::string_view filter);
 bool PickDir(Path& path, std::string_view caption = {});
 
+// For an edit whose text is stored as the path of a file: a paste that it cannot hold whole and
+// as it is on disk would name another file, so it is refused with a message that names it.
+void RefuseUnfitPastes(const ui::Edit& edit);
+
 }  // namespace vantrell

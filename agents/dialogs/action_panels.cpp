@@ -382,9 +382,10 @@ bool StorePrintItems(PanelState& state) {
 
 // Application Launch and Send DDE.
 
-// The edit's text is stored as it stands, so a chosen path goes in only when the edit can hold it
-// exactly: one with a character outside our set would name another program.
+// The edit's text is stored as it stands, so a chosen or pasted path goes in only when the edit
+// can hold it exactly: one with a character outside our set would name another program.
 void OfferProgramChooser(const Dialog& dlg, ControlId edit, size_t limit) {
+  RefuseUnfitPastes(dlg.Edit(edit));
   dlg.On(kSelectFile, [&dlg, edit, limit] {
     Path path = os::PathFromText(dlg.Edit(edit).TrimmedText());
     if (!PickProgram(path, kStrSelectProgram)) return;
@@ -519,6 +520,7 @@ void InitPrintLetter(PanelState& state) {
   dlg.Check(!letter || letter->toPrinter ? kToPrinter : kToFile);
   dlg.Edit(kFileName).Set(letter ? GetRuleStr(letter->outputFile, state.strings) : "",
                           PrintLetterAct::kMaxOutputFile);
+  RefuseUnfitPastes(dlg.Edit(kFileName));
   dlg.Spin(kCopies).SetRange(1, PrintLetterAct::kMaxCopies);
   dlg.Spin(kCopies).SetValue(letter ? letter->copies : 1);
   if (letter) {

@@ -134,6 +134,7 @@ class DataFileBox : public CompositeBox {
   explicit DataFileBox(const FldSite& site) : CompositeBox(site, kDataFileGrid, kDataFileTitleAt) {
     AddLabel(kPathLabelAt, kStrFileLabel);
     path_ = AddEdit(kDataFilePath, kPathAt, kMaxDataFilePath, [this] { TakePath(); });
+    RefuseUnfitPastes(path_);
     view_ = AddButton(kDataFileView, kViewAt, kStrViewButton,
                       [this] { ViewDataFile(os::PathFromText(path_.TrimmedText())); });
     AddButton(kDataFileSelect, kSelectFileAt, kStrSelectButton, [this] {
@@ -178,6 +179,7 @@ class CellBox : public CompositeBox {
     value_.SetFont(Plain(site.ValueFont()));
     AddLabel(kFileLabelAt, kStrFileLabel);
     file_ = AddEdit(kCellFile, kFileAt, kMaxCellFile, [this] { TakeTexts(); });
+    RefuseUnfitPastes(file_);
     AddLabel(kCellLabelAt, kStrCellLabel);
     cell_ = AddEdit(kCellReference, kCellAt, kMaxCellRef, [this] { TakeTexts(); });
     AddButton(kCellSelect, kSelectWorkbookAt, kStrSelectButton, [this] {

@@ -162,8 +162,10 @@ void CutPhoneText(const PhoneBox& box) {
 
 void PastePhoneText(const PhoneBox& box) {
   if (box.mask.empty()) return box.edit.Paste();
-  const std::string pasted = ui::ClipboardText().text;
+  const auto [pasted, exact] = ui::ClipboardText();
   if (pasted.size() > kMaxPastedNumber) return;
+  // A letter that our set lacks would be dropped, and the number would lose a place.
+  if (!exact) return ui::Beep();
   std::string text = BlankPhoneSel(box);
   size_t at = box.edit.Selection().start;
   for (const char c : StripPhoneToAlnum(pasted)) {

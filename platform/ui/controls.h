@@ -66,6 +66,10 @@ class Edit : public Window {
   void Set(std::string_view text, int limit) const;
   void SetLimit(int limit) const;
   void SetFilter(std::function<bool(char)> accepts) const;
+  // Makes a one-line edit one of a path that is kept in our set: a paste that it cannot hold
+  // whole, for a character outside our set or for the limit, goes to `refused` in place of the
+  // beep, as the path that the edit would then hold. A typed character still beeps.
+  void OnUnfitPath(std::function<void(const Path& path)> refused) const;
   void SetReadOnly(bool readOnly) const;
   bool IsReadOnly() const;
   // Read-only, and beyond that neither focused nor selected by the user; it still scrolls.
@@ -78,7 +82,7 @@ class Edit : public Window {
 
   std::string TrimmedText() const;  // Without trailing white space.
 
-  // Lets the edit hold any script from now on.
+  // Lets the edit hold any script from now on; a paste too long for it is refused, never cut.
   void SetPath(const Path& path) const;
   Path PathValue() const;  // Without trailing white space.
 

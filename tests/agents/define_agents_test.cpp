@@ -588,5 +588,47 @@ TEST_F(DefineAgentsTest, AChosenProgramIsRefusedWhereItsPathWouldChange) {
   });
 }
 
+// A pasted path that the edit cannot hold as it is on disk is refused and named, since it would
+// name another program; a letter typed there only beeps, and so does a paste into any other edit.
+TEST_F(DefineAgentsTest, APastedProgramIsRefusedWhereItsPathWouldChange) {
+  const std::string program = "/home/\u0418\u0432\u0430\u043D/clock";
+  struct PathEdit {
+    std::string type;
+    ui::ControlId id;
+    std::string choice;  // The button that enables the edit.
+  };
+  const std::vector<PathEdit> edits{{"Send DDE", kFileName, {}},
+                                    {"Print Letter", kFileName, "Save in File:"},
+                                    {"Application Launch", kCommandLine, {}}};
+  InEditAgent("Add...", [&](UserDialog edit) {
+    edit.Click("T", SavedItemOf("People"));
+    edit.Click("A", [&](UserDialog entry) {
+      const int beeps = user.Beeps();
+      entry.Pick(kTypes, "Send DDE");
+      entry.Type(kAppName, "clock");
+      user.CopyHost(program);
+      user.Press(ui::CharKey('V'), ui::kCtrl);
+      EXPECT_EQ(entry.Text(kAppName), "clock");
+      EXPECT_EQ(user.Beeps(), beeps + 1);
+      for (const auto& [type, id, choice] : edits) {
+        entry.Pick(kTypes, type);
+        if (!choice.empty()) entry.Click(choice);
+        entry.Type(id, "/bin/true");
+        user.TypeHost("\u0414");
+        user.Press(ui::Key::kHome, ui::kShift);
+        user.Press(ui::CharKey('V'), ui::kCtrl, [&](UserDialog box) {
+          EXPECT_THAT(box.HostMessage(), HasSubstr("'" + program + "' is too long")) << type;
+          box.Click("OK");
+        });
+        EXPECT_EQ(entry.Text(id), "/bin/true") << type;
+      }
+      EXPECT_EQ(user.Beeps(), beeps + 4);
+      entry.Click("OK");
+    });
+    EXPECT_EQ(edit.Text(kFirstText + 3), "Run: /bin/true");
+    edit.Click("Cancel");
+  });
+}
+
 }  // namespace
 }  // namespace vantrell

@@ -199,6 +199,47 @@ TEST_F(FieldTest, AChosenDataFileThatTheFieldCannotHoldIsNamedAsItIs) {
   EXPECT_EQ(window.Text(kDataFilePath), "");
 }
 
+// A paste that a field cannot hold whole changes nothing. A path is named, since it would name
+// another file; anything else beeps.
+TEST_F(FieldTest, APasteThatAFieldCannotHoldChangesNothing) {
+  const std::string path = "/home/\u0418\u0432\u0430\u043D/plan.memo";
+  const std::vector<NamedText> texts{
+      {"Note", "kept"}, {"Phone", "2125551212"}, {"Letter", "a.memo"}, {"Budget", "b.xls!B3"}};
+  struct Paste {
+    ui::ControlId control;
+    bool named;
+  };
+  const std::vector<Paste> pastes{
+      {kField, false}, {kField + 1, false}, {kDataFilePath, true}, {kCellFile, true}};
+  const UserDialog window = OpenWith(
+      {{"Note"}, {"Phone", kTelephone}, {"Letter", kDataFile}, {"Budget", kExcelCell}}, texts);
+  const auto stored = [&] {
+    std::vector<std::string> values;
+    for (const NamedText& text : texts) values.push_back(Stored(things, "It", text.field));
+    return values;
+  };
+  const std::vector<std::string> before = stored();
+  user.CopyHost(path);
+  for (const auto& [control, named] : pastes) {
+    user.Click(window.Control(control), {4, 4});
+    user.Press(Key::kEnd, ui::kShift);
+    const std::string shown = window.Text(control);
+    const int beeps = user.Beeps();
+    if (named) {
+      user.Menu("Edit", "Paste", [&](UserDialog box) {
+        EXPECT_THAT(box.HostMessage(), testing::HasSubstr("'" + path + "' is too long"));
+        box.Click("OK");
+      });
+    } else {
+      user.Menu("Edit", "Paste");
+    }
+    EXPECT_EQ(window.Text(control), shown) << control;
+    EXPECT_EQ(user.Beeps(), beeps + (named ? 0 : 1)) << control;
+  }
+  Close();
+  EXPECT_EQ(stored(), before);
+}
+
 TEST_F(FieldTest, ADocumentThatTheDesktopCannotOpenIsSaidSo) {
   const UserDialog window = OpenWith({{"Letter", kDataFile}});
   const std::string file = home / "plan.odx";

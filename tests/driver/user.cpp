@@ -1,6 +1,7 @@
 #include "tests/driver/user.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QMenuBar>
 
@@ -98,8 +99,10 @@ void SendKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
   }
 }
 
-void TypeText(const std::string& text) {
-  for (const QChar c : ui::ToQt(text)) {
+namespace {
+
+void TypeQt(const QString& text) {
+  for (const QChar c : text) {
     if (c == '\n') {
       SendKey(Qt::Key_Return, {}, "\r");
     } else {
@@ -107,6 +110,12 @@ void TypeText(const std::string& text) {
     }
   }
   Settle();
+}
+
+}  // namespace
+
+void TypeText(const std::string& text) {
+  TypeQt(ui::ToQt(text));
 }
 
 // Goes to the widget itself, so a control that is covered or scrolled away can be clicked too.
@@ -228,6 +237,15 @@ void User::ClickBarButton(int command) {
 void User::Type(const std::string& text) {
   KeyWindow();
   TypeText(text);
+}
+
+void User::TypeHost(const std::string& utf8) {
+  KeyWindow();
+  TypeQt(QString::fromStdString(utf8));
+}
+
+void User::CopyHost(const std::string& utf8) {
+  QApplication::clipboard()->setText(QString::fromStdString(utf8));
 }
 
 void User::PressKey(ui::Key key, unsigned modifiers) {

@@ -127,10 +127,15 @@ class User {
 
   // These go to whatever has the focus.
   void Type(const std::string& text);
+  // As the host's keyboard sends it, in UTF-8: with what our text set cannot spell.
+  void TypeHost(const std::string& utf8);
   template <typename... Scripts>
   void Press(ui::Key key, unsigned modifiers = 0, Scripts... scripts) {
     Expecting({scripts...}, [&] { PressKey(key, modifiers); });
   }
+
+  // Puts text on the clipboard as another program does, in UTF-8.
+  static void CopyHost(const std::string& utf8);
 
   // Wrap these in Expecting() when they open dialogs.
   void Click(const ui::Window& window, ui::Point at, unsigned modifiers = 0,

@@ -29,13 +29,14 @@ struct InputRules {
   int limit = INT_MAX;
   bool anyScript = false;
   std::function<bool(char)> accepts;
+  std::function<void(const Path&)> unfitPath;  // Set for an edit of a path in our set.
 
   // The narrow no-break space, which our set lacks, is taken as the no-break space that it is a
   // form of; programs write it between the groups of digits. A path keeps what it has.
   void Fold(QChar& c) const {
     constexpr char16_t kNarrowNoBreakSpace = 0x202F;
     constexpr char16_t kNoBreakSpace = 0xA0;
-    if (!anyScript && c == kNarrowNoBreakSpace) c = kNoBreakSpace;
+    if (!anyScript && !unfitPath && c == kNarrowNoBreakSpace) c = kNoBreakSpace;
   }
   void Fold(QString& text) const {
     for (QChar& c : text) Fold(c);
@@ -56,7 +57,7 @@ int StoredLength(QStringView text) {
 
 class LineGuard : public QValidator {
  public:
-  explicit LineGuard(QLineEdit* line) : QValidator(line) {
+  explicit LineGuard(QLineEdit* line) : QValidator(line), line_(line) {
     connect(line, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
   }
 
@@ -67,7 +68,19 @@ class LineGuard : public QValidator {
     const auto inserted = static_cast<int>(std::max<qsizetype>(caret - differs, 0));
     for (int at = caret - inserted; at < caret; ++at) rules.Fold(text[at]);
     const int excess = std::min(static_cast<int>(text.size()) - rules.limit, inserted);
-    if (!rules.Allow(text.mid(differs, inserted)) || (inserted > 0 && excess == inserted)) {
+    const bool allowed = rules.Allow(text.mid(differs, inserted));
+    // A path that is cut or spelled otherwise names another file, so a path is pasted whole or
+    // not at all. The edit is in the middle of a change here, so the refusal comes afterwards.
+    if ((rules.anyScript || rules.unfitPath) && !typing && (!allowed || excess > 0)) {
+      if (!rules.unfitPath) {
+        Beep();
+      } else {
+        Post(Window(NearestPeer(line_)),
+             [refused = rules.unfitPath, path = Path(text.toStdString())] { refused(path); });
+      }
+      return Invalid;
+    }
+    if (!allowed || (inserted > 0 && excess == inserted)) {
       Beep();
       return Invalid;
     }
@@ -80,8 +93,10 @@ class LineGuard : public QValidator {
 
   InputRules rules;
   bool programSets = false;
+  bool typing = false;  // Else what comes is pasted, dropped or inserted by the program.
 
  private:
+  QLineEdit* line_;
   QString before_;
 };
 
@@ -101,9 +116,18 @@ namespace {
 class LineEdit : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    if (!IsMissedMnemonic(*event)) return QLineEdit::keyPressEvent(event);
-    Beep();
-    event->ignore();
+    if (IsMissedMnemonic(*event)) {
+      Beep();
+      event->ignore();
+      return;
+    }
+    const ScopedValue typing(Guard().typing, !event->matches(QKeySequence::Paste));
+    QLineEdit::keyPressEvent(event);
+  }
+
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    const ScopedValue typing(Guard().typing, true);
+    QLineEdit::inputMethodEvent(event);
   }
 
   void focusOutEvent(QFocusEvent* event) override {
@@ -111,6 +135,9 @@ class LineEdit : public QLineEdit {
     QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
     QLineEdit::focusOutEvent(&toMenu);
   }
+
+ private:
+  LineGuard& Guard() const { return *static_cast<LineGuard*>(findChild<QValidator*>("guard")); }
 };
 
 class TextArea : public Modest<QPlainTextEdit> {
@@ -389,6 +416,10 @@ void Combo::SetLimit(int limit) const {
 
 void Edit::SetFilter(std::function<bool(char)> accepts) const {
   ChangeRules(*this, [&](InputRules& rules) { rules.accepts = accepts; });
+}
+
+void Edit::OnUnfitPath(std::function<void(const Path& path)> refused) const {
+  ChangeRules(*this, [&](InputRules& rules) { rules.unfitPath = refused; });
 }
 
 void Edit::SetReadOnly(bool readOnly) const {

@@ -162,6 +162,56 @@ TEST_F(ControlsTest, ANarrowNoBreakSpaceIsPastedAsANoBreakSpace) {
   });
 }
 
+// Cut, or spelled otherwise, a path would name another file. So an edit of a path takes a paste
+// whole or not at all; one of a path kept in our set says what it refused. A typed letter beeps.
+TEST_F(ControlsTest, APathIsPastedWholeOrRefused) {
+  const std::string cyrillic = "\u0414\u043E/x";
+  const std::string narrowSpace = "1\u202F2";
+  std::vector<std::string> refused;
+  dlg.Edit(kLine).Set("/opt/", 12);
+  dlg.Edit(kLine).OnUnfitPath([&](const Path& path) { refused.push_back(path.native()); });
+  Run([&](UserDialog shown) {
+    const int beeps = user.Beeps();
+    dlg.Focus(kLine);
+    user.Press(ui::Key::kEnd);
+    user.TypeHost("\u0414");
+    EXPECT_EQ(user.Beeps(), beeps + 1);
+    user.CopyHost(cyrillic);
+    user.Press(ui::CharKey('V'), ui::kCtrl);
+    for (const std::string& pasted : {narrowSpace, std::string("too/long/a/name")}) {
+      user.CopyHost(pasted);
+      dlg.Edit(kLine).Paste();
+      Settle();
+    }
+    EXPECT_EQ(shown.Text(kLine), "/opt/");
+    EXPECT_THAT(refused,
+                ElementsAre("/opt/" + cyrillic, "/opt/" + narrowSpace, "/opt/too/long/a/name"));
+    user.CopyHost("bin");
+    dlg.Edit(kLine).Paste();
+    EXPECT_EQ(shown.Text(kLine), "/opt/bin");
+    EXPECT_EQ(user.Beeps(), beeps + 1);
+
+    user.CopyHost(cyrillic);
+    for (const ui::ControlId plain : {kNotes, kCount}) {
+      dlg.Edit(plain).Paste();
+      EXPECT_EQ(shown.Text(plain), "") << plain;
+    }
+    Settle();
+    EXPECT_EQ(user.Beeps(), beeps + 3);
+
+    // One that holds any script is not cut either.
+    dlg.Edit(kLine).OnUnfitPath(nullptr);
+    dlg.Edit(kLine).SetPath("/opt/");
+    user.CopyHost("too/long/a/name");
+    dlg.Edit(kLine).Paste();
+    user.CopyHost(cyrillic);
+    dlg.Edit(kLine).Paste();
+    EXPECT_EQ(dlg.Edit(kLine).PathValue(), "/opt/" + cyrillic);
+    EXPECT_EQ(user.Beeps(), beeps + 4);
+    EXPECT_EQ(refused.size(), 3);
+  });
+}
+
 TEST_F(ControlsTest, OnlyWhatTheUserDoesIsToldOf) {
   int told = 0;
   dlg.On({kLine, kNotes, kCount, kFruit, kColor, kFirst, kSecond}, [&] { ++told; });
