@@ -55,7 +55,8 @@ std::optional<Path> FindUnwritable(const Path& dir) {
   if (!os::IsWritable(dir)) return dir;
   for (const Path& file : Entries(dir, false)) {
     if (!IsDataFileName(file.filename().native())) continue;
-    if (os::IsRegularFile(file) && !os::IsLink(file) && !os::IsWritable(file)) return file;
+    // A link by such a name is written through, so what it leads to counts.
+    if (os::IsRegularFile(file) && !os::IsWritable(file)) return file;
   }
   return std::nullopt;
 }

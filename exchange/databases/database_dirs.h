@@ -13,8 +13,8 @@ enum class DbState { kUsable, kMissing, kLocked, kOtherVersion, kReadOnly, kNoRo
 [[nodiscard]] DbState LockUsableDb(const Path& dir);
 
 // The directory, or else the first of the database's own files in it, that this user may not
-// write: a database there could be read but never changed. Anyone's other files there are left
-// alone, however they are protected.
+// write, or that a link by such a name leads to: a database there could be read but never
+// changed. Anyone's other files there are left alone, however they are protected.
 std::optional<Path> FindUnwritable(const Path& dir);
 
 // Whether there is anything but directories in it, at any depth. True when that cannot be told.

@@ -1,4 +1,6 @@
 // A restore unpacks the gathered file, checks all of it, and only then splits it into files.
+#include <algorithm>
+#include <map>
 #include <ranges>
 #include <set>
 #include <vector>
@@ -164,19 +166,20 @@ XfrResult SplitGathered(const NewFile& gathered, const Path& xfrFile, const Path
 // the files that the gathered file names, and the subdirectories on their way. A restore splits
 // only a gathered file that is whole, so one that is not proves nothing else.
 struct Written {
-  std::set<Path> files;    // Relative to the target directory, as the restore made them.
-  std::set<Path> folders;  // Likewise.
+  std::optional<os::File> gathered;
+  std::map<Path, std::vector<GatheredFile>> files;  // By the path relative to the target.
+  std::set<Path> folders;                           // Likewise.
 };
 
 Written WrittenBy(const Path& dir) {
   Written written;
-  const std::optional<os::File> gathered = os::File::Open(dir / kGatheredFile, os::OpenMode::kRead);
-  if (!gathered) return written;
-  const uint64_t size = gathered->Size().value_or(0);
+  written.gathered = os::File::Open(dir / kGatheredFile, os::OpenMode::kRead);
+  if (!written.gathered) return written;
+  const uint64_t size = written.gathered->Size().value_or(0);
   Bytes table;
-  if (ReadEntryTable(*gathered, size, table) != TableRead::kDone) return written;
+  if (ReadEntryTable(*written.gathered, size, table) != TableRead::kDone) return written;
   for (const GatheredFile& file : ParseEntries(table, size).value_or(std::vector<GatheredFile>())) {
-    written.files.insert(file.path);
+    written.files[file.path].push_back(file);
     for (Path folder = file.path.parent_path(); !folder.empty(); folder = folder.parent_path()) {
       written.folders.insert(folder);
     }
@@ -184,9 +187,35 @@ Written WrittenBy(const Path& dir) {
   return written;
 }
 
+// Whether the file holds the bytes of the entry, or the start of them, where a kill cut the
+// writing short. A file of the user's by the same name holds other bytes.
+bool HoldsStartOf(const os::File& gathered, const GatheredFile& entry, const Path& path) {
+  const std::optional<os::File> file = os::File::Open(path, os::OpenMode::kRead);
+  const std::optional<uint64_t> size = file ? file->Size() : std::nullopt;
+  if (!size || *size > entry.size) return false;
+  Bytes theirs;
+  Bytes ours;
+  for (uint64_t done = 0; done < *size; done += theirs.size()) {
+    theirs.resize(std::min<uint64_t>(kXfrBlockSize, *size - done));
+    ours.resize(theirs.size());
+    if (!file->ReadAt(done, theirs) || !gathered.ReadAt(entry.offset + done, ours)) return false;
+    if (theirs != ours) return false;
+  }
+  return true;
+}
+
+bool IsWritten(const Written& written, const Path& relative, const Path& path) {
+  const auto entries = written.files.find(relative);
+  return entries != written.files.end() &&
+         std::ranges::any_of(entries->second, [&](const GatheredFile& entry) {
+           return HoldsStartOf(*written.gathered, entry, path);
+         });
+}
+
 // Adds the files below `relative` that the restore wrote. False when anything else is there, but
 // for directories, the gathered file and this run's lock file: a link, which no restore makes, a
-// file of another name, or a directory that cannot be read. Links are never followed.
+// file of another name or with other bytes, or a directory that cannot be read. Links are never
+// followed.
 bool FindWritten(const Path& dir, const Written& written, const Path& relative,
                  std::vector<Path>& files) {
   const std::optional<std::vector<os::DirEntry>> entries = os::ListDirectory(dir / relative);
@@ -200,7 +229,7 @@ bool FindWritten(const Path& dir, const Written& written, const Path& relative,
       if (!FindWritten(dir, written, path, files)) return false;
     } else if (atTop && (dir / path == ownLock || (isFile && entry.name == kGatheredFile))) {
       continue;
-    } else if (isFile && written.files.contains(path)) {
+    } else if (isFile && IsWritten(written, path, dir / path)) {
       files.push_back(dir / path);
     } else {
       return false;

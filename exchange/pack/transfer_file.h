@@ -45,8 +45,9 @@ bool IsHalfRestored(const Path& dir);
 // Whether the directory is so, and holds nothing but directories, this run's lock file and what
 // EmptyHalfRestored removes.
 bool HoldsOnlyHalfRestored(const Path& dir);
-// Removes what such a restore wrote: the files that its gathered file names, the subdirectories on
-// their way once they are empty, and the gathered file itself. Removes nothing at all when anything
+// Removes what such a restore wrote: the files that its gathered file names and that hold their
+// entry's bytes or the start of them, the subdirectories on their way once they are empty, and the
+// gathered file itself. Removes nothing at all when anything
 // else is there (HoldsOnlyHalfRestored). Never follows a link. False when something stayed.
 [[nodiscard]] bool EmptyHalfRestored(const Path& dir);
 

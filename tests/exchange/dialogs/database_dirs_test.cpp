@@ -69,5 +69,18 @@ TEST_F(DatabaseDirsTest, OnlyTheDatabasesOwnFilesMustBeWritable) {
   for (const std::string_view name : theirs) expectNamed(name, false);
 }
 
+// The program writes through a link that stands by a name of its own, so what the link leads to
+// must be writable; a link by another name is anyone's.
+TEST_F(DatabaseDirsTest, ALinkByTheNameOfADatabaseFileCountsAsWhatItLeadsTo) {
+  const Path elsewhere = home / "elsewhere.pim";
+  PutFile(elsewhere, kDataFileHeader);
+  const Unwritable unwritable(elsewhere);
+  if (!unwritable.held()) GTEST_SKIP() << "rights cannot be taken away here";
+  std::filesystem::create_symlink(elsewhere, dir / "notes.txt");
+  EXPECT_EQ(FindUnwritable(dir), std::nullopt);
+  std::filesystem::create_symlink(elsewhere, dir / "OBJ00003.DTL");
+  EXPECT_EQ(FindUnwritable(dir), dir / "OBJ00003.DTL");
+}
+
 }  // namespace
 }  // namespace vantrell

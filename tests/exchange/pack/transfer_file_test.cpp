@@ -55,6 +55,20 @@ std::string Forge(const XfrEntry& entry, std::string_view data, int count = 1) {
   return std::string(AsText(packed));
 }
 
+// A gathered file as a restore leaves it, whole, with these names and contents.
+std::string Gathered(const std::vector<std::pair<std::string, std::string>>& entries) {
+  uint32_t total = 0;
+  for (const auto& [name, contents] : entries) total += contents.size();
+  Bytes gathered = EncodeRecord(XfrHdr{XfrHdr::Kind::kGathered, int(entries.size()), total});
+  RecordWriter writer(gathered);
+  writer.Word(entries.size());
+  for (const auto& [name, contents] : entries) {
+    writer.Raw(EncodeRecord(XfrEntry{.name = name, .size = uint32_t(contents.size())}));
+  }
+  for (const auto& [name, contents] : entries) writer.Raw(AsBytes(contents));
+  return std::string(AsText(gathered));
+}
+
 // Runs the work in a process of its own that is killed at the n-th chance to cancel.
 void KilledAt(int chance, const std::function<void(const KeepGoing&)>& work) {
   const pid_t child = ::fork();
@@ -254,6 +268,8 @@ TEST_F(TransferFileTest, AKilledRestoreIsTakenBackOnlyWhenNothingElseIsThere) {
        false},
       {"a file in an entry's folder", splitting,
        [](const Path& dir) { PutFile(dir / "letters/keep.txt", "mine"); }, false},
+      {"a file of the user's in an entry's place", splitting,
+       [](const Path& dir) { PutFile(dir / "objects.pim", "mine"); }, false},
       {"a link by an entry's name", splitting,
        [&](const Path& dir) {
          os::RemoveFile(dir / "objects.pim");
@@ -287,6 +303,56 @@ TEST_F(TransferFileTest, AKilledRestoreIsTakenBackOnlyWhenNothingElseIsThere) {
     } else {
       EXPECT_EQ(ReadTree(dir), before) << c.what;
     }
+  }
+  EXPECT_EQ(FileContents(outside), "theirs");
+}
+
+// A gathered file that no restore holds may be anyone's: only a file that holds the bytes of its
+// entry, or the start of them where a kill cut it short, is shown to be the restore's, and only
+// where it stands by the entry's name, which never leads out of the directory.
+TEST_F(TransferFileTest, ALeftoverGatheredFileTakesBackOnlyWhatHoldsItsBytes) {
+  const Path outside = home / "outside";
+  PutFile(outside, "theirs");
+  struct Case {
+    std::string what;
+    std::vector<std::pair<std::string, std::string>> entries;
+    Tree files;
+    bool takenBack;
+  };
+  const Case cases[] = {
+      {"its files, one cut short",
+       {{"a", "restored"}, {"sub\\b", "bytes"}},
+       {{"a", "restored"}, {"sub/b", "by"}},
+       true},
+      {"an entry given twice", {{"a", "one"}, {"a", "two"}}, {{"a", "two"}}, true},
+      {"a file of the user's by an entry's name",
+       {{"precious.txt", "restored"}},
+       {{"precious.txt", "mine"}},
+       false},
+      {"one below by an entry's name",
+       {{"sub\\keep.txt", "restored"}, {"a", "restored"}},
+       {{"a", "restored"}, {"sub/keep.txt", "mine too"}},
+       false},
+      {"one longer than its entry", {{"a", "restored"}}, {{"a", "restored, and more"}}, false},
+      {"a name in another case", {{"PRECIOUS.TXT", "mine"}}, {{"precious.txt", "mine"}}, false},
+      {"names that lead out",
+       {{"..\\outside", "theirs"}, {"\\outside", "theirs"}, {outside.native(), "theirs"}},
+       {},
+       true},
+      {"names that lead out beside a file",
+       {{"a", "mine"}, {"sub\\..\\..\\outside", "theirs"}},
+       {{"a", "mine"}},
+       false},
+  };
+  for (int n = 0; const Case& c : cases) {
+    const Path dir = MakeDir("case" + std::to_string(++n));
+    PutFile(dir / kGatheredFile, Gathered(c.entries));
+    for (const auto& [name, contents] : c.files) PutFile(dir / name, contents);
+    const Tree before = ReadTree(dir);
+
+    EXPECT_EQ(HoldsOnlyHalfRestored(dir), c.takenBack) << c.what;
+    EXPECT_EQ(EmptyHalfRestored(dir), c.takenBack) << c.what;
+    EXPECT_EQ(ReadTree(dir), c.takenBack ? Tree() : before) << c.what;
   }
   EXPECT_EQ(FileContents(outside), "theirs");
 }
