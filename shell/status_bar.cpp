@@ -8,10 +8,10 @@
 #include "engine/settings/prefs.h"
 #include "engine/values/date_text.h"
 #include "engine/values/time_of_day.h"
+#include "platform/os/code_page.h"
 #include "platform/os/format.h"
 #include "platform/os/match.h"
 #include "platform/os/program_state.h"
-#include "platform/os/text.h"
 #include "platform/ui/canvas.h"
 #include "resources/dialogs/shell.h"
 #include "resources/strings/shell.h"
@@ -45,7 +45,7 @@ constexpr int kPaneTop = 2;
 // Above the font's line: the frames and the gaps around them.
 constexpr int kBarPadding = 7;
 
-constexpr size_t kMaxStatusText = 80;
+constexpr size_t kMaxStatusText = 80;  // Characters of each text; a longer one is cut.
 constexpr size_t kHistoryLength = 50;
 constexpr int kClockPeriod = 2500;
 constexpr int kMessageTime = 6000;
@@ -187,7 +187,7 @@ void PIMSTATUSAREAWNDPROC(const PimMsg& message) {
 }
 
 void SetStatusMsg(std::string_view text) {
-  texts.message = Left(text, kMaxStatusText);
+  texts.message = os::CutShownText(text, kMaxStatusText);
   texts.history.push_back({GetToday(), GetNowMinutes(), texts.message});
   if (texts.history.size() > kHistoryLength) texts.history.pop_front();
   Repaint();
@@ -195,23 +195,23 @@ void SetStatusMsg(std::string_view text) {
 }
 
 void SetStatusViewText(std::string_view text) {
-  texts.view = Left(text, kMaxStatusText);
+  texts.view = os::CutShownText(text, kMaxStatusText);
   Repaint();
 }
 
 void SetStatusMenuHelp(std::string_view text) {
-  const std::string help = Left(text, kMaxStatusText);
+  const std::string help = os::CutShownText(text, kMaxStatusText);
   if (std::exchange(texts.menuHelp, help) != help && texts.helpMode.empty()) Repaint();
 }
 
 void SetStatusHint(std::string_view text) {
-  texts.hint = text;
+  texts.hint = os::CutShownText(text, kMaxStatusText);
   if (!text.empty()) EndMessage();
   Repaint();
 }
 
 void SetHelpModeText(std::string_view text) {
-  texts.helpMode = text;
+  texts.helpMode = os::CutShownText(text, kMaxStatusText);
   Repaint();
 }
 

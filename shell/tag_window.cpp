@@ -2,7 +2,7 @@
 #include "engine/items/obj_names.h"
 #include "engine/query/filter_text.h"
 #include "engine/schema/link_table.h"
-#include "platform/os/text.h"
+#include "platform/os/code_page.h"
 #include "resources/commands.h"
 #include "resources/dialogs/tags.h"
 #include "resources/messages/shell.h"
@@ -30,9 +30,11 @@ std::string OutlineFileName(const OutlineState& state) {
 
 std::string DetailOf(const TagSlot& tag) {
   if (tag.outline) return OutlineFileName(*tag.outline);
-  if (tag.filter) return Left(MakeQualDesc(*tag.filter), kMaxDetail);
+  if (tag.filter) return os::CutShownText(MakeQualDesc(*tag.filter), kMaxDetail);
   if (tag.kind == ChildKind::kItemDetail) return GetObjDispName(tag.category, tag.item);
-  if (tag.kind == kConnectionListKind) return Left(GetLinkPairText(tag.item), kMaxDetail);
+  if (tag.kind == kConnectionListKind) {
+    return os::CutShownText(GetLinkPairText(tag.item), kMaxDetail);
+  }
   if (tag.kind == kConnectedItemsKind) return GetObjName(tag.category, tag.item);
   return "";
 }

@@ -6,6 +6,7 @@
 #include "engine/values/date_scanner.h"
 #include "engine/values/date_text.h"
 #include "engine/values/time_of_day.h"
+#include "platform/os/code_page.h"
 #include "platform/os/format.h"
 #include "resources/strings/agent_dialogs.h"
 #include "views/store/view_directory.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr int kRuleTextSize = 256;
 
 std::string CutTo(std::string text, int size) {
-  if (size < 5 || std::ssize(text) < size) return text;
-  return text.substr(0, size - 4) + "...";
+  if (size < 5 || os::ShownLength(text) < static_cast<size_t>(size)) return text;
+  return os::CutShownText(text, size - 4) + "...";
 }
 
 std::string ClassNameOf(ClassNum category) {

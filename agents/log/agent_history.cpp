@@ -1,6 +1,7 @@
 #include "agents/log/agent_log.h"
 #include "engine/values/date_text.h"
 #include "engine/values/time_of_day.h"
+#include "platform/os/code_page.h"
 #include "platform/os/format.h"
 #include "platform/os/program_state.h"
 #include "platform/ui/application.h"
@@ -25,7 +26,7 @@ void FillAgentHistory(const Dialog& dlg) {
   for (const AgentLogRec& entry : ReadAgentLog()) {
     const std::string date = FormatDate(entry.day);
     const std::string time = FormatTime(entry.time);
-    if (entry.name.size() + entry.text.size() < kOneLineLength) {
+    if (os::ShownLength(entry.name) + os::ShownLength(entry.text) < kOneLineLength) {
       list.Add(Format(kStrHistoryLine, date, time, entry.name, entry.text));
     } else {
       list.Add(Format(kStrHistoryHead, date, time, entry.name));

@@ -5,6 +5,7 @@
 #include "engine/records/record_io.h"
 #include "engine/values/date.h"
 #include "engine/values/time_of_day.h"
+#include "platform/os/code_page.h"
 #include "platform/os/format.h"
 #include "resources/strings/agents.h"
 
@@ -49,12 +50,12 @@ std::string AgentName(int agent) {
 }  // namespace
 
 void LogRuleMsg(int agent, const String& text) {
-  (void)WriteAgentLog(AgentName(agent), text.text.substr(0, kMaxLoggedText));
+  (void)WriteAgentLog(AgentName(agent), os::CutShownText(text.text, kMaxLoggedText));
 }
 
 void LogRuleMsgStr(int agent, const String& text, std::string_view argument) {
   const std::string message = Format(text, std::string(argument));
-  (void)WriteAgentLog(AgentName(agent), std::string_view(message).substr(0, kMaxLoggedText));
+  (void)WriteAgentLog(AgentName(agent), os::CutShownText(message, kMaxLoggedText));
 }
 
 bool WriteAgentLog(std::string_view name, std::string_view text) {
@@ -68,10 +69,11 @@ bool WriteAgentLog(std::string_view name, std::string_view text) {
     count = kKeptAgentLogEntries;
   }
   // A partial entry at the end is overwritten.
-  const AgentLogRec entry{.day = Today != kNoDate ? Today : GetToday(),
-                          .time = GetNowMinutes(),
-                          .name = std::string(name),
-                          .text = std::string(text)};
+  const AgentLogRec entry{
+      .day = Today != kNoDate ? Today : GetToday(),
+      .time = GetNowMinutes(),
+      .name = std::string(name),
+      .text = os::CutShownText(text, AgentLogRec::kMaxText, AgentLogRec::kMaxText)};
   if (!file->WriteAt(EntryOffset(count), EncodeRecord(entry))) return false;
   ReloadAgentHistory();
   return true;

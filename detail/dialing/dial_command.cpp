@@ -4,6 +4,7 @@
 
 #include "engine/settings/prefs.h"
 #include "engine/values/phone_mask.h"
+#include "platform/os/code_page.h"
 #include "platform/os/text.h"
 #include "resources/messages/dialing.h"
 #include "resources/strings/dialing.h"
@@ -126,7 +127,7 @@ DialCommand MakeDialCommand(std::string_view number, const ExchangeSet& exchange
   if (call.digits.empty()) return {.fault = &kMsgModemNotResponding};
   const std::string command = CommandFor(call);
   if (command.size() > kMaxCommand) return {.fault = &kMsgDialTooLong};
-  return {command, Left(call.shown, kMaxShown)};
+  return {command, os::CutShownText(call.shown, kMaxShown)};
 }
 
 }  // namespace vantrell

@@ -33,8 +33,9 @@ bool HasDefaultText(FldType type) {
 RefusedValue Refuse(const String& reason, const std::string& text) {
   constexpr size_t kMaxShown = 25;
   constexpr std::string_view kEllipsis = "...";
-  if (text.size() <= kMaxShown) return {.reason = reason, .shown = text};
-  return {.reason = reason, .shown = Left(text, kMaxShown - kEllipsis.size()).append(kEllipsis)};
+  if (os::ShownLength(text) <= kMaxShown) return {.reason = reason, .shown = text};
+  const std::string shown = os::CutShownText(text, kMaxShown - kEllipsis.size());
+  return {.reason = reason, .shown = shown + std::string(kEllipsis)};
 }
 
 const String& ReasonFor(FldType type) {

@@ -101,6 +101,20 @@ std::string ToUtf8(std::string_view text, char32_t (*toUnicode)(char), bool carr
   return result;
 }
 
+// One code of ours, or one carried run, from the front of our text.
+struct ShownPiece {
+  size_t length;      // In bytes.
+  size_t characters;  // As the user reads them.
+};
+
+ShownPiece FirstPiece(std::string_view text) {
+  const std::optional<CarriedRun> run = TakeCarriedRun(text);
+  if (!run) return {1, 1};
+  ShownPiece piece{run->length, 0};
+  for (std::string_view bytes = run->bytes; !bytes.empty(); ++piece.characters) TakeUtf8(bytes);
+  return piece;
+}
+
 }  // namespace
 
 char32_t AnsiToUnicode(char c) {
@@ -171,6 +185,29 @@ std::optional<CarriedRun> TakeCarriedRun(std::string_view text) {
   if (at >= text.size() || text[at] != kRunEnd || run.bytes.empty()) return std::nullopt;
   run.length = at + 1;
   return run;
+}
+
+size_t ShownLength(std::string_view text) {
+  size_t count = 0;
+  for (size_t at = 0; at < text.size();) {
+    const ShownPiece piece = FirstPiece(text.substr(at));
+    count += piece.characters;
+    at += piece.length;
+  }
+  return count;
+}
+
+std::string CutShownText(std::string_view text, size_t count, size_t size) {
+  // A character is never less than a byte, so a text this short keeps all of it.
+  if (text.size() <= std::min(count, size)) return std::string(text);
+  size_t at = 0;
+  for (size_t shown = 0; at < text.size();) {
+    const ShownPiece piece = FirstPiece(text.substr(at));
+    if (shown + piece.characters > count || at + piece.length > size) break;
+    shown += piece.characters;
+    at += piece.length;
+  }
+  return std::string(text.substr(0, at));
 }
 
 Converted Utf8ToAnsi(std::string_view bytes) {

@@ -42,6 +42,15 @@ struct CarriedRun {
 // The run that `text` begins with, if it begins with one.
 std::optional<CarriedRun> TakeCarriedRun(std::string_view text);
 
+// Our text as the user reads it: a character of a carried run (one UTF-8 sequence, or one byte
+// that is none) counts as one character, as each code of ours does.
+size_t ShownLength(std::string_view text);
+// The front of a text that is shown or sent on, shortened to at most `count` characters counted
+// as ShownLength counts them, and at most `size` bytes where it is kept in a field of that size.
+// A carried run is kept whole or left out, since one cut short would show as its marks; so the
+// text comes back shorter than `count` when the cut would fall inside a run.
+std::string CutShownText(std::string_view text, size_t count, size_t size = std::string_view::npos);
+
 // The contents of a text file as UTF-8: a byte-order mark and a final end-of-file mark (Ctrl+Z)
 // are dropped, and a file that is not valid UTF-8 is taken to be code page 437.
 std::string TextFileToUtf8(std::string_view bytes);

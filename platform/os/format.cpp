@@ -52,23 +52,12 @@ std::string NumberText(int64_t number, char letter) {
   return letter == 'X' ? AnsiUpper(digits) : digits;
 }
 
-// At most `length` bytes of the text; a run of host text that it carries is kept whole or dropped,
-// since one cut short would show as its marks.
-std::string_view Cut(std::string_view text, size_t length) {
-  if (length >= text.size()) return text;
-  for (size_t at = 0; at < length; ++at) {
-    const auto run = os::TakeCarriedRun(text.substr(at));
-    if (!run) continue;
-    if (at + run->length > length) return text.substr(0, at);
-    at += run->length - 1;
-  }
-  return text.substr(0, length);
-}
-
 std::string Convert(const Conversion& conversion, const FormatArg& arg) {
   const auto* number = std::get_if<int64_t>(&arg.value);
-  std::string text(number ? NumberText(*number, conversion.letter)
-                          : Cut(std::get<std::string_view>(arg.value), conversion.precision));
+  // A precision counts characters as the user reads them, and never cuts into a carried run.
+  std::string text(
+      number ? NumberText(*number, conversion.letter)
+             : os::CutShownText(std::get<std::string_view>(arg.value), conversion.precision));
   const size_t padding = conversion.width - std::min(conversion.width, text.size());
   if (conversion.leftAligned) return text.append(padding, ' ');
   if (conversion.zeroPadded && number) return text.insert(*number < 0 ? 1 : 0, padding, '0');

@@ -22,7 +22,8 @@ struct FormatArg {
 
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg> args);
 
-// Understands %s, %c, %d, %i, %u, %x, %X and %%, with "-", "0", a width and a precision.
+// Understands %s, %c, %d, %i, %u, %x, %X and %%, with "-", "0", a width and a precision. A
+// precision shortens a text as os::CutShownText does.
 // The size letters "l" and "h" are passed over.
 template <typename... Args>
 std::string Format(std::string_view pattern, const Args&... args) {

@@ -2,6 +2,7 @@
 
 #include "engine/items/obj_names.h"
 #include "engine/schema/class_table.h"
+#include "platform/os/code_page.h"
 #include "platform/os/format.h"
 #include "platform/os/text.h"
 #include "print/job/rules.h"
@@ -72,7 +73,8 @@ void DrawBookGrid(ui::Canvas& canvas, const BookGrid& grid) {
 void PrintBookEntry(ui::Canvas& canvas, const BookGrid& grid, const ui::Rect& cell, ObjRef item,
                     const BookLyt& layout) {
   const ui::Rect box = cell.Inset(grid.charWidth, grid.lineHeight);
-  PrintCut(canvas, box.TopLeft(), Left(BookEntryName(item, layout), kEntryChars), box.Width());
+  const std::string name = os::CutShownText(BookEntryName(item, layout), kEntryChars);
+  PrintCut(canvas, box.TopLeft(), name, box.Width());
   int top = box.top + grid.lineHeight;
   for (int slot = 0; slot < kBookFlds; ++slot) {
     const FldNum field = layout.fields[slot];

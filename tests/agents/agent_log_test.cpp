@@ -1,9 +1,11 @@
 #include "agents/log/agent_log.h"
 #include "engine/files/data_file.h"
 #include "engine/settings/ini_files.h"
+#include "platform/os/code_page.h"
 #include "platform/ui/dialog_template.h"
 #include "resources/dialogs/agents.h"
 #include "tests/agents/agent_test.h"
+#include "tests/support/shortened_texts.h"
 
 namespace vantrell {
 namespace {
@@ -34,6 +36,29 @@ TEST_F(AgentLogTest, CutsLongTextsAndRepairsAPartialEntry) {
   LogRuleMsg(kNone, {0, "Lost: %s"});
   EXPECT_THAT(ReadAgentLog(), ElementsAre(Field(&AgentLogRec::text, std::string(79, 'x')),
                                           Field(&AgentLogRec::name, "(unknown)")));
+}
+
+// An entry keeps what its field can hold of a name in any script, in whole characters and whole
+// runs, and the history counts those characters where it breaks a line.
+TEST_F(AgentLogTest, AnEntryKeepsWholeCharactersOfAnyScript) {
+  const std::vector<ShortenedText> texts = ShortenedTexts();
+  for (const ShortenedText& text : texts) {
+    LogRuleMsgStr(kNone, {0, "%s"}, os::CarryHostText(text.whole));
+  }
+  const std::vector<AgentLogRec> log = ReadAgentLog();
+  ASSERT_EQ(log.size(), texts.size());
+  for (size_t n = 0; n < texts.size(); ++n) {
+    EXPECT_EQ(os::AnsiToUtf8(log[n].text), texts[n].in79Bytes) << texts[n].whole;
+  }
+
+  // Twenty characters beside the name, though the run alone takes 39 bytes.
+  const std::string japanese = "\u30C9\u30AD\u30E5\u30E1\u30F3\u30C8";
+  ASSERT_TRUE(WriteAgentLog("Tea", os::CarryHostText("Ran /home/ann/" + japanese)));
+  user.Menu("Agents", "Agent History...", [&](UserDialog dlg) {
+    EXPECT_EQ(dlg.Entries(res::agent_history::kMessages).back(),
+              "3/11/26\t10:30AM\tTea: Ran /home/ann/??????");
+    dlg.Click("OK");
+  });
 }
 
 TEST_F(AgentLogTest, HistoryShowsEveryEntryAndFollowsTheLog) {

@@ -1,12 +1,15 @@
 // The three bars of the main window, measured by what they paint.
 #include "engine/settings/font_table.h"
 #include "engine/settings/prefs.h"
+#include "platform/os/code_page.h"
 #include "resources/commands.h"
+#include "resources/dialogs/shell.h"
 #include "shell/command_bar.h"
 #include "shell/fonts.h"
 #include "shell/main_window.h"
 #include "shell/status_bar.h"
 #include "tests/driver/app_test.h"
+#include "tests/support/shortened_texts.h"
 
 namespace vantrell {
 namespace {
@@ -138,6 +141,30 @@ TEST_F(BarsTest, StatusPanesStandInCharactersOfTheBarFont) {
   EXPECT_EQ(help[0].box.left, c);
   EXPECT_EQ(help[0].box.top, kEdge + 3);
   EXPECT_EQ(user.ColorAt(bar, {48 * c, kEdge + 2}), SystemColor(Role::kFace));
+}
+
+// A message that names a file in any script is cut to 80 characters, each character of a name
+// that our set cannot spell counting as one and its run never cut into; the history keeps it so,
+// and so does the view's pane.
+TEST_F(BarsTest, StatusTextsAreCutToEightyCharactersOfAnyScript) {
+  const std::vector<ShortenedText> texts = ShortenedTexts();
+  for (const ShortenedText& text : texts) {
+    SCOPED_TRACE(text.script + ": " + text.whole);
+    SetStatusMsg(os::CarryHostText(text.whole));
+    EXPECT_EQ(os::AnsiToUtf8(user.StatusText()), text.in80Characters);
+    SetStatusViewText(os::CarryHostText(text.whole));
+    EXPECT_EQ(os::AnsiToUtf8(user.StatusText(4)), text.in80Characters);
+  }
+  user.Menu("Tools", "Status History...", [&](UserDialog dlg) {
+    const std::vector<std::string> entries = dlg.Entries(res::status_log::kHistory);
+    ASSERT_EQ(entries.size(), texts.size());
+    for (size_t n = 0; n < texts.size(); ++n) {
+      // The list reads back in our set, where a character beyond it stands as "?".
+      EXPECT_EQ(entries[n], "3/11/26\t10:30AM\t" + os::Utf8ToAnsi(texts[n].in80Characters).text)
+          << texts[n].whole;
+    }
+    dlg.Click("OK");
+  });
 }
 
 // The highlighted item of a menu opened from the keyboard tells what it does.

@@ -6,7 +6,7 @@
 #include "engine/items/obj_names.h"
 #include "engine/values/date_text.h"
 #include "engine/values/time_of_day.h"
-#include "platform/os/text.h"
+#include "platform/os/code_page.h"
 #include "resources/dialogs/calendar.h"
 #include "resources/messages/calendar.h"
 #include "resources/strings/calendar.h"
@@ -41,7 +41,7 @@ void AddCalItemAtRow(const ViewRec& view, DayNum day, MinOfDay time) {
 std::string CalRowText(MinOfDay time, ObjRef item) {
   const std::string name =
       item.item == kNone ? kStrUnscheduled.str() : GetObjDispName(item.category, item.item);
-  return Format(kStrCalRowText, FormatTime(time), name).substr(0, kMaxRowText);
+  return os::CutShownText(Format(kStrCalRowText, FormatTime(time), name), kMaxRowText);
 }
 
 }  // namespace vantrell

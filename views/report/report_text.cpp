@@ -6,6 +6,7 @@
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
 #include "engine/values/merge_codes.h"
+#include "platform/os/code_page.h"
 #include "platform/os/text.h"
 #include "resources/strings/views.h"
 
@@ -47,7 +48,7 @@ std::string ShownFldText(ObjRef item, FldNum field) {
 
 std::string ReportLabelPrefix(const ShownFld& shown, const RptCol& col) {
   if (!col.includeLabel) return {};
-  return Left(GetFldDispName(shown.category, shown.field) + ": ", col.width);
+  return os::CutShownText(GetFldDispName(shown.category, shown.field) + ": ", col.width);
 }
 
 std::vector<std::string> ReportFldLines(const ShownFld& shown, ObjNum item, const RptCol& col,

@@ -15,7 +15,7 @@
 #include "engine/values/phone_mask.h"
 #include "exchange/dde/topics/handlers.h"
 #include "exchange/dde/topics/hooks.h"
-#include "platform/os/text.h"
+#include "platform/os/code_page.h"
 #include "views/store/view_directory.h"
 
 namespace vantrell {
@@ -128,7 +128,7 @@ std::string DefaultText(const FldTable& fields, FldNum field, const std::string&
     }
     case FldType::kCheckBox: return fields[field].Has(kFldDefaultOn) ? "1" : "0";
     case FldType::kCalculation: return DecodeCalcExpr(fields, attribute);
-    default: return Left(attribute, kMaxText);
+    default: return os::CutShownText(attribute, kMaxText);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/os/code_page.h"
 #include "platform/os/format.h"
 #include "platform/os/path.h"
+#include "tests/support/shortened_texts.h"
 
 namespace vantrell {
 namespace {
@@ -17,17 +18,46 @@ TEST(FormatTest, PadsCutsAndSurvivesAWrongPattern) {
 }
 
 // A path a message carries is cut, where a pattern cuts it, before a run of host text and never
-// inside one, which would show as its marks.
+// inside one, which would show as its marks. Its precision counts the characters that the user
+// reads, each character of the run as one.
 TEST(FormatTest, CutsACarriedPathBeforeARunOfHostTextAndNeverInside) {
   const std::string path = os::PathText("/a/\xE6\x97\xA5\xE6\x9C\xAC/b");
   const size_t runEnd = path.size() - 2;
-  for (const size_t length : {size_t{4}, size_t{5}, size_t{8}, runEnd - 1}) {
+  for (const size_t length : {size_t{3}, size_t{4}}) {
     EXPECT_EQ(Format(Format("%%.%ds", static_cast<int>(length)), path), "/a/") << length;
   }
-  EXPECT_EQ(Format(Format("%%.%ds", static_cast<int>(runEnd)), path), path.substr(0, runEnd));
-  EXPECT_EQ(Format(Format("%%.%ds", static_cast<int>(runEnd + 1)), path),
-            path.substr(0, runEnd + 1));
+  EXPECT_EQ(Format("%.5s", path), path.substr(0, runEnd));
+  EXPECT_EQ(Format("%.6s", path), path.substr(0, runEnd + 1));
+  for (const size_t length : {size_t{7}, size_t{8}, runEnd - 1, size_t{80}}) {
+    EXPECT_EQ(Format(Format("%%.%ds", static_cast<int>(length)), path), path) << length;
+  }
   EXPECT_EQ(os::AnsiToUtf8(Format("%.80s", path)), "/a/\xE6\x97\xA5\xE6\x9C\xAC/b");
+}
+
+// Wherever a text is shortened (the status bar, a message in a pattern, the agent log's field), a
+// name in any script keeps its whole characters, the first 80 of them where no run is cut.
+TEST(CodePageTest, AShownTextIsCutBetweenWholeCharactersOfEveryScript) {
+  for (const ShortenedText& text : ShortenedTexts()) {
+    SCOPED_TRACE(text.script + ": " + text.whole);
+    const std::string carried = os::CarryHostText(text.whole);
+    // Each character is one UTF-8 sequence, and begins with a byte that does not continue one.
+    const auto characters = [](std::string_view utf8) {
+      return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
+    };
+    EXPECT_EQ(os::ShownLength(carried), characters(text.whole));
+    EXPECT_EQ(os::AnsiToUtf8(os::CutShownText(carried, 80)), text.in80Characters);
+    EXPECT_EQ(os::AnsiToUtf8(Format("%.80s", carried)), text.in80Characters);
+    const std::string field = os::CutShownText(carried, 79, 79);
+    EXPECT_LE(field.size(), 79u);
+    EXPECT_EQ(os::AnsiToUtf8(field), text.in79Bytes);
+  }
+  // A byte that is no UTF-8 is a character of its own.
+  const std::string bad = os::CarryHostText(
+      "ab\xFF\xFE\xE6\x97\xA5"
+      "c");
+  EXPECT_EQ(os::ShownLength(bad), 6u);
+  EXPECT_EQ(os::CutShownText(bad, 4), "ab");
+  EXPECT_EQ(os::CutShownText(bad, 5), bad.substr(0, bad.size() - 1));
 }
 
 TEST(TextTest, CollatesAccentsWithTheirLettersAndCaseLast) {
