@@ -71,9 +71,14 @@ void WarnLowDiskSpace() {
 
 std::optional<ChosenDatabase> ChooseUserDatabase() {
   Reconciled found = ReconcileDataDir();
-  while (!found.dataDir.empty() && !TakeLock(found.dataDir)) {
+  LockOutcome lock = LockOutcome::kTaken;
+  while (!found.dataDir.empty() && (lock = TakeLock(found.dataDir)) == LockOutcome::kInUse) {
     if (!RunSelectDbWindow(found.dataDir)) return std::nullopt;
     found = ReconcileDataDir();
+  }
+  if (lock == LockOutcome::kNotLockable) {
+    ShowPimMsg(kMsgDbNotLockable, os::PathText(found.dataDir));
+    return std::nullopt;
   }
   if (found.dataDir.empty()) {
     // A directory named there by hand may have a name that the settings cannot hold.

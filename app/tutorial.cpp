@@ -6,8 +6,8 @@
 #include "engine/settings/network_lock.h"
 #include "engine/settings/run_state.h"
 #include "exchange/databases/backup_dialogs.h"
+#include "exchange/databases/database_dialogs.h"
 #include "platform/os/text.h"
-#include "resources/messages/databases.h"
 #include "resources/messages/tutorial.h"
 #include "resources/strings/shell.h"
 #include "shell/child_windows.h"
@@ -47,7 +47,7 @@ void EnterTutorial() {
   if (!QueryCloseChildren()) return;
   // Another program with the same data folder may have the tutorial open: it is neither filled
   // afresh under that program nor written by two. The lock is held until the tutorial is left.
-  if (!TakeLock(TutorDir)) return ShowPimMsg(kMsgDbLocked, os::PathText(TutorDir));
+  if (!TakeDbLock(TutorDir)) return;
   // Where there is no tutorial data yet, there is nothing to ask: it is filled unasked.
   const bool hasData = HasTutorialData();
   const Answer replace =

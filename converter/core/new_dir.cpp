@@ -1,7 +1,9 @@
 #include "converter/core/new_dir.h"
 
 #include "converter/core/conversion.h"
+#include "engine/files/data_file.h"
 #include "engine/records/ltr_tmpl.h"
+#include "engine/settings/network_lock.h"
 #include "engine/settings/reserved_dirs.h"
 #include "platform/os/code_page.h"
 #include "platform/os/text.h"
@@ -20,11 +22,18 @@ bool IsLetterDir(const os::DirEntry& entry) {
          (EqualsNoCase(entry.name, kTemplatesDir) || EqualsNoCase(entry.name, kLettersDir));
 }
 
+// This run's lock file is not among them, so that the lock outlasts the emptying.
+bool IsOwnLockFile(const Path& dir, const os::DirEntry& entry) {
+  return EqualsNoCase(entry.name, kLockFile) && UsesLockFile(dir);
+}
+
 // A link counts as a file, and is never followed.
 std::vector<Path> FilesOf(const Path& dir) {
   std::vector<Path> files;
   for (const os::DirEntry& entry : EntriesOf(dir)) {
-    if (entry.kind != Kind::kDirectory) files.push_back(dir / entry.name);
+    if (entry.kind != Kind::kDirectory && !IsOwnLockFile(dir, entry)) {
+      files.push_back(dir / entry.name);
+    }
     if (!IsLetterDir(entry)) continue;
     for (const os::DirEntry& inner : EntriesOf(dir / entry.name)) {
       if (inner.kind != Kind::kDirectory) files.push_back(dir / entry.name / inner.name);
@@ -101,7 +110,10 @@ std::optional<NewDataDir> CreateNewDirPath(const Path& dir) {
 void ClearNewDataDir(const NewDataDir& dir, bool cancelled) {
   DeleteDirContents(dir.path, cancelled ? KeepLog::kNo : KeepLog::kYes);
   RemoveLetterDirs(dir.path);
-  if (cancelled) RemoveCreatedLevels(dir);
+  if (!cancelled) return;
+  // Once nothing else is left, the lock file goes too, or its directory would stay.
+  DropLockFile(dir.path);
+  RemoveCreatedLevels(dir);
 }
 
 }  // namespace vantrell::converter

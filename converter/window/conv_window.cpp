@@ -85,7 +85,7 @@ class ConvWindow : public ConvHost {
 
   // Nothing when the user has been told why there will be no conversion. The new directory's
   // lock is held until the conversion has ended.
-  std::optional<ConvRequest> GatherRequest(std::optional<os::DirectoryLock>& newDirLock) {
+  std::optional<ConvRequest> GatherRequest(std::optional<LockTaking>& newDirLock) {
     const Path typed = dlg_.Edit(kSourceDir).PathValue();
     const DirVersion version = CheckSrcDir(typed);
     ShowStatus(DirVersionMsg(version));
@@ -107,13 +107,19 @@ class ConvWindow : public ConvHost {
   void Convert() {
     if (state_ != State::kIdle) return;
     const std::optional<os::File> lock = ShutOutVantrell();
-    std::optional<os::DirectoryLock> newDirLock;
+    std::optional<LockTaking> newDirLock;
     const std::optional<ConvRequest> request = lock ? GatherRequest(newDirLock) : std::nullopt;
     if (!request) return;
 
     SetState(State::kRunning);
     animation_.Start();
+    // A lock file tells other machines that the directory is in use for as long as it is touched.
+    ui::Timer touch;
+    if (newDirLock && UsesLockFile(newDirLock->dir())) {
+      touch.Start(kLockTouchMilliseconds, [&] { TouchLock(newDirLock->dir()); });
+    }
     RunConversion(*request, *this);
+    touch.Stop();
     animation_.Stop();
     SetState(State::kIdle);
     if (afterStop_ == AfterStop::kClose) dlg_.End(ui::kDialogCancelled);

@@ -17,7 +17,7 @@ struct DirChoice {
   Path source;
   Path current;  // It need not exist yet.
   std::optional<NewDataDir> made;
-  std::optional<os::DirectoryLock> lock;  // On the directory named last, once it exists.
+  std::optional<LockTaking> lock;  // Of the directory named last, once it exists.
 };
 
 void ListSubdirs(const ui::Dialog& dlg, const Path& dir) {
@@ -52,30 +52,39 @@ void Select(const ui::Dialog& dlg, DirChoice& choice) {
   ChangeDir(dlg, choice, dir);
 }
 
-// False when a program, of this account or another, has the directory open as its database:
-// the conversion would empty it and write under that program's hands. The lock taken here keeps
-// every program out of the directory until the conversion has ended.
-bool HoldDir(const Path& dir, DirChoice& choice) {
+// Nothing when the directory is held, or does not exist yet; else why it cannot be. A program, of
+// this account or another, may have it open as its database: the conversion would empty it and
+// write under that program's hands. The lock is Vantrell's own, so that it keeps every program
+// out of the directory until the conversion has ended.
+std::optional<std::string> HoldDir(const Path& dir, DirChoice& choice) {
   choice.lock.reset();
-  if (!os::Exists(dir)) return true;
-  if (HasLiveLock(dir)) return false;
-  return os::DirectoryLock::Take(dir, choice.lock) != os::DirectoryLock::Outcome::kHeldElsewhere;
+  if (!os::Exists(dir)) return std::nullopt;
+  if (HasLiveLock(dir)) return Format(kStrNewDirInUse, os::PathText(dir));
+  switch (TakeLock(dir)) {
+    case LockOutcome::kTaken: choice.lock.emplace(dir); return std::nullopt;
+    case LockOutcome::kInUse: return Format(kStrNewDirInUse, os::PathText(dir));
+    case LockOutcome::kNotLockable: return Format(kStrNewDirNotLockable, os::PathText(dir));
+  }
+  return std::nullopt;
 }
 
 void Accept(const ui::Dialog& dlg, DirChoice& choice) {
   const Path dir = NamedDir(dlg, choice);
   const std::string text = os::PathText(dir);
   if (const auto fault = FindNewDirFault(dir, choice.source)) return Refuse(dlg, *fault);
-  if (!HoldDir(dir, choice)) return Refuse(dlg, Format(kStrNewDirInUse, text));
+  if (const auto refusal = HoldDir(dir, choice)) return Refuse(dlg, *refusal);
   if (!IsDirEmpty(dir) &&
       !AskConv(Format(kStrAskEmptyNewDir, text), kStrOkButton, kStrCancelButton)) {
     return dlg.Focus(kName);
   }
   if (DeleteDirContents(dir, KeepLog::kNo)) choice.made = CreateNewDirPath(dir);
   if (!choice.made) return Refuse(dlg, Format(kStrNewDirNotCreated, text));
-  if (!choice.lock && !HoldDir(dir, choice)) {
-    choice.made.reset();
-    return Refuse(dlg, Format(kStrNewDirInUse, text));
+  if (!choice.lock) {
+    const std::optional<std::string> refusal = HoldDir(dir, choice);
+    if (!choice.lock) {
+      choice.made.reset();
+      return Refuse(dlg, refusal.value_or(Format(kStrNewDirNotCreated, text)));
+    }
   }
   dlg.End(ui::kDialogAccepted);
 }
@@ -97,8 +106,7 @@ void SELECTDIRDLG(const ui::Dialog& dlg, DirChoice& choice) {
 
 }  // namespace
 
-std::optional<NewDataDir> ChooseNewDataDir(const Path& source,
-                                           std::optional<os::DirectoryLock>& lock) {
+std::optional<NewDataDir> ChooseNewDataDir(const Path& source, std::optional<LockTaking>& lock) {
   DirChoice choice{source, os::AbsolutePath(".")};
   ui::Dialog dlg = ui::Dialog::Create(kDialog);
   ui::CallDlgProcedure(SELECTDIRDLG, dlg, choice);

@@ -2,14 +2,12 @@
 #pragma once
 
 #include "converter/core/new_dir.h"
-#include "platform/os/file.h"
+#include "engine/settings/network_lock.h"
 
 namespace vantrell::converter {
 
 // Gives a directory that has been made and holds no files, with the lock that keeps every other
-// program out of it where its file system takes one. Until the user's OK is accepted, nothing on
-// the disk changes.
-std::optional<NewDataDir> ChooseNewDataDir(const Path& source,
-                                           std::optional<os::DirectoryLock>& lock);
+// program out of it. Until the user's OK is accepted, nothing on the disk changes.
+std::optional<NewDataDir> ChooseNewDataDir(const Path& source, std::optional<LockTaking>& lock);
 
 }  // namespace vantrell::converter

@@ -35,10 +35,12 @@ Path LockPath(const Path& dir) {
 
 // A stale lock is made anew rather than touched: its file may belong to another account, and of
 // two users who come at once only one can create it.
-bool CreateLockFile(const Path& dir) {
+LockOutcome CreateLockFile(const Path& dir) {
   const Path lock = LockPath(dir);
-  if (os::Exists(lock) && (HasLiveLock(dir) || !os::RemoveFile(lock))) return false;
-  return os::File::Open(lock, os::OpenMode::kCreateNew).has_value();
+  if (HasLiveLock(dir)) return LockOutcome::kInUse;
+  if (os::Exists(lock) && !os::RemoveFile(lock)) return LockOutcome::kNotLockable;
+  if (os::File::Open(lock, os::OpenMode::kCreateNew)) return LockOutcome::kTaken;
+  return HasLiveLock(dir) ? LockOutcome::kInUse : LockOutcome::kNotLockable;
 }
 
 }  // namespace
@@ -47,22 +49,26 @@ bool IsNetworkDrive(const Path& dir) {
   return os::IsOnNetwork(dir);
 }
 
-bool TakeLock(const Path& dir) {
+LockOutcome TakeLock(const Path& dir) {
+  using enum os::DirectoryLock::Outcome;
   if (const auto ours = FindHeld(dir); ours != held.end()) {
     ++ours->takings;
     TouchLock(dir);
-    return true;
+    return LockOutcome::kTaken;
   }
   Held taking{.dir = dir};
   const os::DirectoryLock::Outcome outcome = os::DirectoryLock::Take(dir, taking.lock);
-  if (outcome == os::DirectoryLock::Outcome::kHeldElsewhere) return false;
-  if (IsNetworkDrive(dir) || outcome == os::DirectoryLock::Outcome::kNotSupported) {
-    if (!CreateLockFile(dir)) return false;
+  if (outcome == kHeldElsewhere) return LockOutcome::kInUse;
+  // A program of another account may hold the directory's lock unseen, and where that lock
+  // works it keeps no lock file: one of ours would not keep it out.
+  if (outcome == kNotOpened) return LockOutcome::kNotLockable;
+  if (IsNetworkDrive(dir) || outcome == kNotSupported) {
+    if (const LockOutcome made = CreateLockFile(dir); made != LockOutcome::kTaken) return made;
     taking.lockFile = true;
   }
   held.push_back(std::move(taking));
   TouchLock(dir);
-  return true;
+  return LockOutcome::kTaken;
 }
 
 void TouchLock(const Path& dir) {
@@ -79,6 +85,13 @@ void ReleaseLock(const Path& dir) {
 bool UsesLockFile(const Path& dir) {
   const auto ours = FindHeld(dir);
   return ours != held.end() && ours->lockFile;
+}
+
+void DropLockFile(const Path& dir) {
+  const auto ours = FindHeld(dir);
+  if (ours == held.end() || !ours->lockFile) return;
+  os::RemoveFile(LockPath(dir));
+  ours->lockFile = false;
 }
 
 bool HasLiveLock(const Path& dir) {

@@ -5,6 +5,8 @@
 // anyone's to take.
 #pragma once
 
+#include <utility>
+
 #include "platform/os/path.h"
 
 namespace vantrell {
@@ -13,15 +15,44 @@ inline constexpr int kLockTouchMilliseconds = 60'000;
 
 bool IsNetworkDrive(const Path& dir);
 
-// False when someone else is using the database. This run may take a lock it already holds (one
+enum class LockOutcome {
+  kTaken,
+  kInUse,        // Someone else is using the database.
+  kNotLockable,  // No lock that every other program would see can be had there: the directory
+                 // cannot be opened, or the lock file cannot be made in it.
+};
+
+// Anything but kTaken keeps the database closed. This run may take a lock it already holds (one
 // directory can be registered twice); the lock then lasts until each taking has been released.
-[[nodiscard]] bool TakeLock(const Path& dir);
+[[nodiscard]] LockOutcome TakeLock(const Path& dir);
 
 // These leave alone a lock that this run did not take.
 void TouchLock(const Path& dir);
 void ReleaseLock(const Path& dir);
 // Whether this run's lock of the directory has a lock file, which wants touching.
 bool UsesLockFile(const Path& dir);
+// For a directory that is about to be removed: removes this run's lock file from it. The lock is
+// then the directory's own alone, and its release leaves any lock file alone.
+void DropLockFile(const Path& dir);
+
+// One taking of a lock that TakeLock() gave, released when the object goes.
+class LockTaking {
+ public:
+  explicit LockTaking(Path dir) : dir_(std::move(dir)) {}
+  LockTaking(LockTaking&& other) noexcept : dir_(std::exchange(other.dir_, {})) {}
+  LockTaking& operator=(LockTaking&& other) noexcept {
+    std::swap(dir_, other.dir_);
+    return *this;
+  }
+  ~LockTaking() {
+    if (!dir_.empty()) ReleaseLock(dir_);
+  }
+
+  const Path& dir() const { return dir_; }
+
+ private:
+  Path dir_;
+};
 
 // Whether the directory holds a lock file, anyone's, that has not gone stale.
 bool HasLiveLock(const Path& dir);

@@ -55,6 +55,7 @@ DbState CheckDbUsable(const Path& dir, const Message& whenLocked) {
     case DbState::kUsable: break;
     case DbState::kMissing: ShowPimMsg(kMsgDbDirMissing, os::PathText(dir)); break;
     case DbState::kLocked: ShowPimMsg(whenLocked, os::PathText(dir)); break;
+    case DbState::kNotLockable: ShowPimMsg(kMsgDbNotLockable, os::PathText(dir)); break;
     case DbState::kOtherVersion: ShowPimMsg(kMsgOldDataVersion); break;
     case DbState::kReadOnly:
       ShowPimMsg(kMsgDbNotWritable, os::PathText(FindUnwritable(dir).value_or(dir)));
@@ -122,7 +123,7 @@ void DeleteData(const Path& dir) {
   if (AskQuestion(question, kAskDeleteAllData.helpContext, grave) != Answer::kYes) return;
   // Held while its files go, so that no other program opens it meanwhile.
   const bool exists = os::IsDirectory(dir);
-  if (exists && !TakeLock(dir)) return ShowPimMsg(kMsgDbLocked, os::PathText(dir));
+  if (exists && !TakeDbLock(dir)) return;
   const ScopeExit release([&] {
     if (exists) ReleaseLock(dir);
   });
@@ -145,7 +146,7 @@ void Restore(const Dialog& dlg, const Selection& database, int& toOpen) {
   if (database.IsActive()) return ShowPimMsg(kMsgRestoreIntoActive);
   if (!os::IsDirectory(dir)) return ShowPimMsg(kMsgDbDirMissing, os::PathText(dir));
   // Held while its files are emptied and written, so that no other program opens it meanwhile.
-  if (!TakeLock(dir)) return ShowPimMsg(kMsgDbLocked, os::PathText(dir));
+  if (!TakeDbLock(dir)) return;
   const ScopeExit release([&] { ReleaseLock(dir); });
   // Beside anything else nothing would show which files are the restore's: then it is refused as
   // any directory with files is.
@@ -174,6 +175,13 @@ void DEFINEDBDLG(Dialog& dlg, int& toOpen) {
 }
 
 }  // namespace
+
+bool TakeDbLock(const Path& dir) {
+  const LockOutcome lock = TakeLock(dir);
+  if (lock == LockOutcome::kInUse) ShowPimMsg(kMsgDbLocked, os::PathText(dir));
+  if (lock == LockOutcome::kNotLockable) ShowPimMsg(kMsgDbNotLockable, os::PathText(dir));
+  return lock == LockOutcome::kTaken;
+}
 
 void RunOpenDbDlg() {
   RunAndSwitch(kOpenDialog, SELECTDBDLG);

@@ -9,6 +9,9 @@ namespace vantrell {
 void RunOpenDbDlg();
 void RunManageDbDlg();
 
+// Takes the lock of a database that a command is about to use, or tells the user why it cannot.
+[[nodiscard]] bool TakeDbLock(const Path& dir);
+
 // For a start that found `lockedDir` in use by someone else. True when the user chose a database,
 // which is then the active one, not yet locked; false when the program is to end.
 [[nodiscard]] bool RunSelectDbWindow(const Path& lockedDir);

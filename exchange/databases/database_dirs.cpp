@@ -45,7 +45,9 @@ void RemoveWithFiles(const Path& dir) {
 
 DbState LockUsableDb(const Path& dir) {
   if (!os::IsDirectory(dir)) return DbState::kMissing;
-  if (!TakeLock(dir)) return DbState::kLocked;
+  if (const LockOutcome lock = TakeLock(dir); lock != LockOutcome::kTaken) {
+    return lock == LockOutcome::kInUse ? DbState::kLocked : DbState::kNotLockable;
+  }
   const DbState state = CheckContents(dir);
   if (state != DbState::kUsable) ReleaseLock(dir);
   return state;

@@ -7,7 +7,16 @@
 
 namespace vantrell {
 
-enum class DbState { kUsable, kMissing, kLocked, kOtherVersion, kReadOnly, kNoRoom, kHalfRestored };
+enum class DbState {
+  kUsable,
+  kMissing,
+  kLocked,
+  kNotLockable,
+  kOtherVersion,
+  kReadOnly,
+  kNoRoom,
+  kHalfRestored,
+};
 
 // Takes the database's lock, and keeps it only when the answer is kUsable.
 [[nodiscard]] DbState LockUsableDb(const Path& dir);

@@ -169,13 +169,22 @@ bool File::TryLock() {
   return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
 }
 
+// For reading, not as a bare path (O_PATH). A bare path opens even a directory that may not be
+// read, but flock() refuses it, and that refusal would pass for a file system that takes no locks,
+// guarded by a lock file that another account's holder never made. So a directory that this
+// account may not read cannot be locked by it, and that is told apart.
+int DirectoryLock::OpenToLock(const Path& dir) {
+  if (!Allowed(FileCall::kOpen, dir)) return -1;
+  return ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 DirectoryLock::Outcome DirectoryLock::Take(const Path& dir, std::optional<DirectoryLock>& taken) {
   taken.reset();
   if (TestSeams().noDirectoryLocks) return Outcome::kNotSupported;
   // A directory put in the place of the one opened, before the lock was held, is given a few
   // more tries; one that keeps being replaced counts as someone else's.
   for (int attempt = 0; attempt < 3; ++attempt) {
-    DirectoryLock lock(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DirectoryLock lock(OpenToLock(dir));
     if (lock.descriptor_ < 0) return Outcome::kNotOpened;
     if (TEMP_FAILURE_RETRY(::flock(lock.descriptor_, LOCK_EX | LOCK_NB)) != 0) {
       return errno == EWOULDBLOCK ? Outcome::kHeldElsewhere : Outcome::kNotSupported;
@@ -193,7 +202,7 @@ DirectoryLock::Outcome DirectoryLock::Take(const Path& dir, std::optional<Direct
 
 bool DirectoryLock::IsHeld(const Path& dir) {
   if (TestSeams().noDirectoryLocks) return false;
-  const DirectoryLock look(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const DirectoryLock look(OpenToLock(dir));
   return look.descriptor_ >= 0 &&
          TEMP_FAILURE_RETRY(::flock(look.descriptor_, LOCK_SH | LOCK_NB)) != 0 &&
          errno == EWOULDBLOCK;

@@ -63,13 +63,15 @@ class DirectoryLock {
     kTaken,
     kHeldElsewhere,  // By another opener, in this process or any other.
     kNotSupported,   // The file system takes no such locks.
-    kNotOpened,      // The directory cannot be opened to lock it.
+    kNotOpened,      // The directory cannot be opened, as one that this account may not
+                     // read: another's lock cannot be seen either, so it is not to be used.
   };
 
   // The lock is on the directory that the path names once it is held; one put in its place
   // while it was being taken is not taken for it.
   [[nodiscard]] static Outcome Take(const Path& dir, std::optional<DirectoryLock>& taken);
   // Whether anyone holds the lock now, this process too. Takes it for no longer than the look.
+  // False where the directory cannot be opened, which tells nothing.
   static bool IsHeld(const Path& dir);
 
   DirectoryLock(DirectoryLock&& other) noexcept;
@@ -78,6 +80,7 @@ class DirectoryLock {
 
  private:
   explicit DirectoryLock(int descriptor) : descriptor_(descriptor) {}
+  static int OpenToLock(const Path& dir);
 
   int descriptor_;
 };

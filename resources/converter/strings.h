@@ -65,9 +65,15 @@ inline constexpr String kStrAskEmptyNewDir{
     "the conversion or press Cancel to select another directory."};
 inline constexpr String kStrNewDirNotCreated{
     1554, "The directory specified, '%s', could not be created.  Please select another directory."};
-inline constexpr String kStrNewDirInUse{0,
-                                        "The directory specified, '%s', is in use by another "
-                                        "program.  Please select another directory."};
+inline constexpr String kStrNewDirInUse{
+    1550,
+    "The directory specified, '%s', is in use by another program.  Please select another "
+    "directory. (INFO 21)"};
+inline constexpr String kStrNewDirNotLockable{
+    1543,
+    "The directory specified, '%s', cannot be locked against other programs, because the "
+    "converter cannot open it or make its lock file there.  Please select another directory. "
+    "(INFO 22)"};
 inline constexpr String kStrInvalidPath{1557, "An invalid directory path was specified."};
 inline constexpr String kStrPathTooLong{
     1558, "The directory path specified is too long.  It must be less than %d characters."};

@@ -47,6 +47,11 @@ inline constexpr Message kMsgDbNotWritable{
 inline constexpr Message kMsgInvalidDbPath{509,
                                            "The path is not valid.  Enter the path of a directory "
                                            "or use the Select button to locate one."};
+inline constexpr Message kMsgDbNotLockable{
+    510,
+    "Vantrell cannot lock the database in '%s' against other programs, because it cannot open "
+    "that directory or make its lock file there.  Ask the owner of the database for the right to "
+    "read and change the directory, or open another database."};
 inline constexpr Message kMsgDbLockedAtStart{
     517,
     "The database in '%s' is being used by someone else.  Select another database, or exit and try "

@@ -5,6 +5,7 @@
 #include "engine/settings/ini_files.h"
 #include "shell/main_window.h"
 #include "tests/driver/app_test.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/other_program.h"
 #include "tests/support/unwritable.h"
 
@@ -140,6 +141,26 @@ TEST_F(LaterStartTest, AFileOfSomeoneElsesBesideTheDatabaseIsLeftAlone) {
   EXPECT_EQ(DataDir, data);
   user.Menu("File", "Exit");
   EXPECT_EQ(FileContents(data / "secret.txt"), "not for us");
+}
+
+// Another account's program may hold a directory that this one may enter but not read, and its
+// lock cannot be seen from here: the database is refused by name, on the network as well.
+TEST_F(LaterStartTest, ADatabaseWhoseDirectoryCannotBeLockedIsRefusedByName) {
+  for (const bool onNetwork : {false, true}) {
+    os::TestSeams().isOnNetwork = [=](const Path&) { return onNetwork; };
+    {
+      const UnreadableDir unreadable(data);
+      Start({}, {[&](UserDialog box) {
+              EXPECT_THAT(box.Message(),
+                          HasSubstr("cannot lock the database in '" + os::PathText(data) + "'"));
+              InfoBox(510)(box);
+            }});
+    }
+    EXPECT_FALSE(PimMainWnd) << onNetwork;
+    EXPECT_FALSE(os::Exists(data / kLockFile));
+  }
+  Start();
+  EXPECT_TRUE(PimMainWnd);
 }
 
 TEST_F(LaterStartTest, LeavingADatabaseThatIsInUseKeepsTheOtherUsersLock) {

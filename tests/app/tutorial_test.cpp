@@ -16,6 +16,7 @@
 #include "shell/main_window.h"
 #include "shell/programs.h"
 #include "tests/driver/app_test.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/other_program.h"
 
 namespace vantrell {
@@ -116,6 +117,20 @@ TEST_F(TutorialTest, ATutorialThatAnotherProgramHoldsIsLeftAlone) {
   user.Menu("Help", "Tutorial...", Box("leave the Tutorial", "Yes"));
   EXPECT_EQ(DataDir, ownData);
   const OtherProgram again(TutorDir);  // Released on the way out.
+}
+
+// A tutorial directory whose lock cannot be had is not entered, and the user's database stays.
+TEST_F(TutorialTest, ATutorialThatCannotBeLockedIsNotEntered) {
+  const Path ownData = DataDir;
+  {
+    const UnreadableDir unreadable(TutorDir);
+    user.Menu("Help", "Tutorial...",
+              Box("cannot lock the database in '" + os::PathText(TutorDir) + "'"));
+  }
+  EXPECT_FALSE(TutorialMode);
+  EXPECT_EQ(DataDir, ownData);
+  EXPECT_TRUE(os::DirectoryLock::IsHeld(ownData));
+  EXPECT_FALSE(os::DirectoryLock::IsHeld(TutorDir));
 }
 
 // Each of the tutorial's agents is listed and does what its description says. The test clock

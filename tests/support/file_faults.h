@@ -52,4 +52,17 @@ class FullDisk {
   }
 };
 
+// Refuses to open a directory while it lives, as the host refuses an account that may write and
+// enter it but not read it. What lies in it can still be opened by name.
+class UnreadableDir {
+ public:
+  explicit UnreadableDir(Path dir) {
+    os::TestSeams().allowCall = [dir = std::move(dir)](os::FileCall call, const Path& path) {
+      return call != os::FileCall::kOpen || !os::IsSameFile(path, dir);
+    };
+  }
+  UnreadableDir(const UnreadableDir&) = delete;
+  ~UnreadableDir() { os::TestSeams().allowCall = nullptr; }
+};
+
 }  // namespace vantrell

@@ -1,17 +1,22 @@
 #include <utility>
 
 #include "converter/window/conv_window.h"
+#include "engine/files/data_file.h"
 #include "engine/settings/database_list.h"
+#include "engine/settings/network_lock.h"
 #include "resources/converter/dialogs.h"
 #include "tests/converter/builder/sample.h"
 #include "tests/driver/app_test.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/other_program.h"
 
 namespace vantrell::converter {
 namespace {
 
 using namespace res::convert;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -105,6 +110,54 @@ TEST_F(ConvWindowTest, LeavesADirectoryThatAnotherProgramHasOpenAlone) {
     });
     EXPECT_THAT(window.Text(kStatus), StartsWith("Conversion completed"));
     EXPECT_FALSE(os::DirectoryLock::IsHeld(target));
+    window.Click("Cancel");
+  });
+}
+
+// A directory is refused, by a numbered text that names it, while another program holds it and
+// where no lock that every other program sees can be had; its files stay as they are.
+TEST_F(ConvWindowTest, RefusesANewDirectoryThatItCannotHoldAndSaysWhy) {
+  PutFile(MakeDir("new") / "objects.pim", "theirs");
+  const std::string named = "'" + os::PathText(target) + "', ";
+  Run([&](UserDialog window) {
+    window.Click("Convert", [&](UserDialog dlg) {
+      dlg.Type(res::select_new_dir::kName, target);
+      {
+        const OtherProgram vantrell(target);
+        EXPECT_THAT(dlg.ClickExpectingBox("OK"),
+                    AllOf(HasSubstr(named + "is in use"), EndsWith("(INFO 21)")));
+      }
+      for (const bool onNetwork : {false, true}) {
+        os::TestSeams().isOnNetwork = [=](const Path&) { return onNetwork; };
+        const UnreadableDir unreadable(target);
+        EXPECT_THAT(dlg.ClickExpectingBox("OK"),
+                    AllOf(HasSubstr(named + "cannot be locked"), EndsWith("(INFO 22)")));
+      }
+      EXPECT_EQ(FileContents(target / "objects.pim"), "theirs");
+      EXPECT_FALSE(os::Exists(target / "letters"));
+      EXPECT_FALSE(os::Exists(target / kLockFile));
+      dlg.Click("Cancel");
+    });
+    window.Click("Cancel");
+  });
+}
+
+// On a network drive the lock file holds the new directory for other machines while the
+// conversion runs. It is none of the directory's files, and goes with the conversion.
+TEST_F(ConvWindowTest, OnANetworkDriveALockFileHoldsTheNewDirectoryUntilTheEnd) {
+  os::TestSeams().isOnNetwork = [](const Path&) { return true; };
+  MakeDir("new");
+  Run([&](UserDialog window) {
+    WhileConverting([&] { EXPECT_TRUE(HasLiveLock(target)); });
+    window.Click("Convert", NamesTarget());
+    EXPECT_THAT(window.Text(kStatus), StartsWith("Conversion completed"));
+    EXPECT_FALSE(os::Exists(target / kLockFile));
+
+    std::filesystem::remove_all(target);
+    WhileConverting([&] { window.Click("Cancel", Box("stop converting", "Yes")); });
+    window.Click("Convert", NamesTarget());
+    EXPECT_EQ(window.Text(kStatus), "Conversion was cancelled.");
+    EXPECT_FALSE(os::Exists(target));
     window.Click("Cancel");
   });
 }

@@ -26,19 +26,19 @@ TEST_F(NetworkLockTest, AnotherUsersLockHoldsForFiveMinutesEvenAcrossMidnight) {
   os::SetTestClock(os::LocalTime{2026, 3, 11, 0, 1, 0});
   for (const int secondsAgo : {-86400, 0, 299}) {
     LockElsewhere(secondsAgo);
-    EXPECT_FALSE(TakeLock(dir)) << secondsAgo;
+    EXPECT_EQ(TakeLock(dir), LockOutcome::kInUse) << secondsAgo;
     ReleaseLock(dir);
     EXPECT_TRUE(os::Exists(lock));
   }
   LockElsewhere(300);
-  EXPECT_TRUE(TakeLock(dir));
+  EXPECT_EQ(TakeLock(dir), LockOutcome::kTaken);
   EXPECT_TRUE(HasLiveLock(dir));
   ReleaseLock(dir);
 }
 
 TEST_F(NetworkLockTest, OurLockLivesWhileTouchedAndUntilEveryTakingIsReleased) {
-  ASSERT_TRUE(TakeLock(dir));
-  ASSERT_TRUE(TakeLock(dir / "."));
+  ASSERT_EQ(TakeLock(dir), LockOutcome::kTaken);
+  ASSERT_EQ(TakeLock(dir / "."), LockOutcome::kTaken);
   os::AdvanceTestClock(10 * kLockTouchMilliseconds);
   TouchLock(dir);
   ReleaseLock(dir);
@@ -57,12 +57,12 @@ TEST_F(DirectoryLockTest, AnotherProgramHoldsTheDatabaseUntilItIsKilled) {
   for (const bool onNetwork : {false, true}) {
     os::TestSeams().isOnNetwork = [=](const Path&) { return onNetwork; };
     OtherProgram other(dir);
-    EXPECT_FALSE(TakeLock(dir)) << onNetwork;
+    EXPECT_EQ(TakeLock(dir), LockOutcome::kInUse) << onNetwork;
     EXPECT_TRUE(IsInUseElsewhere(dir));
     EXPECT_FALSE(os::Exists(dir / kLockFile));
     other.Kill();
     EXPECT_FALSE(IsInUseElsewhere(dir));
-    ASSERT_TRUE(TakeLock(dir));
+    ASSERT_EQ(TakeLock(dir), LockOutcome::kTaken);
     EXPECT_EQ(os::Exists(dir / kLockFile), onNetwork);
     EXPECT_EQ(UsesLockFile(dir), onNetwork);
     ReleaseLock(dir);
@@ -72,8 +72,8 @@ TEST_F(DirectoryLockTest, AnotherProgramHoldsTheDatabaseUntilItIsKilled) {
 }
 
 TEST_F(DirectoryLockTest, ADirectoryTakenTwiceStaysHeldUntilBothAreReleased) {
-  ASSERT_TRUE(TakeLock(dir));
-  ASSERT_TRUE(TakeLock(dir / "."));
+  ASSERT_EQ(TakeLock(dir), LockOutcome::kTaken);
+  ASSERT_EQ(TakeLock(dir / "."), LockOutcome::kTaken);
   EXPECT_FALSE(IsInUseElsewhere(dir));
   ReleaseLock(dir);
   EXPECT_TRUE(os::DirectoryLock::IsHeld(dir));
@@ -83,7 +83,7 @@ TEST_F(DirectoryLockTest, ADirectoryTakenTwiceStaysHeldUntilBothAreReleased) {
 
 TEST_F(DirectoryLockTest, WhereTheFileSystemTakesNoSuchLockTheLockFileGuardsIt) {
   os::TestSeams().noDirectoryLocks = true;
-  ASSERT_TRUE(TakeLock(dir));
+  ASSERT_EQ(TakeLock(dir), LockOutcome::kTaken);
   EXPECT_TRUE(UsesLockFile(dir));
   EXPECT_TRUE(HasLiveLock(dir));
   ReleaseLock(dir);
@@ -91,8 +91,45 @@ TEST_F(DirectoryLockTest, WhereTheFileSystemTakesNoSuchLockTheLockFileGuardsIt) 
 
   PutFile(dir / kLockFile, "");
   os::SetModifiedTime(dir / kLockFile, os::UnixSeconds());
-  EXPECT_FALSE(TakeLock(dir));
+  EXPECT_EQ(TakeLock(dir), LockOutcome::kInUse);
   EXPECT_TRUE(IsInUseElsewhere(dir));
+}
+
+// Where no lock that every other program sees can be had, the directory is not taken, whoever
+// may be using it, and nothing of a lock is left in it.
+TEST_F(DirectoryLockTest, ADirectoryWhoseLockCannotBeHadIsNotTaken) {
+  const Path lock = dir / kLockFile;
+  const struct {
+    const char* what;
+    bool onNetwork;
+    bool noDirectoryLocks;
+    os::FileCall refused;
+    Path of;
+    bool staleLock = false;
+  } cases[]{
+      {"unreadable", false, false, os::FileCall::kOpen, dir},
+      {"unreadable on the network", true, false, os::FileCall::kOpen, dir},
+      {"no lock file on the network", true, false, os::FileCall::kCreate, lock},
+      {"no lock file without locks", false, true, os::FileCall::kCreate, lock},
+      {"a stale lock that stays", true, false, os::FileCall::kRemove, lock, true},
+  };
+  for (const auto& [what, onNetwork, noDirectoryLocks, refused, of, staleLock] : cases) {
+    os::TestSeams().isOnNetwork = [=](const Path&) { return onNetwork; };
+    os::TestSeams().noDirectoryLocks = noDirectoryLocks;
+    if (staleLock) {
+      PutFile(lock, "");
+      os::SetModifiedTime(lock, os::UnixSeconds() - 3600);
+    }
+    os::TestSeams().allowCall = [=](os::FileCall call, const Path& path) {
+      return call != refused || path != of;
+    };
+    EXPECT_EQ(TakeLock(dir), LockOutcome::kNotLockable) << what;
+    EXPECT_FALSE(UsesLockFile(dir)) << what;
+    os::TestSeams() = {};
+    EXPECT_FALSE(os::DirectoryLock::IsHeld(dir)) << what;
+    EXPECT_EQ(os::Exists(lock), staleLock) << what;
+    os::RemoveFile(lock);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/driver/app_test.h"
 #include "tests/exchange/dialogs/scripts.h"
 #include "tests/support/database.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/other_program.h"
 
 namespace vantrell {
@@ -283,6 +284,35 @@ TEST_F(DatabasesTest, ADatabaseThatAnotherProgramHoldsIsLeftAloneUntilThatProgra
   user.Menu("File", "Open Database...", [](UserDialog dlg) { dlg.DoubleClick(kList, "Again"); });
   EXPECT_EQ(DataDir, shared);
   EXPECT_TRUE(os::DirectoryLock::IsHeld(shared));
+}
+
+// Another account's program may hold a directory that this one may enter but not read, and its
+// lock cannot be seen from here: nothing opens, restores into or deletes that database.
+TEST_F(DatabasesTest, ADatabaseWhoseDirectoryCannotBeLockedIsLeftAlone) {
+  const Path shared = Register("Shared");
+  PutFile(shared / "notes", "theirs");
+  const Path own = DataDir;
+  const Script refused = [&](UserDialog box) {
+    EXPECT_THAT(box.Message(),
+                testing::HasSubstr("cannot lock the database in '" + os::PathText(shared) + "'"));
+    InfoBox(510)(box);
+  };
+  const UnreadableDir unreadable(shared);
+
+  user.Menu("File", "Open Database...", [&](UserDialog dlg) {
+    dlg.DoubleClick(kList, "Shared", refused);
+    dlg.Click("Cancel");
+  });
+  EXPECT_EQ(DataDir, own);
+  user.Menu("File", "Manage Database...", [&](UserDialog dlg) {
+    dlg.Pick(kList, "Shared");
+    dlg.Click("Restore", refused);
+    dlg.Click("Delete", Box("delete the Database 'Shared'", "Yes"), Box("DELETE ALL DATA", "Yes"),
+              refused);
+    dlg.Click("OK");
+  });
+  EXPECT_EQ(FileContents(shared / "notes"), "theirs");
+  EXPECT_FALSE(os::Exists(shared / kLockFile));
 }
 
 }  // namespace
