@@ -1,6 +1,7 @@
 // The main window's menus.
 #include <QApplication>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "platform/ui/application.h"
 #include "platform/ui/qt/main_widget.h"
@@ -34,6 +35,33 @@ QAction* AddBarItem(MainWidget& main, QWidget* menu, const MenuItem& item) {
 
 }  // namespace
 
+void MainWidget::WatchMenuBarKeys() {
+  QMenuBar* bar = menuBar();
+  connect(qApp, &QApplication::focusChanged, this, [this, bar](QWidget* old, QWidget* now) {
+    if (now == bar && old && old->window() == this) keysBeforeMenuBar = old;
+    if (old == bar && now && now->window() == this) keysBeforeMenuBar = nullptr;
+  });
+  // The bar's own keyboard mode may end, when a menu closes or by a key, with the keys left on it.
+  new Watcher(bar, [this, bar](QObject*, QEvent* event) {
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::KeyPress) return false;
+    QTimer::singleShot(0, this, [this, bar] {
+      if (focusWidget() == bar && !bar->activeAction() && !QApplication::activePopupWidget()) {
+        GiveTheKeysBack();
+      }
+    });
+    return false;
+  });
+}
+
+void MainWidget::GiveTheKeysBack() {
+  QWidget* before = keysBeforeMenuBar;
+  if (before && before->window() == this && before->isVisible() && before->isEnabled()) {
+    before->setFocus(Qt::MenuBarFocusReason);
+  } else {
+    menuBar()->clearFocus();
+  }
+}
+
 void MainWidget::WatchMenu(QMenu* menu) {
   connect(menu, &QMenu::hovered, this,
           [this](const QAction* action) { Call(procs.pointedAt, action->data().toInt()); });
@@ -59,9 +87,12 @@ QAction* MainWidget::AddItem(QWidget* menu, const MenuItem& item,
   QAction* action = menu->addAction(ToQt(item.text));
   action->setSeparator(item.id == 0);
   action->setData(item.id);
-  // Posted, so that the menu has closed, and may be rebuilt, when the command runs.
-  connect(action, &QAction::triggered, this,
-          [this, chosen, id = item.id] { Post(Window(PeerOf(this)), [=] { chosen(id); }); });
+  // Posted, so that the menu has closed, and may be rebuilt, when the command runs. The keys are
+  // back before it runs, for a dialog that it opens to give them back to.
+  connect(action, &QAction::triggered, this, [this, chosen, id = item.id] {
+    if (focusWidget() == menuBar()) GiveTheKeysBack();
+    Post(Window(PeerOf(this)), [=] { chosen(id); });
+  });
   return action;
 }
 
