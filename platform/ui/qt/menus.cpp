@@ -1,6 +1,9 @@
 // The main window's menus.
 #include <QApplication>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 #include "platform/ui/application.h"
@@ -33,10 +36,34 @@ QAction* AddBarItem(MainWidget& main, QWidget* menu, const MenuItem& item) {
   return action;
 }
 
+// Some styles light a title of the bar only while its menu is open, and so show nothing while the
+// bar holds the keys after Esc has closed the menu. There the current title is drawn as an open
+// one, so that the user sees where the keys go.
+class MenuBarStyle : public QProxyStyle {
+ public:
+  explicit MenuBarStyle(QObject* owner)
+      : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
+    setParent(owner);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element != CE_MenuBarItem || !item || !widget || !widget->hasFocus() ||
+        !(item->state & State_Selected)) {
+      return QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    QStyleOptionMenuItem lit = *item;
+    lit.state |= State_Sunken;
+    QProxyStyle::drawControl(element, &lit, painter, widget);
+  }
+};
+
 }  // namespace
 
 void MainWidget::WatchMenuBarKeys() {
   QMenuBar* bar = menuBar();
+  bar->setStyle(new MenuBarStyle(this));
   connect(qApp, &QApplication::focusChanged, this, [this, bar](QWidget* old, QWidget* now) {
     if (now == bar && old && old->window() == this) keysBeforeMenuBar = old;
     if (old == bar && now && now->window() == this) keysBeforeMenuBar = nullptr;
