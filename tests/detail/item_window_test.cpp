@@ -384,6 +384,46 @@ TEST_F(ItemWindowTest, TheRecurringBoxFollowsItsDate) {
   EXPECT_FALSE(Open(books, "Emma").Enabled(kRecurringBoxId));
 }
 
+// A command chosen from a menu by keys gives them back to the field that had them, with or without
+// a dialog, as does Esc twice; also when Esc has first closed another menu and left the keys with
+// the menu bar.
+TEST_F(ItemWindowTest, TypingReachesTheFieldAgainAfterATripToTheMenusByKeys) {
+  const Script escape = [&](UserDialog) { user.Press(Key::kEscape); };
+  const struct {
+    bool escapedFirst;
+    char menu;
+    char item;  // 0: Esc closes the menu, and Esc again leaves the menu bar.
+    Script dialog;
+  } cases[] = {
+      {false, 'C', 'A', escape},   // Category > Add Category opens a dialog
+      {true, 'C', 'A', escape},    // the same once Esc has closed File
+      {false, 'W', 'T', nullptr},  // Window > Tile opens none
+      {true, 'W', 'T', nullptr},   // the same once Esc has closed File
+      {true, 'C', 0, nullptr},     // Category, closed and left by Esc
+  };
+  const UserDialog window = Add(books);
+  for (const auto& [escapedFirst, menu, item, dialog] : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << menu << (item ? item : '-') << (escapedFirst ? " after Esc" : ""));
+    const std::string before = window.Text(kNameFld);
+    if (escapedFirst) {
+      user.Press(ui::CharKey('F'), ui::kAlt);
+      user.Press(Key::kEscape);
+    }
+    user.Press(ui::CharKey(menu), ui::kAlt);
+    if (!item) {
+      user.Press(Key::kEscape);
+      user.Press(Key::kEscape);
+    } else if (dialog) {
+      user.Press(ui::CharKey(item), 0, dialog);
+    } else {
+      user.Press(ui::CharKey(item));
+    }
+    user.Type("Eva");
+    EXPECT_EQ(window.Text(kNameFld), before + "Eva");
+  }
+}
+
 TEST_F(ItemWindowTest, ANewLayoutKeepsWhatWasTyped) {
   const UserDialog window = Open(books, "Emma");
   window.Type(kPages, "12");

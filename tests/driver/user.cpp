@@ -158,6 +158,26 @@ void User::VisitMenuBar() {
   focused->setFocus(Qt::MenuBarFocusReason);
 }
 
+std::string User::LitMenuTitle() {
+  Settle();
+  QMenuBar* bar = Main() ? Main()->menuBar() : nullptr;
+  if (!bar) return {};
+  const QImage shown = bar->grab().toImage();
+  const QColor lit = bar->palette().color(QPalette::Highlight);
+  const qreal scale = shown.devicePixelRatio();
+  for (QAction* title : bar->actions()) {
+    const QRect box = bar->actionGeometry(title);
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      for (int x = box.left(); x <= box.right(); ++x) {
+        if (shown.pixelColor((QPointF(x, y) * scale).toPoint()) == lit) {
+          return PlainText(title->text());
+        }
+      }
+    }
+  }
+  return {};
+}
+
 std::vector<std::string> User::MenuItems(const std::string& menu) {
   std::vector<std::string> texts;
   const QAction* owner = FindMenuItem(menu);

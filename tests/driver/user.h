@@ -110,6 +110,8 @@ class User {
   }
   // What reaching the menu bar by Alt does: the focus visits it and comes back.
   void VisitMenuBar();
+  // The title of the menu bar that is drawn lit, as the user sees it; "" when none is.
+  std::string LitMenuTitle();
   std::vector<std::string> MenuItems(const std::string& menu);
   // Every item that can be chosen now, as Menu() takes it: {"File", "Export > By View..."}.
   std::vector<std::pair<std::string, std::string>> EnabledMenuItems();

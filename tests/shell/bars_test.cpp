@@ -183,6 +183,20 @@ TEST_F(BarsTest, AMenuItemReachedByKeysShowsItsHelp) {
   EXPECT_EQ(user.StatusText(), "");
 }
 
+// While the menu bar holds the keys, its current title is lit as while its menu is open, also
+// once Esc has closed the menu. A second Esc gives the keys back, and the light goes out.
+TEST_F(BarsTest, TheMenuBarShowsThatItHoldsTheKeys) {
+  EXPECT_EQ(user.LitMenuTitle(), "");
+  user.Press(ui::CharKey('F'), ui::kAlt);
+  EXPECT_EQ(user.LitMenuTitle(), "File");
+  user.Press(ui::Key::kEscape);
+  EXPECT_EQ(user.LitMenuTitle(), "File");
+  user.Press(ui::Key::kRight);
+  EXPECT_EQ(user.LitMenuTitle(), "Edit");
+  user.Press(ui::Key::kEscape);
+  EXPECT_EQ(user.LitMenuTitle(), "");
+}
+
 // With the mouse resting on a button, a menu opened over it takes the mouse; the bar leaves the
 // status bar to the menu's help, and takes it up again once the mouse moves on it.
 TEST_F(BarsTest, AMenuOpenedOverTheCommandBarKeepsItsOwnHelp) {

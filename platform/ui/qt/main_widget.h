@@ -21,6 +21,10 @@ class MainWidget : public QMainWindow {
   QAction* AddItem(QWidget* menu, const MenuItem& item,
                    const std::function<void(CommandId)>& chosen);
   void FillBar(QToolBar* bar, std::span<const ToolButton> buttons);
+  // The menu bar holds the keys only while a title of it is lit. When a command is chosen, or when
+  // the bar is left holding them with no title lit, the keys go back to where they were before.
+  void WatchMenuBarKeys();
+  void GiveTheKeysBack();
 
   const MainWindowProcs procs;
   std::vector<Accelerator> accelerators;
@@ -31,6 +35,7 @@ class MainWidget : public QMainWindow {
   QWidget* sideBar;
   QWidget* statusArea;
   QMdiArea* workArea;
+  QPointer<QWidget> keysBeforeMenuBar;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -85,6 +85,7 @@ MainWidget::MainWidget(MainWindowProcs mainProcs)
   cornerBar->layout()->setContentsMargins({});
   cornerBar->setStyleSheet("QToolBar { border: none; }");
   menuBar()->setCornerWidget(cornerBar);
+  WatchMenuBarKeys();
 
   setCentralWidget(new QWidget);
   auto* column = new QVBoxLayout(centralWidget());

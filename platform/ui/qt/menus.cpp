@@ -1,6 +1,10 @@
 // The main window's menus.
 #include <QApplication>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
+#include <QTimer>
 
 #include "platform/ui/application.h"
 #include "platform/ui/qt/main_widget.h"
@@ -32,7 +36,58 @@ QAction* AddBarItem(MainWidget& main, QWidget* menu, const MenuItem& item) {
   return action;
 }
 
+// Some styles light a title of the bar only while its menu is open, and so show nothing while the
+// bar holds the keys after Esc has closed the menu. There the current title is drawn as an open
+// one, so that the user sees where the keys go.
+class MenuBarStyle : public QProxyStyle {
+ public:
+  explicit MenuBarStyle(QObject* owner)
+      : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
+    setParent(owner);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element != CE_MenuBarItem || !item || !widget || !widget->hasFocus() ||
+        !(item->state & State_Selected)) {
+      return QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    QStyleOptionMenuItem lit = *item;
+    lit.state |= State_Sunken;
+    QProxyStyle::drawControl(element, &lit, painter, widget);
+  }
+};
+
 }  // namespace
+
+void MainWidget::WatchMenuBarKeys() {
+  QMenuBar* bar = menuBar();
+  bar->setStyle(new MenuBarStyle(this));
+  connect(qApp, &QApplication::focusChanged, this, [this, bar](QWidget* old, QWidget* now) {
+    if (now == bar && old && old->window() == this) keysBeforeMenuBar = old;
+    if (old == bar && now && now->window() == this) keysBeforeMenuBar = nullptr;
+  });
+  // The bar's own keyboard mode may end, when a menu closes or by a key, with the keys left on it.
+  new Watcher(bar, [this, bar](QObject*, QEvent* event) {
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::KeyPress) return false;
+    QTimer::singleShot(0, this, [this, bar] {
+      if (focusWidget() == bar && !bar->activeAction() && !QApplication::activePopupWidget()) {
+        GiveTheKeysBack();
+      }
+    });
+    return false;
+  });
+}
+
+void MainWidget::GiveTheKeysBack() {
+  QWidget* before = keysBeforeMenuBar;
+  if (before && before->window() == this && before->isVisible() && before->isEnabled()) {
+    before->setFocus(Qt::MenuBarFocusReason);
+  } else {
+    menuBar()->clearFocus();
+  }
+}
 
 void MainWidget::WatchMenu(QMenu* menu) {
   connect(menu, &QMenu::hovered, this,
@@ -59,9 +114,12 @@ QAction* MainWidget::AddItem(QWidget* menu, const MenuItem& item,
   QAction* action = menu->addAction(ToQt(item.text));
   action->setSeparator(item.id == 0);
   action->setData(item.id);
-  // Posted, so that the menu has closed, and may be rebuilt, when the command runs.
-  connect(action, &QAction::triggered, this,
-          [this, chosen, id = item.id] { Post(Window(PeerOf(this)), [=] { chosen(id); }); });
+  // Posted, so that the menu has closed, and may be rebuilt, when the command runs. The keys are
+  // back before it runs, for a dialog that it opens to give them back to.
+  connect(action, &QAction::triggered, this, [this, chosen, id = item.id] {
+    if (focusWidget() == menuBar()) GiveTheKeysBack();
+    Post(Window(PeerOf(this)), [=] { chosen(id); });
+  });
   return action;
 }
 
