@@ -1,6 +1,6 @@
 // The status bar: a message, the date, the time, the agents' indicator and the view's own text.
 // The first pane shows the menu help, or else the timed message, or else the hint. Each text is
-// cut to 80 characters, and a carried run in it is kept whole or left out.
+// cut to 80 characters, between whole characters of a carried run too.
 #pragma once
 
 #include <string_view>

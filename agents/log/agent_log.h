@@ -28,7 +28,7 @@ struct AgentLogRec {
   DayNum day = kNoDate;
   MinOfDay time = 0;
   std::string name;  // Of the agent.
-  std::string text;  // Cut to kMaxText bytes between whole characters, a carried run kept whole.
+  std::string text;  // Cut to kMaxText bytes between whole characters, of a carried run too.
 };
 
 // Logs a text under the agent's name ("(unknown)" for kNone or an agent that cannot be read).

@@ -115,6 +115,11 @@ ShownPiece FirstPiece(std::string_view text) {
   return piece;
 }
 
+// The size in our text of a carried run of `bytes` bytes: its marks and two hex digits a byte.
+size_t RunSize(size_t bytes) {
+  return kRunStart.size() + 2 * bytes + 1;
+}
+
 }  // namespace
 
 char32_t AnsiToUnicode(char c) {
@@ -200,14 +205,32 @@ size_t ShownLength(std::string_view text) {
 std::string CutShownText(std::string_view text, size_t count, size_t size) {
   // A character is never less than a byte, so a text this short keeps all of it.
   if (text.size() <= std::min(count, size)) return std::string(text);
-  size_t at = 0;
-  for (size_t shown = 0; at < text.size();) {
+  std::string result;
+  size_t shown = 0;
+  for (size_t at = 0; at < text.size();) {
     const ShownPiece piece = FirstPiece(text.substr(at));
-    if (shown + piece.characters > count || at + piece.length > size) break;
-    shown += piece.characters;
-    at += piece.length;
+    if (shown + piece.characters <= count && result.size() + piece.length <= size) {
+      result += text.substr(at, piece.length);
+      shown += piece.characters;
+      at += piece.length;
+      continue;
+    }
+    // The cut falls inside a run: its first characters that fit stand as a shorter run.
+    if (const std::optional<CarriedRun> run = TakeCarriedRun(text.substr(at))) {
+      std::string_view rest = run->bytes;
+      std::string kept;
+      for (; shown < count && !rest.empty(); ++shown) {
+        const std::string_view before = rest;
+        TakeUtf8(rest);
+        const std::string_view character = before.substr(0, before.size() - rest.size());
+        if (result.size() + RunSize(kept.size() + character.size()) > size) break;
+        kept += character;
+      }
+      if (!kept.empty()) result += CarryHostText(kept);
+    }
+    break;
   }
-  return std::string(text.substr(0, at));
+  return result;
 }
 
 Converted Utf8ToAnsi(std::string_view bytes) {

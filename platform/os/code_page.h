@@ -47,8 +47,8 @@ std::optional<CarriedRun> TakeCarriedRun(std::string_view text);
 size_t ShownLength(std::string_view text);
 // The front of a text that is shown or sent on, shortened to at most `count` characters counted
 // as ShownLength counts them, and at most `size` bytes where it is kept in a field of that size.
-// A carried run is kept whole or left out, since one cut short would show as its marks; so the
-// text comes back shorter than `count` when the cut would fall inside a run.
+// A cut that falls inside a carried run falls between two of its characters, and what is kept of
+// the run is closed again as a run of its own: its bytes are never cut, so no marks show.
 std::string CutShownText(std::string_view text, size_t count, size_t size = std::string_view::npos);
 
 // The contents of a text file as UTF-8: a byte-order mark and a final end-of-file mark (Ctrl+Z)

@@ -1,6 +1,6 @@
 // Messages that name a file, in the scripts that a user's folders may be in, and what is left of
 // each where a text is shortened. The texts are host text (UTF-8); the program carries what its
-// set cannot spell as a run, which is kept whole or left out.
+// set cannot spell as a run, which a cut shortens between two of its characters.
 #pragma once
 
 #include <string>
@@ -42,35 +42,42 @@ inline std::vector<ShortenedText> ShortenedTexts() {
   const std::string accented =
       "Printed to /home/zo\u00E9/D\u00E9l\u00E9gu\u00E9s/R\u00E9unions trimestrielles/Vantrell - "
       "Adresses, mars";
-  // Short enough for 80 characters, but not for 80 bytes of the carried form.
-  const auto shortOne = [&](const std::string& script, const std::string& folder) {
-    const std::string start = printed + folder + "/Vantrell - Address";
-    return ShortenedText{script, start + "es.pdf", start + "es.pdf", start};
+  // The first `count` characters of a UTF-8 text.
+  const auto front = [](const std::string& utf8, size_t count) {
+    size_t at = 0;
+    for (; at < utf8.size(); ++at) {
+      const bool starts = (utf8[at] & 0xC0) != 0x80;
+      if (starts && count-- == 0) break;
+    }
+    return utf8.substr(0, at);
   };
-  // A file named in the script, whose run the field keeps whole where it can, else leaves out.
-  const auto named = [&](const std::string& script, const std::string& name, bool fits) {
-    const std::string folder = printed + "Vantrell - Addresses/";
-    const std::string whole = folder + name + ".pdf";
-    return ShortenedText{script, whole, whole, fits ? whole : folder};
+  // A text keeps its first 80 characters, and the field as many as fit in its bytes, where a
+  // carried character takes the two hex digits of each of its bytes and a run three more.
+  const auto cut = [&](const std::string& script, const std::string& whole, size_t inField) {
+    return ShortenedText{script, whole, front(whole, 80), front(whole, inField)};
+  };
+  const auto shortOne = [&](const std::string& folder) {
+    return printed + folder + "/Vantrell - Addresses.pdf";
+  };
+  const auto named = [&](const std::string& name) {
+    return printed + "Vantrell - Addresses/" + name + ".pdf";
   };
   return {
-      {"Latin", latin, latin.substr(0, 80), latin.substr(0, 79)},
-      {"accented", accented + " 2026.pdf", accented + " ", accented},
-      shortOne("Cyrillic", cyrillic),
-      // The 80th character is inside the last run, which is left out.
-      {"Cyrillic", printed + cyrillic + march + summary + clients + ".pdf",
-       printed + cyrillic + march + summary, printed + cyrillic + "/Vantrell - Address"},
-      // The 80th character ends a run, which is kept.
-      {"Greek", printed + greek + march + synopsis + customers + ".pdf",
-       printed + greek + march + synopsis, printed + greek + "/Vantrell - Addresses, Marc"},
-      {"Chinese", printed + chinese + march + ", every item/" + addressBook + ".pdf",
-       printed + chinese + march + ", every item/", printed + chinese + march + ", every it"},
-      shortOne("Japanese", japanese),
-      named("Cyrillic", cyrillic, false),
-      named("Greek", greek, true),
-      named("Chinese", addressBook, false),
-      {"Japanese", printed + japanese + march + "/" + addressList + ".pdf",
-       printed + japanese + march + "/", printed + japanese + "/Vantrell - Address"},
+      cut("Latin", latin, 79),
+      cut("accented", accented + " 2026.pdf", 79),
+      // Short enough for 80 characters, but not for 80 bytes of the carried form.
+      cut("Cyrillic", shortOne(cyrillic), 49),
+      // The 80th character is inside the last run, which is cut short.
+      cut("Cyrillic", printed + cyrillic + march + summary + clients + ".pdf", 49),
+      // The 80th character ends a run.
+      cut("Greek", printed + greek + march + synopsis + customers + ".pdf", 55),
+      cut("Chinese", printed + chinese + march + ", every item/" + addressBook + ".pdf", 66),
+      cut("Japanese", shortOne(japanese), 46),
+      // A file named in the script, whose run the field keeps whole where it can, else in part.
+      cut("Cyrillic", named(cyrillic), 50),
+      cut("Greek", named(greek), 53),
+      cut("Chinese", named(addressBook), 47),
+      cut("Japanese", printed + japanese + march + "/" + addressList + ".pdf", 46),
   };
 }
 

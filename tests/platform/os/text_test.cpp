@@ -17,25 +17,25 @@ TEST(FormatTest, PadsCutsAndSurvivesAWrongPattern) {
   EXPECT_EQ(Format("%s and %d and %s", 7, "text"), "7 and text and ");
 }
 
-// A path a message carries is cut, where a pattern cuts it, before a run of host text and never
-// inside one, which would show as its marks. Its precision counts the characters that the user
-// reads, each character of the run as one.
-TEST(FormatTest, CutsACarriedPathBeforeARunOfHostTextAndNeverInside) {
-  const std::string path = os::PathText("/a/\xE6\x97\xA5\xE6\x9C\xAC/b");
-  const size_t runEnd = path.size() - 2;
-  for (const size_t length : {size_t{3}, size_t{4}}) {
-    EXPECT_EQ(Format(Format("%%.%ds", static_cast<int>(length)), path), "/a/") << length;
+// A path a message carries is cut, where a pattern cuts it, between whole characters, never
+// inside the bytes of one, which would show as the run's marks. Its precision counts the
+// characters that the user reads, each character of a run as one.
+TEST(FormatTest, CutsACarriedPathBetweenWholeCharacters) {
+  const std::string host = "/a/\xE6\x97\xA5\xE6\x9C\xAC/b";
+  const std::string path = os::PathText(host);
+  // The characters of the path, one UTF-8 sequence each, and how many bytes of it each front has.
+  const std::vector<size_t> fronts{0, 1, 2, 3, 6, 9, 10, 11};
+  for (size_t length = 0; length < fronts.size() + 2; ++length) {
+    const std::string cut = Format(Format("%%.%ds", static_cast<int>(length)), path);
+    EXPECT_EQ(cut, os::PathText(host.substr(0, fronts[std::min(length, fronts.size() - 1)])))
+        << length;
   }
-  EXPECT_EQ(Format("%.5s", path), path.substr(0, runEnd));
-  EXPECT_EQ(Format("%.6s", path), path.substr(0, runEnd + 1));
-  for (const size_t length : {size_t{7}, size_t{8}, runEnd - 1, size_t{80}}) {
-    EXPECT_EQ(Format(Format("%%.%ds", static_cast<int>(length)), path), path) << length;
-  }
-  EXPECT_EQ(os::AnsiToUtf8(Format("%.80s", path)), "/a/\xE6\x97\xA5\xE6\x9C\xAC/b");
+  EXPECT_EQ(os::AnsiToUtf8(Format("%.80s", path)), host);
 }
 
 // Wherever a text is shortened (the status bar, a message in a pattern, the agent log's field), a
-// name in any script keeps its whole characters, the first 80 of them where no run is cut.
+// name in any script keeps its whole characters: the first 80 of them, or as many as its field
+// holds.
 TEST(CodePageTest, AShownTextIsCutBetweenWholeCharactersOfEveryScript) {
   for (const ShortenedText& text : ShortenedTexts()) {
     SCOPED_TRACE(text.script + ": " + text.whole);
@@ -56,7 +56,8 @@ TEST(CodePageTest, AShownTextIsCutBetweenWholeCharactersOfEveryScript) {
       "ab\xFF\xFE\xE6\x97\xA5"
       "c");
   EXPECT_EQ(os::ShownLength(bad), 6u);
-  EXPECT_EQ(os::CutShownText(bad, 4), "ab");
+  EXPECT_EQ(os::CutShownText(bad, 2), "ab");
+  EXPECT_EQ(os::CutShownText(bad, 3), os::CarryHostText("ab\xFF"));
   EXPECT_EQ(os::CutShownText(bad, 5), bad.substr(0, bad.size() - 1));
 }
 
