@@ -75,7 +75,9 @@ class Window {
 
   // Each of these replaces the procedure given before.
   void On(Notice notice, Action action) const;
-  void OnEvent(EventProc procedure) const;    // Sees the window's events before it does.
+  // Sees the window's events before it does; a character that an input method commits comes as
+  // a KeyDown too, as the key that types it would.
+  void OnEvent(EventProc procedure) const;
   void OnKeyInside(KeyProc procedure) const;  // Sees keys before any control inside it does.
 
   Peer* peer() const;  // Null for an empty handle.

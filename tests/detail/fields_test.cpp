@@ -74,6 +74,41 @@ TEST_F(FieldTest, ATelephoneNumberIsTypedIntoItsTemplate) {
   Expecting({Clicks("Cancel")}, [&] { user.DoubleClick(window.Control(kField), {5, 5}); });
 }
 
+// An input method commits what dead keys or a composing window made of several keys. Those
+// letters are typed as much as a key's, and the template takes them as it takes keys.
+TEST_F(FieldTest, AnInputMethodTypesIntoATelephoneTemplateAsKeysDo) {
+  const UserDialog window = OpenWith({{"Phone", kTelephone}});
+  const std::string number = "21@2-555121\u00E9";
+  // And comes back, as it came at first, to the first place of a digit.
+  const auto clear = [&] {
+    user.Press(Key::kHome);
+    user.Press(Key::kEnd, ui::kShift);
+    user.Press(Key::kDelete);
+    user.Press(Key::kTab);
+    user.Press(Key::kTab, ui::kShift);
+  };
+  int beeps = user.Beeps();
+  user.TypeHost(number);
+  const std::string typed = window.Text(kField);
+  const int typedBeeps = user.Beeps() - beeps;
+  EXPECT_EQ(typed, " (212)555-121\xE9");
+  clear();
+  beeps = user.Beeps();
+  user.Commit(number);
+  EXPECT_EQ(window.Text(kField), typed);
+  EXPECT_EQ(user.Beeps() - beeps, typedBeeps);
+
+  // The place of the mark takes a space alone; a letter outside our set is left to the edit, which
+  // refuses it.
+  for (const std::string refused : {"\u00E9", "\u0416", " \u0416"}) {
+    user.Press(Key::kHome);
+    beeps = user.Beeps();
+    user.Commit(refused);
+    EXPECT_EQ(window.Text(kField), typed) << refused;
+    EXPECT_EQ(user.Beeps(), beeps + 1) << refused;
+  }
+}
+
 TEST_F(FieldTest, VisitingATelephoneNumberDoesNotCutIt) {
   OpenWith({{"Phone", kTelephone}, {"Note"}}, {{"Phone", "2125551212"}});
   user.Type("\tx\n");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QMenuBar>
 
 #include "platform/os/clock.h"
@@ -262,6 +263,16 @@ void User::Type(const std::string& text) {
 void User::TypeHost(const std::string& utf8) {
   KeyWindow();
   TypeQt(QString::fromStdString(utf8));
+}
+
+void User::Commit(const std::string& utf8) {
+  KeyWindow();
+  QInputMethodEvent committed;
+  committed.setCommitString(QString::fromStdString(utf8));
+  if (QWidget* focused = QApplication::focusWidget()) {
+    QCoreApplication::sendEvent(focused, &committed);
+  }
+  Settle();
 }
 
 void User::CopyHost(const std::string& utf8) {

@@ -131,6 +131,8 @@ class User {
   void Type(const std::string& text);
   // As the host's keyboard sends it, in UTF-8: with what our text set cannot spell.
   void TypeHost(const std::string& utf8);
+  // As an input method sends what keys composed, in UTF-8: committed at once, with no key.
+  void Commit(const std::string& utf8);
   template <typename... Scripts>
   void Press(ui::Key key, unsigned modifiers = 0, Scripts... scripts) {
     Expecting({scripts...}, [&] { PressKey(key, modifiers); });

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <unordered_map>
 
 #include "platform/os/program_state.h"
@@ -63,6 +64,9 @@ class Anchor : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!peer->widget) return false;
+    if (watched == widget_ && event->type() == QEvent::InputMethod && peer->eventProc) {
+      return DeliverCommitted(static_cast<QInputMethodEvent&>(*event));
+    }
     const bool handled = (watched == widget_ && FilterFocusAndKeys(*event)) ||
                          (peer->eventProc && watched == ClientOf(widget_) && FilterClient(*event));
     if (handled) event->accept();
@@ -91,6 +95,29 @@ class Anchor : public QObject {
       Notify(widget_, Notice::kLeft);
     }
     return false;
+  }
+
+  // What an input method commits was typed as much as a key is, though no key event brings it:
+  // the procedure takes those characters in turn as it takes keys, and the widget gets the rest.
+  bool DeliverCommitted(QInputMethodEvent& event) {
+    if (event.replacementLength() != 0) return false;
+    const QString committed = event.commitString();
+    qsizetype taken = 0;
+    while (taken < committed.size() && peer->widget &&
+           Deliver(widget_, TypedKey(committed[taken]))) {
+      ++taken;
+    }
+    if (taken == 0) return false;
+    event.setCommitString(committed.mid(taken));
+    const bool allTaken = taken == committed.size() && event.preeditString().isEmpty();
+    if (allTaken) event.accept();
+    return allTaken;
+  }
+
+  static KeyDown TypedKey(QChar c) {
+    KeyDown key{KeyOf(c.toUpper().unicode())};
+    if (c.isPrint() && IsInOurSet(c)) key.typed = FromQt(QString(c)).front();
+    return key;
   }
 
   bool FilterClient(const QEvent& event) {
