@@ -37,6 +37,11 @@ std::optional<CellValue> ParseCellValue(std::string_view text) {
   return CellValue{Left(text, separator), CellRefToRC(cell).value_or(cell)};
 }
 
+std::optional<CellValue> CellOfText(std::string_view text, const CellValue& stored) {
+  if (text == FormatCellValue(stored)) return stored;
+  return text.empty() ? CellValue() : ParseCellValue(text);
+}
+
 CellTextCheck CheckCellText(std::string_view text) {
   const size_t separator = text.rfind(kSeparator);
   if (separator == text.npos) return CellTextCheck::kNoSeparator;

@@ -32,6 +32,11 @@ std::string FormatCellValue(const CellValue& value);
 // Splits at the last "!" and converts a cell in A1 form.
 std::optional<CellValue> ParseCellValue(std::string_view text);
 
+// What a text stores in a field that holds `stored`. The shown form of `stored` keeps it, since
+// that form drops the "!" of a value with an empty part and would not read back; an empty text is
+// an empty value. Nothing for a text that no value can hold.
+std::optional<CellValue> CellOfText(std::string_view text, const CellValue& stored);
+
 enum class CellTextCheck { kValid, kNoSeparator, kFileTooLong, kCellTooLong };
 CellTextCheck CheckCellText(std::string_view text);
 
