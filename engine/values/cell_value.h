@@ -9,6 +9,8 @@ namespace vantrell {
 
 inline constexpr size_t kMaxCellFile = 127;
 inline constexpr size_t kMaxCellRef = 39;
+// Between the file and the cell. A text is split at its last one, so a cell cannot hold one.
+inline constexpr char kCellSeparator = '!';
 
 struct CellValue {
   static constexpr size_t kStoredSize = 168;
