@@ -349,8 +349,11 @@ TEST_F(CellFieldTest, ACopyKeepsTheCellAsTheOriginalHoldsIt) {
       SCOPED_TRACE(test.text + " placed "s + (placed ? "yes" : "no"));
       BuildObj(things, "It", {{"Budget", test.text}});
       ASSERT_EQ(GetObjFldCell(things, 0, kField), test.stored);
-      Open(things, "It");
+      const UserDialog original = Open(things, "It");
       user.Menu("Edit", "Copy Item...");
+      if (placed) {
+        EXPECT_EQ(Window().Text(kCellValueText), original.Text(kCellValueText));
+      }
       user.Type("Twin");
       Save();
       EXPECT_THAT(NamesOf(things), ElementsAre("It", "Twin"));
