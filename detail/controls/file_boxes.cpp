@@ -192,7 +192,9 @@ class CellBox : public CompositeBox {
     const CellValue value = site_.draft.Cell(site_.field);
     SetPath(file_, value.file);
     cell_.SetText(value.cell);
-    value_.SetText(site_.draft.IsNew() ? "" : WhatIsMissing());
+    // A copy shows the stored value as the item that it copies does.
+    const bool stored = site_.draft.KnownCell(site_.field) != nullptr;
+    value_.SetText(site_.draft.IsNew() && !stored ? "" : WhatIsMissing());
   }
 
   void Refresh() override {

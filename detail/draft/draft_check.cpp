@@ -63,6 +63,8 @@ const String* TelephoneFault(const ObjDraft& draft, FldNum field) {
 
 const String* CellFault(const ObjDraft& draft, FldNum field) {
   if (!draft.Fields()[field].Is(FldType::kExcelCell)) return nullptr;
+  // Its stored text would end the file at that mark, and so move a part of the cell into it.
+  if (draft.Cell(field).cell.find(kCellSeparator) != std::string::npos) return &kStrReasonCellMark;
   const std::string text = draft.CellText(field);
   return text.empty() || ParseCellValue(text) ? nullptr : &kStrReasonCellText;
 }

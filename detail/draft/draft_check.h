@@ -19,8 +19,8 @@ struct FldFault {
 };
 
 // The first fault of the fields that take part: an empty mandatory one, then a bad telephone
-// number, an Excel cell text that cannot be stored, number, time or date. The name is not looked
-// at.
+// number, an Excel cell text that cannot be stored or whose cell holds a "!", number, time or
+// date. The name is not looked at.
 std::optional<FldFault> ValidateObjWnd(const ObjDraft& draft, const FldValues& values,
                                        const CalLyt& calendar);
 

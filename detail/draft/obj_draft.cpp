@@ -14,8 +14,6 @@
 namespace vantrell {
 namespace {
 
-constexpr char kCellSeparator = '!';
-
 std::string JoinCell(const CellValue& value) {
   return value.file + kCellSeparator + value.cell;
 }

@@ -11,6 +11,7 @@
 #include "engine/schema/class_table.h"
 #include "engine/schema/fields.h"
 #include "engine/schema/link_table.h"
+#include "engine/values/cell_value.h"
 #include "engine/values/phone_mask.h"
 #include "platform/os/text.h"
 #include "resources/strings/items.h"
@@ -40,8 +41,12 @@ bool HasSameValue(const ObjBfr& record, const ObjBfr& stored, ObjNum item, FldNu
     case FldType::kText:
     case FldType::kRadioGroup:
     case FldType::kDataFile:
-    case FldType::kExcelCell:
       return TrimTrailingSpace(text) == TrimTrailingSpace(stored.Text(field));
+    case FldType::kExcelCell: {
+      // Its text may say the value with or without the "!" that its read form drops.
+      const std::optional<CellValue> value = GetObjFldCell(record.category, item, field);
+      return value && CellOfText(text, *value) == value;
+    }
     default: return true;
   }
 }

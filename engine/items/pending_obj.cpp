@@ -98,10 +98,10 @@ class Drafter {
   }
 
   void TakeCell(FldNum field, std::string_view text) {
-    // A value with one empty part is shown without its "!", and must survive being saved again.
+    // A value saved as it reads keeps its bytes.
     const std::optional<CellValue> stored = DecodeRecord<CellValue>(Value(field));
     if (stored && FormatCellValue(*stored) == text) return;
-    const std::optional<CellValue> cell = text.empty() ? CellValue() : ParseCellValue(text);
+    const std::optional<CellValue> cell = CellOfText(text, CellValue());
     Require(cell.has_value(), StoreStatus::kBadCellText);
     if (cell) std::ranges::copy(EncodeRecord(*cell), Value(field).begin());
   }

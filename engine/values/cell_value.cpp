@@ -6,7 +6,6 @@
 namespace vantrell {
 namespace {
 
-constexpr char kSeparator = '!';
 constexpr int kMaxRowOrColumn = 65535;
 constexpr int kLetters = 26;
 
@@ -27,18 +26,23 @@ std::optional<std::string> CellRefToRC(std::string_view text) {
 
 std::string FormatCellValue(const CellValue& value) {
   if (value.file.empty() || value.cell.empty()) return value.file + value.cell;
-  return value.file + kSeparator + value.cell;
+  return value.file + kCellSeparator + value.cell;
 }
 
 std::optional<CellValue> ParseCellValue(std::string_view text) {
   if (CheckCellText(text) != CellTextCheck::kValid) return std::nullopt;
-  const size_t separator = text.rfind(kSeparator);
+  const size_t separator = text.rfind(kCellSeparator);
   const std::string cell(text.substr(separator + 1));
   return CellValue{Left(text, separator), CellRefToRC(cell).value_or(cell)};
 }
 
+std::optional<CellValue> CellOfText(std::string_view text, const CellValue& stored) {
+  if (text == FormatCellValue(stored)) return stored;
+  return text.empty() ? CellValue() : ParseCellValue(text);
+}
+
 CellTextCheck CheckCellText(std::string_view text) {
-  const size_t separator = text.rfind(kSeparator);
+  const size_t separator = text.rfind(kCellSeparator);
   if (separator == text.npos) return CellTextCheck::kNoSeparator;
   if (separator > kMaxCellFile) return CellTextCheck::kFileTooLong;
   if (text.size() - separator - 1 > kMaxCellRef) return CellTextCheck::kCellTooLong;

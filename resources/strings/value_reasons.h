@@ -29,6 +29,8 @@ inline constexpr String kStrReasonCellText{
     0,
     "does not have a valid Excel cell.  Its file name may have at most 127 characters, and its "
     "cell at most 39."};
+inline constexpr String kStrReasonCellMark{
+    0, "does not have a valid Excel cell.  Its cell may not hold a \"!\"."};
 // An imported value with a character outside Windows-1252.
 inline constexpr String kStrReasonForeignChar{0, "holds a character that Vantrell cannot store."};
 

@@ -384,8 +384,11 @@ TEST_F(CellFieldTest, ACopyKeepsTheCellAsTheOriginalHoldsIt) {
       SCOPED_TRACE(test.text + " placed "s + (placed ? "yes" : "no"));
       BuildObj(things, "It", {{"Budget", test.text}});
       ASSERT_EQ(GetObjFldCell(things, 0, kField), test.stored);
-      Open(things, "It");
+      const UserDialog original = Open(things, "It");
       user.Menu("Edit", "Copy Item...");
+      if (placed) {
+        EXPECT_EQ(Window().Text(kCellValueText), original.Text(kCellValueText));
+      }
       user.Type("Twin");
       Save();
       EXPECT_THAT(NamesOf(things), ElementsAre("It", "Twin"));
@@ -420,6 +423,33 @@ TEST_F(CellFieldTest, ACellTextThatCannotBeStoredIsTheFieldsFault) {
     EXPECT_THAT(NamesOf(things), IsEmpty());
     Close(Box("Save new item", "No"));
   }
+}
+
+// A stored cell value ends its file at the last "!", so a typed cell with one would lose a part of
+// itself to the file: it is the field's fault, in a new item and in a stored one.
+TEST_F(CellFieldTest, ACellThatHoldsAMarkIsTheFieldsFault) {
+  BuildObj(things, "Kept", {{"Budget", "book.xls!b3"}});
+  const CellValue kept{"book.xls", "R3C2"};
+  const auto refused = [](UserDialog box) {
+    EXPECT_THAT(box.Message(), testing::HasSubstr("Its cell may not hold a \"!\"."));
+    box.Click("OK");
+  };
+  for (const bool isNew : {true, false}) {
+    SCOPED_TRACE(isNew ? "new" : "stored");
+    const std::vector<std::string> names = NamesOf(things);
+    const UserDialog window = isNew ? Add(things) : Open(things, "Kept");
+    if (isNew) user.Type("It\tbook.xls");
+    window.Type(kCellReference, "Sheet1!b3");
+    Save(refused);
+    EXPECT_TRUE(window.IsOpen());
+    EXPECT_EQ(NamesOf(things), names);
+    EXPECT_EQ(GetObjFldCell(things, 0, kField), kept);
+    window.Type(kCellReference, "b3");
+    Save();
+    EXPECT_FALSE(window.IsOpen());
+  }
+  EXPECT_THAT(NamesOf(things), ElementsAre("It", "Kept"));
+  EXPECT_EQ(GetObjFldCell(things, FindObjByName(things, "It"), kField), kept);
 }
 
 TEST_F(FieldTest, TextGoesToAndComesFromFiles) {

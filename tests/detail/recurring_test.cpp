@@ -2,6 +2,7 @@
 #include "resources/dialogs/recurring.h"
 #include "detail/recurring/recur_rule.h"
 #include "detail/recurring/series.h"
+#include "engine/items/obj_fields.h"
 #include "engine/items/obj_order.h"
 #include "engine/schema/class_table.h"
 #include "engine/values/date.h"
@@ -58,9 +59,11 @@ class SeriesTest : public ItemTest {
  protected:
   void SetUp() override {
     ItemTest::SetUp();
-    meetings = BuildClass(
-        "Meetings",
-        {{"Day", kDate, kFldRecurring}, {"Room"}, {"Held", kCheckBox}, {"Phone", kTelephone}});
+    meetings = BuildClass("Meetings", {{"Day", kDate, kFldRecurring},
+                                       {"Room"},
+                                       {"Held", kCheckBox},
+                                       {"Phone", kTelephone},
+                                       {"Budget", kExcelCell}});
     AllowNamesakes(true);
   }
 
@@ -169,6 +172,34 @@ TEST_F(SeriesTest, ManyChangesOnlyWhatWasChangedAndAlwaysTheEditedItem) {
   EXPECT_THAT(All("Day"), ElementsAre(On("3/08"), On("3/11"), On("3/12"), On("3/13")));
   EXPECT_EQ(All("Held")[2], "Yes");
   EXPECT_THAT(All("Phone")[2], testing::EndsWith("555-0199"));
+}
+
+// An Excel Cell with one part empty reads back without its "!", which is no change of its value:
+// saving a member asks nothing, and Many leaves each member's own cell.
+TEST_F(SeriesTest, AnExcelCellWithOnePartIsNoChangeOfTheSeries) {
+  MakeFourDays();
+  const char* const cells[] = {"x!y.xls!", "!aa10", "b.xls!", ""};
+  for (ObjNum item = 0; const char* cell : cells) EditObj(meetings, item++, {{"Budget", cell}});
+  const auto budgets = [&] {
+    std::vector<std::string> parts;
+    for (const ObjNum item : GetClassObjSet(meetings)->Items()) {
+      const CellValue cell = GetObjFldCell(meetings, item, Fld(meetings, "Budget")).value();
+      parts.push_back(cell.file + "|" + cell.cell);
+    }
+    return parts;
+  };
+  for (ObjNum item = 0; item < 4; ++item) {
+    const UserDialog window = OpenMember(item);
+    window.Type(kRoom, "Blue");
+    Save();
+    EXPECT_FALSE(window.IsOpen()) << item;
+  }
+  for (const ObjNum edited : {1, 3}) {
+    OpenMember(edited).Type(kRoom, edited == 1 ? "Red" : "Green");
+    Save(Box("apply changes", "Many"), Range("3/10/2026", "3/13/2026"));
+    EXPECT_THAT(budgets(), ElementsAre("x!y.xls|", "|R10C27", "b.xls|", "|"));
+  }
+  EXPECT_THAT(All("Room"), testing::Each("Green"));
 }
 
 TEST_F(SeriesTest, OneOrANewDateAloneLeavesTheOthers) {
