@@ -71,14 +71,13 @@ void WarnLowDiskSpace() {
 
 std::optional<ChosenDatabase> ChooseUserDatabase() {
   Reconciled found = ReconcileDataDir();
-  LockOutcome lock = LockOutcome::kTaken;
-  while (!found.dataDir.empty() && (lock = TakeLock(found.dataDir)) == LockOutcome::kInUse) {
-    if (!RunSelectDbWindow(found.dataDir)) return std::nullopt;
+  // Whether someone else holds the database or no lock can keep others out of it, it stays closed
+  // and the user may choose another.
+  while (!found.dataDir.empty()) {
+    const LockOutcome lock = TakeLock(found.dataDir);
+    if (lock == LockOutcome::kTaken) break;
+    if (!RunSelectDbWindow(found.dataDir, lock)) return std::nullopt;
     found = ReconcileDataDir();
-  }
-  if (lock == LockOutcome::kNotLockable) {
-    ShowPimMsg(kMsgDbNotLockable, os::PathText(found.dataDir));
-    return std::nullopt;
   }
   if (found.dataDir.empty()) {
     // A directory named there by hand may have a name that the settings cannot hold.

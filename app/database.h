@@ -10,7 +10,8 @@ namespace vantrell {
 using ChosenDatabase = Reconciled;
 
 // Reads the settings and takes the lock of the database that they name, letting the user pick
-// another while that one is in use elsewhere. Nothing, after a message, when the run must end.
+// another while that one is in use elsewhere or cannot be locked. Nothing, after a message, when
+// the run must end.
 std::optional<ChosenDatabase> ChooseUserDatabase();
 // Opens it, and tells the user of anything odd that was found on the way.
 void OpenUserDatabase(const ChosenDatabase& chosen);

@@ -95,8 +95,17 @@ void SELECTDBDLG(Dialog& dlg, int& toOpen) {
   });
 }
 
-void SELECTDATADIRWNDPROC(Dialog& dlg, const Path& lockedDir) {
-  dlg.OnShown([&] { ShowPimMsg(kMsgDbLockedAtStart, os::PathText(lockedDir)); });
+// The database that the start could not lock, and why.
+struct StartRefusal {
+  Path dir;
+  LockOutcome why;
+};
+
+void SELECTDATADIRWNDPROC(Dialog& dlg, const StartRefusal& refused) {
+  dlg.OnShown([&] {
+    const bool held = refused.why == LockOutcome::kInUse;
+    ShowPimMsg(held ? kMsgDbLockedAtStart : kMsgDbNotLockable, os::PathText(refused.dir));
+  });
   dlg.On(kHelp, [] { ShowHelpTopic(kSelectDialog.id); });
   OnOpen(dlg, [&](const Selection& database) {
     const DbState state = CheckDbUsable(database.dir, kMsgDbLockedAtStart);
@@ -191,8 +200,9 @@ void RunManageDbDlg() {
   RunAndSwitch(kManageDialog, DEFINEDBDLG);
 }
 
-bool RunSelectDbWindow(const Path& lockedDir) {
-  return DISPLAYDLGPARAM(kSelectDialog, SELECTDATADIRWNDPROC, lockedDir) == ui::kDialogAccepted;
+bool RunSelectDbWindow(const Path& dir, LockOutcome why) {
+  const StartRefusal refused{dir, why};
+  return DISPLAYDLGPARAM(kSelectDialog, SELECTDATADIRWNDPROC, refused) == ui::kDialogAccepted;
 }
 
 }  // namespace vantrell

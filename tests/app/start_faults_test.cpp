@@ -144,17 +144,23 @@ TEST_F(LaterStartTest, AFileOfSomeoneElsesBesideTheDatabaseIsLeftAlone) {
 }
 
 // Another account's program may hold a directory that this one may enter but not read, and its
-// lock cannot be seen from here: the database is refused by name, on the network as well.
+// lock cannot be seen from here: the database is refused by name, on the network as well, and the
+// user may choose another or leave.
 TEST_F(LaterStartTest, ADatabaseWhoseDirectoryCannotBeLockedIsRefusedByName) {
+  const Script refused = [&](UserDialog box) {
+    EXPECT_THAT(box.Message(),
+                HasSubstr("cannot lock the database in '" + os::PathText(data) + "'"));
+    InfoBox(510)(box);
+  };
   for (const bool onNetwork : {false, true}) {
     os::TestSeams().isOnNetwork = [=](const Path&) { return onNetwork; };
     {
       const UnreadableDir unreadable(data);
-      Start({}, {[&](UserDialog box) {
-              EXPECT_THAT(box.Message(),
-                          HasSubstr("cannot lock the database in '" + os::PathText(data) + "'"));
-              InfoBox(510)(box);
-            }});
+      Start({}, {refused, [&](UserDialog dlg) {
+                   EXPECT_EQ(dlg.Caption(), "Select Database");
+                   dlg.Click("Open", refused);
+                   dlg.Click("Exit");
+                 }});
     }
     EXPECT_FALSE(PimMainWnd) << onNetwork;
     EXPECT_FALSE(os::Exists(data / kLockFile));

@@ -133,6 +133,21 @@ TEST_F(TutorialTest, ATutorialThatCannotBeLockedIsNotEntered) {
   EXPECT_FALSE(os::DirectoryLock::IsHeld(TutorDir));
 }
 
+// Leaving the tutorial for a database that can no longer be locked says so and offers the list,
+// as a start does; leaving that ends the run, and the tutorial is let go.
+TEST_F(TutorialTest, LeavingForADatabaseThatCannotBeLockedOffersTheOthers) {
+  const Path ownData = DataDir;
+  user.Menu("Help", "Tutorial...");
+  const UnreadableDir unreadable(ownData);
+  user.Menu("Help", "Tutorial...", Box("leave the Tutorial", "Yes"),
+            Box("cannot lock the database in '" + os::PathText(ownData) + "'"), [](UserDialog dlg) {
+              EXPECT_EQ(dlg.Caption(), "Select Database");
+              dlg.Click("Exit");
+            });
+  EXPECT_FALSE(PimMainWnd);
+  EXPECT_FALSE(os::DirectoryLock::IsHeld(TutorDir));
+}
+
 // Each of the tutorial's agents is listed and does what its description says. The test clock
 // stands at 10:30, on the tutorial's fixed day.
 TEST_F(TutorialTest, TheAgentsAreListedAndDoWhatTheySay) {

@@ -315,5 +315,25 @@ TEST_F(DatabasesTest, ADatabaseWhoseDirectoryCannotBeLockedIsLeftAlone) {
   EXPECT_FALSE(os::Exists(shared / kLockFile));
 }
 
+// A start whose database cannot be locked says so, and lets the user open another instead.
+TEST_F(DatabasesTest, AStartWhoseDatabaseCannotBeLockedOffersTheOthers) {
+  const Path shared = Register("Shared");
+  const Path spare = Register("Spare");
+  user.Menu("File", "Exit");
+  SetActiveDb(FindDbEntryByName("Shared"));
+  {
+    const UnreadableDir unreadable(shared);
+    Start({}, {InfoBox(510), [](UserDialog dlg) {
+                 EXPECT_EQ(dlg.Text(kList), "Shared (active)");
+                 dlg.Click("Open", InfoBox(510));
+                 dlg.DoubleClick(kList, "Spare");
+               }});
+  }
+  EXPECT_EQ(DataDir, spare);
+  EXPECT_EQ(GetActiveDbIndex(), FindDbEntryByName("Spare"));
+  EXPECT_TRUE(os::DirectoryLock::IsHeld(spare));
+  EXPECT_FALSE(os::DirectoryLock::IsHeld(shared));
+}
+
 }  // namespace
 }  // namespace vantrell
