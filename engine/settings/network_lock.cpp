@@ -18,7 +18,9 @@ struct Held {
   Path dir;
   int takings = 1;
   std::optional<os::DirectoryLock> lock;  // Nothing where the file system takes none.
-  bool lockFile = false;
+  // The lock file that this run made, kept open to know it by: once this lock has gone stale,
+  // another program may have made the file anew, and that one is never touched nor removed.
+  std::optional<os::File> lockFile;
 };
 
 std::vector<Held> held;
@@ -35,12 +37,21 @@ Path LockPath(const Path& dir) {
 
 // A stale lock is made anew rather than touched: its file may belong to another account, and of
 // two users who come at once only one can create it.
-LockOutcome CreateLockFile(const Path& dir) {
+LockOutcome CreateLockFile(const Path& dir, std::optional<os::File>& made) {
   const Path lock = LockPath(dir);
   if (HasLiveLock(dir)) return LockOutcome::kInUse;
   if (os::Exists(lock) && !os::RemoveFile(lock)) return LockOutcome::kNotLockable;
-  if (os::File::Open(lock, os::OpenMode::kCreateNew)) return LockOutcome::kTaken;
+  made = os::File::Open(lock, os::OpenMode::kCreateNew);
+  if (made) return LockOutcome::kTaken;
   return HasLiveLock(dir) ? LockOutcome::kInUse : LockOutcome::kNotLockable;
+}
+
+// The path of this run's lock file of the directory, while that name still leads to it.
+std::optional<Path> OwnLockFile(const Held& ours) {
+  if (!ours.lockFile) return std::nullopt;
+  Path lock = LockPath(ours.dir);
+  if (!ours.lockFile->IsNamedBy(lock)) return std::nullopt;
+  return lock;
 }
 
 }  // namespace
@@ -63,8 +74,8 @@ LockOutcome TakeLock(const Path& dir) {
   // works it keeps no lock file: one of ours would not keep it out.
   if (outcome == kNotOpened) return LockOutcome::kNotLockable;
   if (IsNetworkDrive(dir) || outcome == kNotSupported) {
-    if (const LockOutcome made = CreateLockFile(dir); made != LockOutcome::kTaken) return made;
-    taking.lockFile = true;
+    const LockOutcome made = CreateLockFile(dir, taking.lockFile);
+    if (made != LockOutcome::kTaken) return made;
   }
   held.push_back(std::move(taking));
   TouchLock(dir);
@@ -72,13 +83,17 @@ LockOutcome TakeLock(const Path& dir) {
 }
 
 void TouchLock(const Path& dir) {
-  if (UsesLockFile(dir)) os::SetModifiedTime(LockPath(dir), os::UnixSeconds());
+  const auto ours = FindHeld(dir);
+  if (ours == held.end()) return;
+  if (const std::optional<Path> lock = OwnLockFile(*ours)) {
+    os::SetModifiedTime(*lock, os::UnixSeconds());
+  }
 }
 
 void ReleaseLock(const Path& dir) {
   const auto ours = FindHeld(dir);
   if (ours == held.end() || --ours->takings > 0) return;
-  if (ours->lockFile) os::RemoveFile(LockPath(dir));
+  if (const std::optional<Path> lock = OwnLockFile(*ours)) os::RemoveFile(*lock);
   held.erase(ours);
 }
 
@@ -89,9 +104,9 @@ bool UsesLockFile(const Path& dir) {
 
 void DropLockFile(const Path& dir) {
   const auto ours = FindHeld(dir);
-  if (ours == held.end() || !ours->lockFile) return;
-  os::RemoveFile(LockPath(dir));
-  ours->lockFile = false;
+  if (ours == held.end()) return;
+  if (const std::optional<Path> lock = OwnLockFile(*ours)) os::RemoveFile(*lock);
+  ours->lockFile.reset();
 }
 
 bool HasLiveLock(const Path& dir) {

@@ -26,7 +26,8 @@ enum class LockOutcome {
 // directory can be registered twice); the lock then lasts until each taking has been released.
 [[nodiscard]] LockOutcome TakeLock(const Path& dir);
 
-// These leave alone a lock that this run did not take.
+// These leave alone a lock that this run did not take, and a lock file that is no longer the one
+// it made: another program may have made the file anew once this run's lock had gone stale.
 void TouchLock(const Path& dir);
 void ReleaseLock(const Path& dir);
 // Whether this run's lock of the directory has a lock file, which wants touching.

@@ -169,6 +169,13 @@ bool File::TryLock() {
   return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
 }
 
+bool File::IsNamedBy(const Path& path) const {
+  struct stat open {};
+  struct stat named {};
+  return ::fstat(descriptor_, &open) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 // For reading, not as a bare path (O_PATH). A bare path opens even a directory that may not be
 // read, but flock() refuses it, and that refusal would pass for a file system that takes no locks,
 // guarded by a lock file that another account's holder never made. So a directory that this

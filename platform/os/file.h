@@ -46,6 +46,11 @@ class File {
   // Takes a lock that lasts until the file is closed; fails when another opener has it.
   [[nodiscard]] bool TryLock();
 
+  // Whether the path names this very file now: not a link to it, nor another file put in its
+  // place. Its identity cannot pass to another file while it is open here, and a network server
+  // that lets another machine remove it answers for it as stale, not as its successor.
+  [[nodiscard]] bool IsNamedBy(const Path& path) const;
+
  private:
   friend class FileReplacement;
   File(int descriptor, Path path) : descriptor_(descriptor), path_(std::move(path)) {}

@@ -47,6 +47,44 @@ TEST_F(NetworkLockTest, OurLockLivesWhileTouchedAndUntilEveryTakingIsReleased) {
   EXPECT_FALSE(os::Exists(lock));
 }
 
+// Once this run's lock has gone stale (this laptop suspended, another machine's clock ahead), a
+// program there may take it by making the lock file anew. That file is then never touched nor
+// removed by this run; while the file is still the one this run made, it is.
+TEST_F(NetworkLockTest, ALockFileMadeAnewByAnotherIsLeftAsItIs) {
+  const struct {
+    const char* what;
+    void (*end)(const Path&);
+  } cases[]{
+      {"released", [](const Path& dir) { ReleaseLock(dir); }},
+      {"dropped",
+       [](const Path& dir) {
+         DropLockFile(dir);
+         ReleaseLock(dir);
+       }},
+  };
+  for (const auto& [what, end] : cases) {
+    ASSERT_EQ(TakeLock(dir), LockOutcome::kTaken) << what;
+    os::AdvanceTestClock(10 * kLockTouchMilliseconds);
+    TouchLock(dir);
+    EXPECT_EQ(os::ModifiedTime(lock), os::UnixSeconds()) << what;
+    end(dir);
+    EXPECT_FALSE(os::Exists(lock)) << what;
+
+    ASSERT_EQ(TakeLock(dir), LockOutcome::kTaken) << what;
+    ASSERT_TRUE(os::RemoveFile(lock));
+    LockElsewhere(0);
+    const std::optional<int64_t> theirs = os::ModifiedTime(lock);
+    os::AdvanceTestClock(kLockTouchMilliseconds);
+    TouchLock(dir);
+    EXPECT_EQ(os::ModifiedTime(lock), theirs) << what;
+    end(dir);
+    EXPECT_TRUE(os::Exists(lock)) << what;
+    EXPECT_EQ(os::ModifiedTime(lock), theirs) << what;
+    EXPECT_TRUE(HasLiveLock(dir)) << what;
+    ASSERT_TRUE(os::RemoveFile(lock));
+  }
+}
+
 // Off the network nothing is left in the directory; the lock is the directory's own.
 class DirectoryLockTest : public SandboxTest {
  protected:
