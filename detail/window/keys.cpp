@@ -3,6 +3,7 @@
 
 #include "detail/window/obj_wnd.h"
 #include "engine/settings/prefs.h"
+#include "platform/ui/application.h"
 
 namespace vantrell {
 namespace {
@@ -63,21 +64,26 @@ bool HandleEnter(ObjWndData& wnd, const ui::KeyDown& key) {
   return true;
 }
 
-bool HandleMnemonic(const ObjWndData& wnd, Key key) {
+// Alt with a character. One that is none of the window's own letters beeps, also when it comes
+// from the menu bar, which names none of its menus by it; Alt with a blank is the main window's.
+bool HandleMnemonic(const ObjWndData& wnd, const ui::KeyDown& key) {
   const FormView& view = *wnd.view;
-  if (key == ui::CharKey(wnd.saveState ? 'S' : 'O')) {
+  if (key.key == ui::CharKey(wnd.saveState ? 'S' : 'O')) {
     Press(view.save());
-    return true;
+  } else if (key.key == ui::CharKey('R') && view.recurringBox().IsEnabled()) {
+    view.recurringBox().Click();
+  } else if (key.typed != 0 && key.typed != ' ') {
+    ui::Beep();
+  } else {
+    return false;
   }
-  if (key != ui::CharKey('R') || !view.recurringBox().IsEnabled()) return false;
-  view.recurringBox().Click();
   return true;
 }
 
 }  // namespace
 
 bool HandleObjWndKey(ObjWndData& wnd, const ui::KeyDown& key) {
-  if (key.Has(ui::kAlt)) return HandleMnemonic(wnd, key.key);
+  if (key.Has(ui::kAlt)) return HandleMnemonic(wnd, key);
   switch (key.key) {
     case Key::kTab: TabToNextCtl(wnd, key.Has(ui::kShift)); return true;
     case Key::kEnter: return HandleEnter(wnd, key);

@@ -424,6 +424,33 @@ TEST_F(ItemWindowTest, TypingReachesTheFieldAgainAfterATripToTheMenusByKeys) {
   }
 }
 
+// While the menu bar holds the keys, a letter that names none of its menus goes to the item
+// window as with Alt: its own letters work, any other beeps, and the keys are back in the field.
+TEST_F(ItemWindowTest, ALetterThatNamesNoMenuGoesFromTheMenuBarToTheItemWindow) {
+  const FldNum due = BuildFld(books, {"Due", kDate, kFldRecurring});
+  const UserDialog window = Add(books);
+  user.Type("Ann");
+  const auto throughTheMenuBar = [&](char letter) {
+    user.Press(ui::CharKey('F'), ui::kAlt);
+    user.Press(Key::kEscape);
+    user.Press(ui::CharKey(letter));
+  };
+  const int beeps = user.Beeps();
+  throughTheMenuBar('X');
+  EXPECT_EQ(user.Beeps(), beeps + 1);
+  user.Type("Eva");
+  EXPECT_EQ(window.Text(kNameFld), "AnnEva");
+  throughTheMenuBar('R');
+  EXPECT_EQ(window.Text(due), "*");
+  throughTheMenuBar('R');
+  EXPECT_EQ(window.Text(due), "");
+  user.Type("!");
+  EXPECT_EQ(window.Text(kNameFld), "AnnEva!");
+  throughTheMenuBar('S');
+  EXPECT_NE(FindObjByName(books, "AnnEva!"), kNone);
+  EXPECT_EQ(user.Beeps(), beeps + 1);
+}
+
 TEST_F(ItemWindowTest, ANewLayoutKeepsWhatWasTyped) {
   const UserDialog window = Open(books, "Emma");
   window.Type(kPages, "12");

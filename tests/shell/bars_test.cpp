@@ -197,6 +197,18 @@ TEST_F(BarsTest, TheMenuBarShowsThatItHoldsTheKeys) {
   EXPECT_EQ(user.LitMenuTitle(), "");
 }
 
+// Without an item window to take it, a letter that names no menu beeps, and the bar keeps the keys.
+TEST_F(BarsTest, TheMenuBarKeepsTheKeysForALetterThatNamesNoMenu) {
+  user.Press(ui::CharKey('F'), ui::kAlt);
+  user.Press(ui::Key::kEscape);
+  const int beeps = user.Beeps();
+  user.Press(ui::CharKey('X'));
+  EXPECT_EQ(user.Beeps(), beeps + 1);
+  EXPECT_EQ(user.LitMenuTitle(), "File");
+  user.Press(ui::Key::kEscape);
+  EXPECT_EQ(user.LitMenuTitle(), "");
+}
+
 // With the mouse resting on a button, a menu opened over it takes the mouse; the bar leaves the
 // status bar to the menu's help, and takes it up again once the mouse moves on it.
 TEST_F(BarsTest, AMenuOpenedOverTheCommandBarKeepsItsOwnHelp) {

@@ -32,14 +32,7 @@ bool PreviewKey(const KeyDown& key) {
   if (!window) window = QApplication::activeWindow();
   if (!window) return false;
   if (window->isModal() && Call(keyInDialogs, key)) return true;
-
-  std::vector<std::shared_ptr<Peer>> around;
-  for (QWidget* at = window->focusWidget() ? window->focusWidget() : window; at;
-       at = at->isWindow() ? nullptr : at->parentWidget()) {
-    if (const auto peer = PeerOf(at)) around.insert(around.begin(), peer);
-  }
-  return std::ranges::any_of(
-      around, [&](const auto& peer) { return peer->widget && Call(peer->keyInsideProc, key); });
+  return OfferKeyAround(window->focusWidget() ? window->focusWidget() : window, key);
 }
 
 // Input passes here once, on its way to a top-level window.
@@ -182,6 +175,15 @@ void SetHelpCursor(bool shown) {
   } else {
     QApplication::restoreOverrideCursor();
   }
+}
+
+bool OfferKeyAround(const QWidget* focus, const KeyDown& key) {
+  std::vector<std::shared_ptr<Peer>> around;
+  for (const QWidget* at = focus; at; at = at->isWindow() ? nullptr : at->parentWidget()) {
+    if (const auto peer = PeerOf(at)) around.insert(around.begin(), peer);
+  }
+  return std::ranges::any_of(
+      around, [&](const auto& peer) { return peer->widget && Call(peer->keyInsideProc, key); });
 }
 
 void Beep() {

@@ -25,6 +25,8 @@ class MainWidget : public QMainWindow {
   // the bar is left holding them with no title lit, the keys go back to where they were before.
   void WatchMenuBarKeys();
   void GiveTheKeysBack();
+  // A character typed to the bar while it holds the keys that names none of its titles.
+  bool TakeMenuChar(const QKeyEvent& event);
 
   const MainWindowProcs procs;
   std::vector<Accelerator> accelerators;

@@ -71,6 +71,9 @@ void MainWidget::WatchMenuBarKeys() {
   // The bar's own keyboard mode may end, when a menu closes or by a key, with the keys left on it.
   new Watcher(bar, [this, bar](QObject*, QEvent* event) {
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::KeyPress) return false;
+    if (event->type() == QEvent::KeyPress && TakeMenuChar(*static_cast<QKeyEvent*>(event))) {
+      return true;
+    }
     QTimer::singleShot(0, this, [this, bar] {
       if (focusWidget() == bar && !bar->activeAction() && !QApplication::activePopupWidget()) {
         GiveTheKeysBack();
@@ -78,6 +81,29 @@ void MainWidget::WatchMenuBarKeys() {
     });
     return false;
   });
+}
+
+// A character that names none of the titles goes, as with Alt, to the windows where the keys were.
+// When one takes it the bar gives them back; otherwise it beeps and keeps them.
+bool MainWidget::TakeMenuChar(const QKeyEvent& event) {
+  QMenuBar* bar = menuBar();
+  const KeyDown key = TranslateKey(event);
+  if (focusWidget() != bar || QApplication::activePopupWidget() || key.typed == 0 ||
+      key.typed == ' ' || key.Has(kAlt)) {
+    return false;
+  }
+  const auto letter = static_cast<Qt::Key>(event.text().toUpper().front().unicode());
+  const QKeySequence named(QKeyCombination(Qt::AltModifier, letter));
+  for (const QAction* title : bar->actions()) {
+    if (title->isVisible() && QKeySequence::mnemonic(title->text()) == named) return false;
+  }
+  const QPointer<QWidget> before = keysBeforeMenuBar;
+  if (!OfferKeyAround(before ? before.data() : this, {key.key, key.modifiers | kAlt, key.typed})) {
+    Beep();
+  } else if (focusWidget() == bar) {
+    GiveTheKeysBack();
+  }
+  return true;
 }
 
 void MainWidget::GiveTheKeysBack() {

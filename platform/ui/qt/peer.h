@@ -51,6 +51,9 @@ inline ScopedValue<bool> Mute(const Window& window) {
 void Notify(const QWidget* widget, Notice notice);
 bool Deliver(const QWidget* widget, const Event& event);
 KeyDown TranslateKey(const QKeyEvent& event);
+// Offers a key to the windows around `focus`, from the outside in, as they see it before any
+// control inside them does; true when one took it.
+bool OfferKeyAround(const QWidget* focus, const KeyDown& key);
 
 // Marks the time in which one of the program's procedures runs. Destroyed windows are freed
 // only when there is no such time.
