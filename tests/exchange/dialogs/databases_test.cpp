@@ -5,7 +5,6 @@
 #include <ranges>
 
 #include "engine/files/data_file.h"
-#include "engine/records/record_io.h"
 #include "engine/settings/database_list.h"
 #include "engine/settings/network_lock.h"
 #include "exchange/pack/transfer_file.h"
@@ -15,6 +14,7 @@
 #include "tests/exchange/dialogs/scripts.h"
 #include "tests/support/database.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/gathered_file.h"
 #include "tests/support/other_program.h"
 
 namespace vantrell {
@@ -35,8 +35,8 @@ Tree ReadTree(const Path& dir) {
 }
 
 // The names and contents of a gathered file's entries, in its order.
-using Entries = std::vector<std::pair<std::string, std::string>>;
-const Entries kHalfWritten{{"extra\\one", "1"}, {"extra\\deeper\\two", "22"}, {"three", "333"}};
+const GatheredEntries kHalfWritten{
+    {"extra\\one", "1"}, {"extra\\deeper\\two", "22"}, {"three", "333"}};
 
 class DatabasesTest : public AppTest {
  protected:
@@ -47,17 +47,8 @@ class DatabasesTest : public AppTest {
   }
   // What a restore leaves that was killed while it wrote the files: its gathered file, which names
   // them all, and the first `written` of them.
-  static void LeaveHalfRestored(const Path& dir, const Entries& entries, size_t written) {
-    uint32_t total = 0;
-    for (const auto& [name, contents] : entries) total += contents.size();
-    Bytes gathered = EncodeRecord(XfrHdr{XfrHdr::Kind::kGathered, int(entries.size()), total});
-    RecordWriter writer(gathered);
-    writer.Word(entries.size());
-    for (const auto& [name, contents] : entries) {
-      writer.Raw(EncodeRecord(XfrEntry{.name = name, .size = uint32_t(contents.size())}));
-    }
-    for (const auto& [name, contents] : entries) writer.Raw(AsBytes(contents));
-    PutFile(dir / kGatheredFile, AsText(gathered));
+  static void LeaveHalfRestored(const Path& dir, const GatheredEntries& entries, size_t written) {
+    PutFile(dir / kGatheredFile, GatheredFileOf(entries));
     for (const auto& [name, contents] : entries | std::views::take(written)) {
       std::string path = name;
       std::ranges::replace(path, XfrEntry::kSeparator, '/');

@@ -9,6 +9,7 @@
 #include "exchange/pack/coder.h"
 #include "exchange/pack/xfr_format.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/gathered_file.h"
 #include "tests/support/sandbox.h"
 
 namespace vantrell {
@@ -53,20 +54,6 @@ std::string Forge(const XfrEntry& entry, std::string_view data, int count = 1) {
   packer.Add(gathered, packed);
   packer.Finish(packed);
   return std::string(AsText(packed));
-}
-
-// A gathered file as a restore leaves it, whole, with these names and contents.
-std::string Gathered(const std::vector<std::pair<std::string, std::string>>& entries) {
-  uint32_t total = 0;
-  for (const auto& [name, contents] : entries) total += contents.size();
-  Bytes gathered = EncodeRecord(XfrHdr{XfrHdr::Kind::kGathered, int(entries.size()), total});
-  RecordWriter writer(gathered);
-  writer.Word(entries.size());
-  for (const auto& [name, contents] : entries) {
-    writer.Raw(EncodeRecord(XfrEntry{.name = name, .size = uint32_t(contents.size())}));
-  }
-  for (const auto& [name, contents] : entries) writer.Raw(AsBytes(contents));
-  return std::string(AsText(gathered));
 }
 
 // Runs the work in a process of its own that is killed at the n-th chance to cancel.
@@ -315,7 +302,7 @@ TEST_F(TransferFileTest, ALeftoverGatheredFileTakesBackOnlyWhatHoldsItsBytes) {
   PutFile(outside, "theirs");
   struct Case {
     std::string what;
-    std::vector<std::pair<std::string, std::string>> entries;
+    GatheredEntries entries;
     Tree files;
     bool takenBack;
   };
@@ -346,7 +333,7 @@ TEST_F(TransferFileTest, ALeftoverGatheredFileTakesBackOnlyWhatHoldsItsBytes) {
   };
   for (int n = 0; const Case& c : cases) {
     const Path dir = MakeDir("case" + std::to_string(++n));
-    PutFile(dir / kGatheredFile, Gathered(c.entries));
+    PutFile(dir / kGatheredFile, GatheredFileOf(c.entries));
     for (const auto& [name, contents] : c.files) PutFile(dir / name, contents);
     const Tree before = ReadTree(dir);
 
