@@ -209,6 +209,37 @@ TEST_F(BarsTest, TheMenuBarKeepsTheKeysForALetterThatNamesNoMenu) {
   EXPECT_EQ(user.LitMenuTitle(), "");
 }
 
+// In an open menu, or a submenu of it, a letter that names none of its items beeps and leaves it
+// open, though it may name another menu of the bar; a letter of one of its items still chooses it.
+TEST_F(BarsTest, AnOpenMenuBeepsForALetterThatNamesNoneOfItsItems) {
+  const struct {
+    bool inExport;  // In File's submenu, which its letter opens.
+    char typed;
+  } cases[]{
+      {false, 'V'},  // Views
+      {false, 'Q'},  // no menu
+      {false, '-'},
+      {true, 'A'},  // Agents
+  };
+  for (const auto& [inExport, typed] : cases) {
+    SCOPED_TRACE(testing::Message() << (inExport ? "Export " : "File ") << typed);
+    user.Press(ui::CharKey('F'), ui::kAlt);
+    if (inExport) user.Press(ui::CharKey('E'));
+    const std::string lit = user.StatusText();
+    EXPECT_EQ(lit, inExport ? kCmdExportByCategory.help : kCmdOpenDatabase.help);
+    const int beeps = user.Beeps();
+    user.Press(ui::CharKey(typed));
+    EXPECT_EQ(user.Beeps(), beeps + 1);
+    EXPECT_TRUE(ui::MenuIsOpen());
+    EXPECT_EQ(user.LitMenuTitle(), "File");
+    EXPECT_EQ(user.StatusText(), lit);
+    if (inExport) user.Press(ui::Key::kEscape);
+    user.Press(ui::CharKey('O'), 0, [](UserDialog dlg) { dlg.Click("Cancel"); });
+    EXPECT_FALSE(ui::MenuIsOpen());
+    EXPECT_EQ(user.Beeps(), beeps + 1);
+  }
+}
+
 // With the mouse resting on a button, a menu opened over it takes the mouse; the bar leaves the
 // status bar to the menu's help, and takes it up again once the mouse moves on it.
 TEST_F(BarsTest, AMenuOpenedOverTheCommandBarKeepsItsOwnHelp) {

@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/ui/application.h"
 #include "platform/ui/qt/main_widget.h"
@@ -59,6 +60,15 @@ class MenuBarStyle : public QProxyStyle {
   }
 };
 
+// Whether `text`, typed alone, is the letter of one of these shown items or titles.
+bool NamesOneOf(const QList<QAction*>& items, const QString& text) {
+  const auto letter = static_cast<Qt::Key>(text.toUpper().front().unicode());
+  const QKeySequence named(QKeyCombination(Qt::AltModifier, letter));
+  return std::ranges::any_of(items, [&](const QAction* item) {
+    return item->isVisible() && QKeySequence::mnemonic(item->text()) == named;
+  });
+}
+
 }  // namespace
 
 void MainWidget::WatchMenuBarKeys() {
@@ -92,11 +102,7 @@ bool MainWidget::TakeMenuChar(const QKeyEvent& event) {
       key.typed == ' ' || key.Has(kAlt)) {
     return false;
   }
-  const auto letter = static_cast<Qt::Key>(event.text().toUpper().front().unicode());
-  const QKeySequence named(QKeyCombination(Qt::AltModifier, letter));
-  for (const QAction* title : bar->actions()) {
-    if (title->isVisible() && QKeySequence::mnemonic(title->text()) == named) return false;
-  }
+  if (NamesOneOf(bar->actions(), event.text())) return false;
   const QPointer<QWidget> before = keysBeforeMenuBar;
   if (!OfferKeyAround(before ? before.data() : this, {key.key, key.modifiers | kAlt, key.typed})) {
     Beep();
@@ -125,10 +131,18 @@ void MainWidget::WatchMenu(QMenu* menu) {
     Call(procs.pointedAt, lit ? lit->data().toInt() : 0);
   });
   new Watcher(menu, [this, menu](QObject*, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !menu->activeAction() ||
-        static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) {
-      return false;
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    // A character that names none of the items beeps, and the menu stays open; left alone, the
+    // menu would hand it to the bar.
+    const QString typed = key.text();
+    if (typed.size() == 1 && typed.front().isPrint() && !typed.front().isSpace() &&
+        !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        !NamesOneOf(menu->actions(), typed)) {
+      Beep();
+      return true;
     }
+    if (!menu->activeAction() || key.key() != Qt::Key_F1) return false;
     Post([wanted = procs.helpWanted, id = menu->activeAction()->data().toInt()] { wanted(id); });
     while (QWidget* open = QApplication::activePopupWidget()) open->close();
     return true;
