@@ -5,6 +5,7 @@
 #include "agents/engine/rule_engine.h"
 #include "agents/store/rule_store.h"
 #include "bench/scratch.h"
+#include "bench/toolkit.h"
 #include "engine/builder.h"
 #include "engine/values/date.h"
 #include "engine/values/date_text.h"
@@ -56,6 +57,9 @@ class AgentDatabase {
     return trigger;
   }
 
+  // The agents rebuild the command bar as they are loaded and unloaded, and it is laid out on the
+  // screen.
+  const ui::Application toolkit_ = StartToolkit();
   const ScratchDatabase database_;
   const ClassNum calls_ = BuildClass("Calls", {{"Date", FldType::kDate}, {"Time", FldType::kTime}});
 };
