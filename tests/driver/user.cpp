@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "platform/os/clock.h"
 #include "platform/os/text.h"
@@ -394,6 +395,15 @@ ui::Point User::Find(const ui::Window& pane, const std::string& text) {
 ui::Color User::ColorAt(const ui::Window& pane, ui::Point at) {
   Settle();
   return ui::FromQt(Client(pane)->grab().toImage().pixelColor(ui::ToQt(at)));
+}
+
+ui::Color User::ShownColorAt(const ui::Window& pane, ui::Point at) {
+  Settle();
+  QWidget* client = Client(pane);
+  QWidget* top = client->window();
+  const QPoint onTop = client->mapTo(top, ui::ToQt(at));
+  const QPixmap shown = top->screen()->grabWindow(top->winId(), onTop.x(), onTop.y(), 1, 1);
+  return ui::FromQt(shown.toImage().pixelColor(0, 0));
 }
 
 namespace {

@@ -172,6 +172,9 @@ class User {
   Drawn DrawnBy(const std::function<void()>& act);
   ui::Point Find(const ui::Window& pane, const std::string& text);
   ui::Color ColorAt(const ui::Window& pane, ui::Point at);
+  // What the screen shows there now, as last painted: a part that nothing asked to be painted
+  // anew still shows what it showed before.
+  ui::Color ShownColorAt(const ui::Window& pane, ui::Point at);
   // The face, weight and pixel size in which the host draws a control's text, or a font; such as
   // "Liberation Sans Bold 11px".
   static std::string HostFont(const ui::Window& control);

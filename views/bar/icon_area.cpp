@@ -172,6 +172,7 @@ void IconArea::Press(const ui::MouseEvent& mouse, bool isDoubleClick) {
 void IconArea::Release(const ui::MouseEvent& mouse) {
   const int cell = std::exchange(pressed_, kNone);
   if (cell == kNone) return;
+  pane_.Invalidate();  // The cell is drawn raised again.
   PointAt(kNone);
   if (HitTestViewBar(mouse.at) != cell) return;
   if (cell >= 0) {

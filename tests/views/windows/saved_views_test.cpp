@@ -172,6 +172,19 @@ TEST_F(SavedViewsTest, AMenuOpenedOverTheBarKeepsItsOwnHelp) {
   EXPECT_EQ(user.StatusText(), "Opens the Friends view.");
 }
 
+// A cell is drawn sunken while the button is down on it and raised again as it comes up, though
+// nothing else on the bar changes: its left edge is lit only while it is up.
+TEST_F(SavedViewsTest, ACellComesBackUpAfterAClick) {
+  AddView("Friends", kViewOnBar);
+  const ui::Point label = user.Find(Bar(), "Friends");
+  const ui::Point leftEdge{1, label.y};
+  EXPECT_EQ(user.ShownColorAt(Bar(), leftEdge), SystemColor(Role::kLight));
+  const int held = 50;  // Long enough for the pressed cell to be shown.
+  user.Drag(Bar(), label, label, held);
+  EXPECT_THAT(WindowTitles(), SizeIs(1));
+  EXPECT_EQ(user.ShownColorAt(Bar(), leftEdge), SystemColor(Role::kLight));
+}
+
 TEST_F(SavedViewsTest, TheBarScrollsHighlightsAndFollowsItsPreferences) {
   for (int n = 10; n < 10 + kMaxBarViews; ++n) AddView("View " + std::to_string(n), kViewOnBar);
   const ViewNum second = ViewBarList()[1];
