@@ -1,5 +1,7 @@
 #include "converter/core/new_dir.h"
 
+#include <algorithm>
+
 #include "converter/core/conversion.h"
 #include "engine/files/data_file.h"
 #include "engine/records/ltr_tmpl.h"
@@ -105,6 +107,14 @@ std::optional<NewDataDir> CreateNewDirPath(const Path& dir) {
   RemoveLetterDirs(made.path);
   RemoveCreatedLevels(made);
   return std::nullopt;
+}
+
+void RemoveNewDirPath(const NewDataDir& dir) {
+  if (dir.path == dir.createdFrom || !std::ranges::all_of(EntriesOf(dir.path), IsLetterDir)) {
+    return;
+  }
+  RemoveLetterDirs(dir.path);
+  RemoveCreatedLevels(dir);
 }
 
 void ClearNewDataDir(const NewDataDir& dir, bool cancelled) {

@@ -26,6 +26,11 @@ bool DeleteDirContents(const Path& dir, KeepLog keepLog);
 // Makes every missing level and the letter directories. A failure leaves none of them.
 std::optional<NewDataDir> CreateNewDirPath(const Path& dir);
 
+// Takes away what CreateNewDirPath made while it holds nothing but its empty letter directories:
+// those, the directory and every level above it that was made for it. A directory that was there
+// before, and anything another program has put in the meantime, stays.
+void RemoveNewDirPath(const NewDataDir& dir);
+
 // After a failure the directory keeps only the log. After a cancel the log goes too, and so does
 // every level that was made for the conversion.
 void ClearNewDataDir(const NewDataDir& dir, bool cancelled);

@@ -82,6 +82,7 @@ void Accept(const ui::Dialog& dlg, DirChoice& choice) {
   if (!choice.lock) {
     const std::optional<std::string> refusal = HoldDir(dir, choice);
     if (!choice.lock) {
+      RemoveNewDirPath(*choice.made);
       choice.made.reset();
       return Refuse(dlg, refusal.value_or(Format(kStrNewDirNotCreated, text)));
     }

@@ -7,7 +7,6 @@
 #include "platform/os/code_page.h"
 #include "platform/os/file.h"
 #include "platform/os/text.h"
-#include "resources/messages/spelling.h"
 
 namespace vantrell {
 namespace {
@@ -34,7 +33,7 @@ std::vector<std::string> WordsOf(std::string_view lines) {
 }  // namespace
 
 Path UserWordsPath() {
-  return DataFilePath(kStrUserDictionary);
+  return DataFilePath(kUserDictionaryFile);
 }
 
 std::optional<std::vector<std::string>> LoadUserWords() {

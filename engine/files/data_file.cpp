@@ -5,15 +5,14 @@
 
 #include "platform/os/format.h"
 #include "platform/os/text.h"
-#include "resources/messages/spelling.h"
 
 namespace vantrell {
 namespace {
 
 constexpr std::string_view kKeptFiles[]{
-    kRuleFile,     kColorFile, kCalendarFile, kClassFile,        kImportFile,    kPrefsFile,
-    kViewFile,     kLinkFile,  kLetterFile,   kTagFile,          kClassSpecFile, kClassResFile,
-    kAgentLogFile, kFontFile,  kDataIniFile,  kStrUserDictionary};
+    kRuleFile,     kColorFile, kCalendarFile, kClassFile,         kImportFile,    kPrefsFile,
+    kViewFile,     kLinkFile,  kLetterFile,   kTagFile,           kClassSpecFile, kClassResFile,
+    kAgentLogFile, kFontFile,  kDataIniFile,  kUserDictionaryFile};
 
 // The numbers of a numbered name fill places of their own with digits, so a name of that shape
 // with every digit made 0 is the one made from zeros.

@@ -34,6 +34,7 @@ inline constexpr std::string_view kAgentLogFile = "agentlog.pim";
 inline constexpr std::string_view kFontFile = "fonts.pim";
 // Of no format of ours, but the database's all the same.
 inline constexpr std::string_view kDataIniFile = "data.ini";
+inline constexpr std::string_view kUserDictionaryFile = "LOCAL.DIC";  // The spell-checker's words.
 
 std::string MedFileName(ClassNum category, FldNum field);
 std::string IdxFileName(ClassNum category);

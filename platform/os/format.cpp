@@ -54,11 +54,13 @@ std::string NumberText(int64_t number, char letter) {
 
 std::string Convert(const Conversion& conversion, const FormatArg& arg) {
   const auto* number = std::get_if<int64_t>(&arg.value);
-  // A precision counts characters as the user reads them, and never cuts into a carried run.
+  // Width and precision count characters as the user reads them, and a precision never cuts into
+  // a carried run.
   std::string text(
       number ? NumberText(*number, conversion.letter)
              : os::CutShownText(std::get<std::string_view>(arg.value), conversion.precision));
-  const size_t padding = conversion.width - std::min(conversion.width, text.size());
+  const size_t shown = os::ShownLength(text);
+  const size_t padding = conversion.width - std::min(conversion.width, shown);
   if (conversion.leftAligned) return text.append(padding, ' ');
   if (conversion.zeroPadded && number) return text.insert(*number < 0 ? 1 : 0, padding, '0');
   return text.insert(0, padding, ' ');

@@ -5,8 +5,6 @@
 
 namespace vantrell {
 
-inline constexpr String kStrUserDictionary{243, "LOCAL.DIC"};
-
 inline constexpr Message kMsgWordNotSaved{
     636, "The spell-checker cannot save the word in your local dictionary."};
 inline constexpr Message kMsgBadDictionary{669, "Spell-checker Error - Bad Dictionary"};

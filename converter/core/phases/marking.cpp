@@ -12,7 +12,8 @@ constexpr std::string_view kSpentFiles[]{kReportFile, kGanttFile, kCalendarFile,
                                          kTagFile};
 
 bool HasNoHeader(std::string_view name) {
-  return EqualsNoCase(name, "LOCAL.DIC") || EqualsNoCase(name, "DATA.INI") || IsLogFileName(name);
+  return EqualsNoCase(name, kUserDictionaryFile) || EqualsNoCase(name, kDataIniFile) ||
+         IsLogFileName(name);
 }
 
 bool MarkOneDataFile(Conversion& conv, const Path& path, std::string_view header) {

@@ -142,6 +142,42 @@ TEST_F(ConvWindowTest, RefusesANewDirectoryThatItCannotHoldAndSaysWhy) {
   });
 }
 
+// A directory made for the conversion that then cannot be held is taken away again, each level
+// that was made for it, and none that was there before.
+TEST_F(ConvWindowTest, TakesAwayTheDirectoryItMadeWhenItCannotHoldIt) {
+  const Path made = target / "db";
+  Run([&](UserDialog window) {
+    window.Click("Convert", [&](UserDialog dlg) {
+      dlg.Type(res::select_new_dir::kName, made);
+      std::string theirs;  // Written into the directory before its lock is refused.
+      os::TestSeams().allowCall = [&](os::FileCall call, const Path& path) {
+        if (call != os::FileCall::kOpen || path != made) return true;
+        if (!theirs.empty()) PutFile(made / theirs, "theirs");
+        return false;
+      };
+      EXPECT_THAT(dlg.ClickExpectingBox("OK"), HasSubstr("cannot be locked"));
+      EXPECT_FALSE(os::Exists(target));
+      EXPECT_TRUE(os::IsDirectory(home));
+
+      MakeDir("new");
+      EXPECT_THAT(dlg.ClickExpectingBox("OK"), HasSubstr("cannot be locked"));
+      EXPECT_FALSE(os::Exists(made));
+      EXPECT_TRUE(os::IsDirectory(target));
+
+      theirs = "notes.txt";
+      EXPECT_THAT(dlg.ClickExpectingBox("OK"), HasSubstr("cannot be locked"));
+      EXPECT_EQ(FileContents(made / theirs), "theirs");
+      std::filesystem::remove_all(made);
+
+      os::TestSeams().allowCall = nullptr;
+      dlg.Click("OK");
+    });
+    EXPECT_THAT(window.Text(kStatus), StartsWith("Conversion completed"));
+    window.Click("Cancel");
+  });
+  EXPECT_THAT(ReadDbList(), ElementsAre(DbEntry{"Office", made}));
+}
+
 // On a network drive the lock file holds the new directory for other machines while the
 // conversion runs. It is none of the directory's files, and goes with the conversion.
 TEST_F(ConvWindowTest, OnANetworkDriveALockFileHoldsTheNewDirectoryUntilTheEnd) {

@@ -17,6 +17,27 @@ TEST(FormatTest, PadsCutsAndSurvivesAWrongPattern) {
   EXPECT_EQ(Format("%s and %d and %s", 7, "text"), "7 and text and ");
 }
 
+// Width and precision both count the characters the user reads: one for a Latin letter, one for
+// an accented letter of our set, and one for each character of a run carried from the host.
+TEST(FormatTest, WidthAndPrecisionCountShownCharacters) {
+  const std::string nihon = os::CarryHostText("\xE6\x97\xA5\xE6\x9C\xAC");
+  const std::string ni = os::CarryHostText("\xE6\x97\xA5");
+  const std::string nix = os::CarryHostText("\xE6\x97\xA5x");
+  const struct {
+    std::string_view pattern;
+    std::string text;
+    std::string formatted;
+  } cases[] = {
+      {"%-5s|", "ab", "ab   |"},           {"%5s|", "\xE9t\xE9", "  \xE9t\xE9|"},
+      {"%-5s|", nihon, nihon + "   |"},    {"%5s|", nix, "   " + nix + "|"},
+      {"%1s|", nihon, nihon + "|"},        {"%-3.2s|", "abcd", "ab |"},
+      {"%-3.2s|", "\xE9t\xE9", "\xE9t |"}, {"%4.1s|", nihon, "   " + ni + "|"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Format(c.pattern, c.text), c.formatted) << c.pattern << " " << os::AnsiToUtf8(c.text);
+  }
+}
+
 // A path a message carries is cut, where a pattern cuts it, between whole characters, never
 // inside the bytes of one, which would show as the run's marks. Its precision counts the
 // characters that the user reads, each character of a run as one.
