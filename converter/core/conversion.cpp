@@ -78,6 +78,16 @@ bool Conversion::Rewrite(std::string_view name, ByteView afterHeader) {
   return FinishSwap(name);
 }
 
+bool Conversion::KeepWholeRecords(std::string_view name, size_t recordSize) {
+  const std::optional<Bytes> file = Read(name);
+  if (!file) return false;
+  // One that the first marking passed over is no file of ours.
+  if (!AsText(*file).starts_with(kInterimHeader)) return true;
+  const size_t records = (file->size() - kDataHeaderSize) / recordSize;
+  const ByteView whole = ByteView(*file).subspan(kDataHeaderSize, records * recordSize);
+  return kDataHeaderSize + whole.size() == file->size() || Rewrite(name, whole);
+}
+
 bool Conversion::Remove(std::string_view name) {
   return os::RemoveFile(PathOf(name)) || Fail(kStrCannotWrite, name);
 }

@@ -77,6 +77,9 @@ class Conversion {
   [[nodiscard]] std::optional<os::File> BeginSwap();  // It holds the interim header.
   [[nodiscard]] bool FinishSwap(std::string_view name);
   [[nodiscard]] bool Rewrite(std::string_view name, ByteView afterHeader);
+  // A file that is taken over as it is loses the part of a record that it may end with, which
+  // nothing can read and Vantrell would write over. A file without the interim header is left.
+  [[nodiscard]] bool KeepWholeRecords(std::string_view name, size_t recordSize);
   [[nodiscard]] bool Remove(std::string_view name);
 
  private:

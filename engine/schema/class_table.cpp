@@ -54,11 +54,14 @@ bool ReadClassRecs(const RecordFile<ClassRec>& file) {
   return true;
 }
 
-// Gives each of the first `count` categories a record, if it has none yet.
+// Gives each of the first `count` categories a record, if it has none yet. Only their records are
+// read: what lies past them belongs to no category, and the record of the next category to be
+// made is written over it. One of theirs that the file ends inside is damage.
 bool LoadClassSpecs(int count) {
   auto file = RecordFile<ClassSpec>::Open(kClassSpecFile, DataMode::kCreate);
-  if (!file || !file->EndsWhole()) return false;
+  if (!file) return false;
   const int stored = file->Count();
+  if (stored < count && !file->EndsWhole()) return false;
   for (ClassNum category = 0; category < count; ++category) {
     if (category >= stored) {
       if (!file->Write(category, {})) return false;

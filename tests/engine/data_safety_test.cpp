@@ -214,6 +214,32 @@ TEST_F(DataSafetyTest, ASchemaFileThatEndsInsideARecordIsNotOpened) {
   }
 }
 
+// Past the records of the categories lies the record of the next one to be made, and nothing
+// else.
+TEST_F(DataSafetyTest, OnlyTheRecordsOfTheCategoriesInTheMergedFileCount) {
+  const uint64_t whole = kDataHeaderSize + 2 * ClassSpec::kStoredSize;
+  const std::tuple<uint64_t, bool, uint64_t> cases[]{
+      {whole + ClassSpec::kStoredSize - 2, true, whole + ClassSpec::kStoredSize - 2},
+      {whole - ClassSpec::kStoredSize, true, whole},
+      {whole - 1, false, whole - 1},
+  };
+  for (const auto& [cutTo, opens, left] : cases) {
+    OpenCopy();
+    const Path path = DataDir / kClassSpecFile;
+    std::filesystem::resize_file(path, cutTo);
+    messages.clear();
+    EXPECT_EQ(OpenDatabase(path.parent_path()), opens) << cutTo;
+    EXPECT_EQ(std::filesystem::file_size(path), left) << cutTo;
+    if (!opens) {
+      EXPECT_THAT(messages, testing::ElementsAre(614));
+      continue;
+    }
+    EXPECT_THAT(messages, testing::IsEmpty());
+    EXPECT_EQ(BuildClass("Later"), 2);
+    EXPECT_EQ(std::filesystem::file_size(path), whole + ClassSpec::kStoredSize) << cutTo;
+  }
+}
+
 TEST_F(DataSafetyTest, DamagedFilesFailWithoutHarm) {
   BuildFld(books, Calculation("Twice", "[Pages]*2"));
   BuildFld(books, RadioGroup("Kind", {"Soft", "Hard"}));

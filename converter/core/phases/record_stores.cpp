@@ -63,17 +63,22 @@ bool ConvLinkFile(Conversion& conv, const ConvData& data, LinkNum end) {
   return conv.FinishSwap(name);
 }
 
-// The file is taken over as it is, so Vantrell must be able to read it.
+// The file is taken over as it is, so Vantrell must be able to read it: the record of every live
+// category whole and sound, and no part of a record past them.
 bool CheckClassSpecs(Conversion& conv, const ConvData& data) {
   const std::optional<Bytes> file = conv.Read(kClassSpecFile);
   if (!file) return false;
   if (!conv.Has(kClassSpecFile)) return true;
   if (!conv.CheckMarked(kClassSpecFile)) return false;
-  return std::ranges::all_of(data.pred.LiveClasses(), [&](ClassNum category) {
-    const size_t at = std::min(kDataHeaderSize + category * ClassSpec::kStoredSize, file->size());
-    return DecodeRecord<ClassSpec>(ByteView(*file).subspan(at)) ||
+  const bool readable = std::ranges::all_of(data.pred.LiveClasses(), [&](ClassNum category) {
+    const size_t at = kDataHeaderSize + category * ClassSpec::kStoredSize;
+    if (at < file->size() && file->size() < at + ClassSpec::kStoredSize) {
+      return conv.Fail(kStrRecordCut, kClassSpecFile);
+    }
+    return DecodeRecord<ClassSpec>(ByteView(*file).subspan(std::min(at, file->size()))) ||
            conv.Fail(kStrCannotRead, kClassSpecFile);
   });
+  return readable && conv.KeepWholeRecords(kClassSpecFile, ClassSpec::kStoredSize);
 }
 
 }  // namespace

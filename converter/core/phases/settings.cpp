@@ -44,8 +44,10 @@ bool ConvImportRules(Conversion& conv, ConvData&) {
   if (!conv.Has(kImportFile)) return true;
   std::optional<Bytes> file = conv.CheckMarked(kImportFile) ? conv.Read(kImportFile) : std::nullopt;
   if (!file) return false;
-  const ByteSpan templates = ByteSpan(*file).subspan(kDataHeaderSize);
-  for (size_t at = 0; at + kImportTmplSize <= templates.size(); at += kImportTmplSize) {
+  // A template that the file ends inside is not converted, and so not kept.
+  const size_t whole = (file->size() - kDataHeaderSize) / kImportTmplSize * kImportTmplSize;
+  const ByteSpan templates = ByteSpan(*file).subspan(kDataHeaderSize, whole);
+  for (size_t at = 0; at < templates.size(); at += kImportTmplSize) {
     const size_t rule = at + kImportRuleOffset;
     PutWord(templates, rule, NewImportRule(GetWord(templates, rule)));
   }

@@ -136,7 +136,7 @@ class ViewBuilder {
 bool ConvViews(Conversion& conv, ConvData& data) {
   const auto views = conv.ReadTable<PredViewRec>(kViewFile);
   auto templates = views ? conv.ReadTable<ColorTmpl>(kColorFile) : std::nullopt;
-  if (!templates) return false;
+  if (!templates || !conv.KeepWholeRecords(kColorFile, ColorTmpl::kStoredSize)) return false;
 
   ViewBuilder builder(conv, data, std::move(*templates));
   for (const PredViewRec& old : *views) {

@@ -1,9 +1,12 @@
 #include "converter/core/pred/schema.h"
 #include "engine/files/rule_file.h"
 #include "engine/items/obj_fields.h"
+#include "engine/records/color_tmpl.h"
+#include "engine/records/ltr_tmpl.h"
 #include "engine/schema/class_table.h"
 #include "engine/schema/link_table.h"
 #include "engine/settings/prefs.h"
+#include "exchange/impexp/imp_tmpl.h"
 #include "tests/converter/core/conversion_test.h"
 
 namespace vantrell::converter {
@@ -258,6 +261,35 @@ TEST_F(CheckTest, LogsAFieldOfNoKnownTypeAndDropsItInTheRepair) {
   EXPECT_EQ(host.repairQuestions, 1);
   EXPECT_FALSE(GetFldDesc(0, 4).InUse());
   EXPECT_EQ(GetObjFldPlainText(0, 0, kFirstUserFld), "Greek");
+}
+
+// Vantrell reads these record by record.
+const std::pair<std::string_view, size_t> kRecordFiles[]{
+    {kClassFile, ClassRec::kStoredSize},  {kClassSpecFile, ClassSpec::kStoredSize},
+    {kLinkFile, LinkDef::kStoredSize},    {kViewFile, ViewRec::kStoredSize},
+    {kColorFile, ColorTmpl::kStoredSize}, {kImportFile, ImpTmpl::kStoredSize},
+    {kLetterFile, LtrTmpl::kStoredSize}};
+
+TEST_F(CheckTest, ACutSourceGivesWholeFilesThatOpen) {
+  for (auto& [name, file] : dir.files) file.resize(std::min(file.size(), file.size() * 3 / 5 + 1));
+  dir.files["OBJECTS.PIM"].resize(1000);
+  dir.files["VIEWS.PIM"].clear();
+  ConvertAndOpen();
+  EXPECT_EQ(host.repairQuestions, 1);
+  for (const auto& [name, recordSize] : kRecordFiles) {
+    const std::optional<uint64_t> size = os::FileSize(DataFilePath(name));
+    EXPECT_EQ((size.value_or(kDataHeaderSize) - kDataHeaderSize) % recordSize, 0) << name;
+  }
+}
+
+TEST_F(CheckTest, FailsWhenTheMergedFileEndsInsideTheRecordOfACategory) {
+  dir.files["OBJSPEC.PIM"].resize(kDataHeaderSize + 4 * ClassSpec::kStoredSize + 10);
+  EXPECT_EQ(Convert(), ConvResult::kFailed);
+  const std::string cut =
+      "File 'objspec.pim' ends inside a record that is needed. Cannot continue conversion. "
+      "(INFO 23)";
+  EXPECT_EQ(host.warnings, cut);
+  EXPECT_THAT(FileContents(target / "convert.log"), testing::EndsWith(cut + "\r\n"));
 }
 
 }  // namespace
