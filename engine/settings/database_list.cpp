@@ -87,8 +87,10 @@ int RegisterFirstDatabase(const os::Profile& section, const Path& dir) {
   return FindDbEntryByDirIn(section, dir);
 }
 
-bool ActivateFirstDatabase(const Path& dir) {
-  return SetActiveDb(RegisterFirstDatabase(ListSection(), dir));
+// Makes the entry active in the list alone, for a directory that win.ini's "data" names already:
+// that entry is left as it is spelled.
+bool SetActiveEntry(const os::Profile& section, int number) {
+  return number != kNone && section.SetInt(kActiveKey, number);
 }
 
 }  // namespace
@@ -147,8 +149,7 @@ bool SetActiveDb(int number) {
 
 bool ActivateFirstDatabaseIn(const Path& file, const Path& dir) {
   const os::Profile section(file, kListSection);
-  const int number = RegisterFirstDatabase(section, dir);
-  return number != kNone && section.SetInt(kActiveKey, number);
+  return SetActiveEntry(section, RegisterFirstDatabase(section, dir));
 }
 
 Reconciled ReconcileDataDir() {
@@ -159,8 +160,10 @@ Reconciled ReconcileDataDir() {
   const int active = GetActiveDbIndex();
   if (active == kNone) {
     if (!namedExists) return {};
-    return {.dataDir = os::AbsolutePath(named),
-            .writeFailed = !ActivateFirstDatabase(os::AbsolutePath(named)),
+    const Path dir = os::AbsolutePath(named);
+    const os::Profile list = ListSection();
+    return {.dataDir = dir,
+            .writeFailed = !SetActiveEntry(list, RegisterFirstDatabase(list, dir)),
             .hadNoActive = configWasKnown};
   }
 
@@ -171,7 +174,7 @@ Reconciled ReconcileDataDir() {
     const int known = FindDbEntryByDir(dir);
     const int number = known != kNone ? known : AddNumberedDbEntry(ListSection(), dir);
     if (number != kNone) {
-      SetActiveDb(number);
+      SetActiveEntry(ListSection(), number);
       return {.dataDir = dir, .disagreed = true};
     }
   }

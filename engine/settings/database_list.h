@@ -55,7 +55,7 @@ struct Reconciled {
 };
 
 // Brings win.ini's "data" key and the active entry into line. The directory of win.ini wins when
-// it exists, and is registered if need be.
+// it exists, and is registered if need be; its entry is then only read, never written again.
 [[nodiscard]] Reconciled ReconcileDataDir();
 
 }  // namespace vantrell

@@ -10,52 +10,89 @@
 namespace vantrell::os {
 namespace {
 
-using Lines = std::vector<std::string>;
+// A line as the file holds it, and as the program reads it: a line that is not UTF-8, one written
+// by hand in the old 8-bit set say, reads in that set, and the lines around it read as they are.
+// A change rewrites only the line that it changes, so every other keeps its bytes and its end.
+struct Line {
+  std::string bytes;
+  std::string end;  // CR LF or LF; nothing after a last line that the file does not end.
+  std::string text;
+};
+using Lines = std::vector<Line>;
+
+Line MakeLine(std::string bytes, std::string end) {
+  std::string text = IsValidUtf8(bytes) ? bytes : AnsiToUtf8(bytes);
+  return {std::move(bytes), std::move(end), std::move(text)};
+}
 
 // A missing file has no lines. One that cannot be read gives nothing, so it is never overwritten.
-// A file that is not UTF-8 is read in the old 8-bit set, unless its bytes are wanted as they are.
-std::optional<Lines> ReadLines(const Path& file, bool asStored = false) {
+std::optional<Lines> ReadLines(const Path& file) {
   if (!Exists(file)) return Lines();
   const std::optional<std::string> bytes = ReadTextFile(file);
   if (!bytes) return std::nullopt;
-  Lines lines = Split(ToLf(asStored || IsValidUtf8(*bytes) ? *bytes : AnsiToUtf8(*bytes)), '\n');
-  if (lines.back().empty()) lines.pop_back();
+  Lines lines;
+  for (size_t start = 0; start < bytes->size();) {
+    const size_t lf = bytes->find('\n', start);
+    if (lf == bytes->npos) {
+      lines.push_back(MakeLine(bytes->substr(start), ""));
+      break;
+    }
+    const bool cr = lf > start && (*bytes)[lf - 1] == '\r';
+    lines.push_back(MakeLine(bytes->substr(start, lf - start - cr), cr ? "\r\n" : "\n"));
+    start = lf + 1;
+  }
   return lines;
 }
 
-bool WriteLines(const Path& file, const Lines& lines) {
+// A line that the program adds ends as the file's lines do.
+std::string LineEnd(const Lines& lines) {
+  const auto ended =
+      std::ranges::find_if(lines, [](const Line& line) { return !line.end.empty(); });
+  return ended == lines.end() ? "\r\n" : ended->end;
+}
+
+bool WriteLines(const Path& file, const Lines& lines, const std::string& end) {
   std::string contents;
-  for (const std::string& line : lines) contents.append(line).append("\r\n");
+  for (const Line& line : lines) {
+    const bool last = &line == &lines.back();
+    contents.append(line.bytes).append(line.end.empty() && !last ? end : line.end);
+  }
   return ReplaceFile(file, AsBytes(contents));
 }
 
-bool IsHeading(const std::string& line) {
-  return TrimSpace(line).starts_with('[');
+bool IsHeading(const Line& line) {
+  return TrimSpace(line.text).starts_with('[');
 }
 
 // The heading and the lines below it; empty, at the end, when the section is absent.
 std::ranges::subrange<Lines::iterator> FindSection(Lines& lines, const std::string& name) {
-  const auto heading = std::ranges::find_if(lines, [&](const std::string& line) {
-    return StartsWithNoCase(TrimSpace(line), "[" + name + "]");
+  const auto heading = std::ranges::find_if(lines, [&](const Line& line) {
+    return StartsWithNoCase(TrimSpace(line.text), "[" + name + "]");
   });
   if (heading == lines.end()) return {heading, heading};
   return {heading, std::find_if(heading + 1, lines.end(), IsHeading)};
 }
 
-std::string KeyOf(const std::string& line) {
-  const size_t equals = line.find('=');
-  if (equals == line.npos || IsHeading(line) || TrimSpace(line).starts_with(';')) return {};
-  return Utf8ToAnsi(TrimSpace(line.substr(0, equals))).text;
+std::string KeyOf(const Line& line) {
+  const size_t equals = line.text.find('=');
+  if (equals == line.text.npos || IsHeading(line) || TrimSpace(line.text).starts_with(';'))
+    return {};
+  return Utf8ToAnsi(TrimSpace(line.text.substr(0, equals))).text;
 }
 
 Lines::iterator FindKey(std::ranges::subrange<Lines::iterator> section, std::string_view key) {
-  return std::ranges::find_if(section, [&](const std::string& line) {
-    return !key.empty() && EqualsNoCase(KeyOf(line), key);
-  });
+  return std::ranges::find_if(
+      section, [&](const Line& line) { return !key.empty() && EqualsNoCase(KeyOf(line), key); });
 }
 
 bool IsQuoted(std::string_view value) {
   return value.size() >= 2 && value.front() == '"' && value.back() == '"';
+}
+
+// What follows the equals sign of an entry's line, without the blanks and quotes around it.
+std::string ValueOf(std::string_view line) {
+  const std::string value = TrimSpace(line.substr(line.find('=') + 1));
+  return IsQuoted(value) ? value.substr(1, value.size() - 2) : value;
 }
 
 }  // namespace
@@ -88,7 +125,7 @@ bool Profile::Has(std::string_view key) const {
 std::vector<std::string> Profile::Keys() const {
   Lines lines = ReadLines(file_).value_or(Lines());
   std::vector<std::string> keys;
-  for (const std::string& line : FindSection(lines, section_)) {
+  for (const Line& line : FindSection(lines, section_)) {
     if (std::string key = KeyOf(line); !key.empty()) keys.push_back(std::move(key));
   }
   return keys;
@@ -111,39 +148,42 @@ bool Profile::Remove(std::string_view key) const {
 }
 
 std::optional<std::string> Profile::Read(std::string_view key, bool asStored) const {
-  Lines lines = ReadLines(file_, asStored).value_or(Lines());
+  Lines lines = ReadLines(file_).value_or(Lines());
   const auto section = FindSection(lines, section_);
   const auto line = FindKey(section, key);
   if (line == section.end()) return std::nullopt;
-  const std::string value = TrimSpace(line->substr(line->find('=') + 1));
-  return IsQuoted(value) ? value.substr(1, value.size() - 2) : value;
+  return ValueOf(asStored ? line->bytes : line->text);
 }
 
 bool Profile::Write(std::string_view key, const std::optional<std::string>& value) const {
   std::optional<Lines> lines = ReadLines(file_);
   if (file_.empty() || !lines || (value && value->find_first_of("\r\n") != value->npos))
     return false;
+  const std::string newline = LineEnd(*lines);
   const auto section = FindSection(*lines, section_);
   const auto line = FindKey(section, key);
   if (!value) {
     if (line == section.end()) return true;
     lines->erase(line);
-    return WriteLines(file_, *lines);
+    return WriteLines(file_, *lines, newline);
   }
+  // An entry that reads as the value already is left as it is spelled, and so is the file.
+  if (line != section.end() && ValueOf(line->text) == *value) return true;
 
   const bool needsQuotes = IsQuoted(*value) || TrimSpace(*value) != *value;
   const std::string entry = AnsiToUtf8(key) + "=" + (needsQuotes ? '"' + *value + '"' : *value);
   if (section.empty()) {
-    if (!lines->empty() && !lines->back().empty()) lines->emplace_back();
-    lines->insert(lines->end(), {"[" + section_ + "]", entry});
+    if (!lines->empty() && !lines->back().bytes.empty()) lines->push_back(MakeLine("", newline));
+    lines->push_back(MakeLine("[" + section_ + "]", newline));
+    lines->push_back(MakeLine(entry, newline));
   } else if (line != section.end()) {
-    *line = entry;
+    *line = MakeLine(entry, line->end);
   } else {
     auto end = section.end();
-    while (TrimSpace(*(end - 1)).empty()) --end;
-    lines->insert(end, entry);
+    while (TrimSpace((end - 1)->text).empty()) --end;
+    lines->insert(end, MakeLine(entry, newline));
   }
-  return WriteLines(file_, *lines);
+  return WriteLines(file_, *lines, newline);
 }
 
 Path WinIniPath() {

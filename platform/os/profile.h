@@ -1,5 +1,8 @@
 // Ini files. Sections and keys are found without regard to case; order, comments and unknown
-// keys are kept; every change replaces the file in one step. The files are UTF-8.
+// keys are kept; every change replaces the file in one step. The files are UTF-8, but a line
+// that is not, one written by hand say, reads in the old 8-bit set. A change rewrites only the
+// line of its entry, and not even that when the entry reads as the value already: every other line
+// keeps its bytes and its end, CR LF or LF, and a line that is added ends as the others do.
 #pragma once
 
 #include <optional>
@@ -19,7 +22,7 @@ class Profile {
   std::string Text(std::string_view key, std::string_view fallback = {}) const;
   int Int(std::string_view key, int fallback) const;
   Path PathValue(std::string_view key) const;  // The value as it stands, in any script.
-  // The same as the file's bytes spell it, which differs only in a file that is not UTF-8: one
+  // The same as the file's bytes spell it, which differs only in a line that is not UTF-8: one
   // written by hand, say, with a name that is not UTF-8 in it.
   Path StoredPathValue(std::string_view key) const;
   bool Has(std::string_view key) const;

@@ -14,6 +14,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 TEST(CommandLineTest, FindsTheSwitches) {
   const struct {
@@ -112,6 +113,31 @@ TEST_F(LaterStartTest, ADirectoryNamedByHandWhoseNameIsNotUtf8IsNamed) {
                                   "data"}) {
     EXPECT_FALSE(os::Exists(data.parent_path() / other)) << other;
   }
+}
+
+// A configuration folder that holds only a win.ini written by hand, with LF line ends: the start
+// adds what it needs and leaves the entry as it stands, so that it names the directory there as a
+// later start does.
+TEST_F(LaterStartTest, AnEntryWrittenByHandKeepsItsBytes) {
+  const Path bad = data.parent_path() / "caf\xFF";
+  std::filesystem::rename(data, bad);
+  std::filesystem::remove_all(os::ConfigDir());
+  ASSERT_TRUE(os::MakeDirectories(os::ConfigDir()));
+  const std::string hand =
+      "[Vantrell]\ndata=" + bad.native() + "\nprogram=" + os::UserDataDir().native() + "\n";
+  PutFile(os::WinIniPath(), hand);
+  const std::string shown = (data.parent_path() / "caf\xEF\xBF\xBD").native();
+  const Script named = [&](UserDialog box) {
+    EXPECT_THAT(box.HostMessage(), HasSubstr("directory '" + shown + "' is not valid"));
+    InfoBox(506)(box);
+  };
+  Start({}, {named});
+  EXPECT_FALSE(PimMainWnd);
+  const std::string written = FileContents(os::WinIniPath());
+  EXPECT_THAT(written, StartsWith(hand));
+  Start({}, {named});
+  EXPECT_FALSE(PimMainWnd);
+  EXPECT_EQ(FileContents(os::WinIniPath()), written);
 }
 
 TEST_F(LaterStartTest, ADatabaseThatCannotBeWrittenIsRefusedByName) {

@@ -74,6 +74,20 @@ TEST_F(DatabaseListTest, WinIniWinsWhileItsDirectoryExists) {
   EXPECT_EQ(ReconcileDataDir().dataDir, Path());
 }
 
+// Where the directory that win.ini names wins, it is registered and made active, and the entry
+// there is only read: it keeps its spelling.
+TEST_F(DatabaseListTest, TheDirectoryOfWinIniKeepsItsSpelling) {
+  Register("a");
+  const Path spelled = MakeDir("b") / "";
+  for (const bool hadActive : {false, true}) {
+    if (hadActive) SetActiveDb(0);
+    NameInWinIni(spelled);
+    EXPECT_EQ(ReconcileDataDir().dataDir, home / "b") << hadActive;
+    EXPECT_EQ(GetActiveDbIndex(), 1);
+    EXPECT_EQ(AppIni().PathValue("data").native(), spelled.native());
+  }
+}
+
 TEST_F(DatabaseListTest, ReservedDirectoriesAreKnownUnderAnyName) {
   std::filesystem::create_directory_symlink(home, home / "alias");
   for (const Path& dir : {Path("/"), home / "alias", os::ConfigDir() / ""}) {

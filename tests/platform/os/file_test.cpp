@@ -61,10 +61,32 @@ TEST_F(FileTest, AProfileKeepsWhatItDoesNotChange) {
   EXPECT_EQ(intl.Text("STIME"), ":");
   EXPECT_TRUE(intl.SetText("sThousand", " "));
   EXPECT_FALSE(intl.SetText("sTime", "x\n[evil]"));
+  EXPECT_TRUE(intl.SetText("sTime", ":"));
   EXPECT_EQ(intl.Text("sThousand", ","), " ");
   EXPECT_EQ(FileContents(file),
-            "; mine\r\n[Intl]\r\nsTime = :\r\nodd=1\r\nsThousand=\" \"\r\n\r\n"
-            "[ports]\r\nCOM1:=9600\r\n");
+            "; mine\n[Intl]\nsTime = :\nodd=1\nsThousand=\" \"\n\n[ports]\nCOM1:=9600\n");
+}
+
+// A line written by hand in the old 8-bit set, with a name that is not UTF-8 say, reads in that
+// set while the lines around it read as UTF-8, and keeps its bytes while the file changes.
+TEST_F(FileTest, AProfileLineThatIsNotUtf8KeepsItsBytes) {
+  const Path file = home / "win.ini";
+  const std::string hand =
+      "[Vantrell]\r\ndata=/home/caf\xFF\r\nname=Gr\xC3\xBC\xC3\x9F"
+      "e";
+  PutFile(file, hand);
+  const os::Profile section(file, "vantrell");
+  EXPECT_EQ(section.Text("data"), "/home/caf\xFF");
+  EXPECT_EQ(section.PathValue("data"), Path("/home/caf\xC3\xBF"));
+  EXPECT_EQ(section.StoredPathValue("data"), Path("/home/caf\xFF"));
+  EXPECT_EQ(section.Text("NAME"),
+            "Gr\xFC\xDF"
+            "e");
+  // What was read is written back as the same entry.
+  EXPECT_TRUE(section.SetPath("data", section.PathValue("data")));
+  EXPECT_EQ(FileContents(file), hand);
+  EXPECT_TRUE(section.SetPath("config", home));
+  EXPECT_EQ(FileContents(file), hand + "\r\nconfig=" + home.native() + "\r\n");
 }
 
 TEST_F(FileTest, ProgramsAreStartedFromArgumentLists) {
