@@ -20,23 +20,24 @@ namespace {
 
 constexpr std::string_view kTutorialFile = "tutorial.cmp";
 
+// The lock file, where there is one, is this run's hold on the directory.
+bool IsTutorialFile(const os::DirEntry& entry) {
+  return entry.kind == os::DirEntry::Kind::kFile && !EqualsNoCase(entry.name, kLockFile) &&
+         !IsLockLeftover(entry.name);
+}
+
 void ReloadTutorialData() {
   const std::optional<Path> packed = FindProgramFile(kTutorialFile);
   if (!packed) return ShowPimMsg(kMsgNoTutorialData, kTutorialFile);
-  // The lock file, where there is one, is this run's hold on the directory.
   for (const auto& entry : os::ListDirectory(TutorDir).value_or(std::vector<os::DirEntry>())) {
-    if (entry.kind == os::DirEntry::Kind::kFile && !EqualsNoCase(entry.name, kLockFile)) {
-      os::RemoveFile(TutorDir / entry.name);
-    }
+    if (IsTutorialFile(entry)) os::RemoveFile(TutorDir / entry.name);
   }
   RunExpandFileDlg(*packed, TutorDir, kStrExpandingTutorial);
 }
 
 bool HasTutorialData() {
   const auto entries = os::ListDirectory(TutorDir);
-  return !entries || std::ranges::any_of(*entries, [](const os::DirEntry& entry) {
-    return entry.kind == os::DirEntry::Kind::kFile && !EqualsNoCase(entry.name, kLockFile);
-  });
+  return !entries || std::ranges::any_of(*entries, IsTutorialFile);
 }
 
 void EnterTutorial() {

@@ -24,16 +24,17 @@ bool IsLetterDir(const os::DirEntry& entry) {
          (EqualsNoCase(entry.name, kTemplatesDir) || EqualsNoCase(entry.name, kLettersDir));
 }
 
-// This run's lock file is not among them, so that the lock outlasts the emptying.
-bool IsOwnLockFile(const Path& dir, const os::DirEntry& entry) {
-  return EqualsNoCase(entry.name, kLockFile) && UsesLockFile(dir);
+// This run's lock file is not among them, so that the lock outlasts the emptying, nor what a
+// killed program left of taking one.
+bool IsOfLock(const Path& dir, const os::DirEntry& entry) {
+  return (EqualsNoCase(entry.name, kLockFile) && UsesLockFile(dir)) || IsLockLeftover(entry.name);
 }
 
 // A link counts as a file, and is never followed.
 std::vector<Path> FilesOf(const Path& dir) {
   std::vector<Path> files;
   for (const os::DirEntry& entry : EntriesOf(dir)) {
-    if (entry.kind != Kind::kDirectory && !IsOwnLockFile(dir, entry)) {
+    if (entry.kind != Kind::kDirectory && !IsOfLock(dir, entry)) {
       files.push_back(dir / entry.name);
     }
     if (!IsLetterDir(entry)) continue;

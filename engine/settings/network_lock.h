@@ -5,6 +5,7 @@
 // anyone's to take.
 #pragma once
 
+#include <string_view>
 #include <utility>
 
 #include "platform/os/path.h"
@@ -54,6 +55,11 @@ class LockTaking {
  private:
   Path dir_;
 };
+
+// Whether a file of this name in a database directory is one that a lock file is made under, or
+// that a lock file taken away lies under, for the moment between two steps. Only a program that
+// was killed there leaves one behind; it is no file of the database's, as the lock file is not.
+bool IsLockLeftover(std::string_view name);
 
 // Whether the directory holds a lock file, anyone's, that has not gone stale.
 bool HasLiveLock(const Path& dir);

@@ -65,8 +65,9 @@ std::optional<Path> FindUnwritable(const Path& dir) {
 
 bool HoldsAnyFile(const Path& dir) {
   std::vector<Path> files = Entries(dir, false);
-  // This run's own lock file is no content.
+  // This run's own lock file is no content, nor what a killed program left of taking one.
   if (UsesLockFile(dir)) std::erase(files, os::FindNoCase(dir, kLockFile));
+  std::erase_if(files, [](const Path& file) { return IsLockLeftover(file.filename().native()); });
   return !os::ListDirectory(dir) || !files.empty() ||
          std::ranges::any_of(Entries(dir, true), HoldsAnyFile);
 }

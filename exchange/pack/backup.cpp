@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/files/data_file.h"
+#include "engine/settings/network_lock.h"
 #include "exchange/pack/blocks.h"
 #include "exchange/pack/coder.h"
 #include "exchange/pack/transfer_file.h"
@@ -30,7 +31,7 @@ void SetDosStamp(XfrEntry& entry, const os::LocalTime& time) {
 // A restored lock file would look freshly taken, and keep the user out of the restored database.
 bool IsLeftOut(const Path& path, const std::string& name, const Path& xfrFile) {
   return EqualsNoCase(name, kGatheredFile) || EqualsNoCase(name, kLockFile) ||
-         os::IsSameFile(path, xfrFile);
+         IsLockLeftover(name) || os::IsSameFile(path, xfrFile);
 }
 
 // A directory's own files come before those of its subdirectories.

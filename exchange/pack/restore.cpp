@@ -213,9 +213,9 @@ bool IsWritten(const Written& written, const Path& relative, const Path& path) {
 }
 
 // Adds the files below `relative` that the restore wrote. False when anything else is there, but
-// for directories, the gathered file and this run's lock file: a link, which no restore makes, a
-// file of another name or with other bytes, or a directory that cannot be read. Links are never
-// followed.
+// for directories, the gathered file, this run's lock file and a leftover of taking a lock: a link,
+// which no restore makes, a file of another name or with other bytes, or a directory that cannot be
+// read. Links are never followed.
 bool FindWritten(const Path& dir, const Written& written, const Path& relative,
                  std::vector<Path>& files) {
   const std::optional<std::vector<os::DirEntry>> entries = os::ListDirectory(dir / relative);
@@ -227,7 +227,8 @@ bool FindWritten(const Path& dir, const Written& written, const Path& relative,
     const bool isFile = entry.kind == os::DirEntry::Kind::kFile;
     if (entry.kind == os::DirEntry::Kind::kDirectory) {
       if (!FindWritten(dir, written, path, files)) return false;
-    } else if (atTop && (dir / path == ownLock || (isFile && entry.name == kGatheredFile))) {
+    } else if (atTop && (dir / path == ownLock || IsLockLeftover(entry.name) ||
+                         (isFile && entry.name == kGatheredFile))) {
       continue;
     } else if (isFile && IsWritten(written, path, dir / path)) {
       files.push_back(dir / path);

@@ -6,12 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <random>
 #include <utility>
 
 #include "platform/os/format.h"
 #include "platform/os/program_state.h"
+#include "platform/os/text.h"
 
 namespace vantrell::os {
 namespace {
@@ -40,6 +43,7 @@ bool WriteFailed(const Path& path) {
 constexpr char kReplacementName[] = ".vantrell-%d-%d.tmp";
 constexpr char kReplacementStart[] = ".vantrell-%d-%d";
 constexpr char kOwnDescriptors[] = "/proc/self/fd";
+constexpr char kFreshName[] = ".%s.%d-%08x%08x";
 
 // The process whose replacement has the name, or 0.
 int OwnerOfReplacement(const std::string& name) {
@@ -319,6 +323,61 @@ bool RemoveFile(const Path& path) {
 bool RenameFile(const Path& from, const Path& to) {
   return Allowed(FileCall::kRename, to) &&
          (std::rename(from.c_str(), to.c_str()) == 0 || WriteFailed(to));
+}
+
+Moved MoveToFreeName(const Path& from, const Path& to) {
+  if (!Allowed(FileCall::kLink, to)) return Moved::kFailed;
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    RemoveFile(from);
+    return Moved::kDone;
+  }
+  if (errno == EPERM || errno == EOPNOTSUPP) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+      return Moved::kDone;
+    }
+    if (errno == EINVAL || errno == EPERM || errno == EOPNOTSUPP) return Moved::kNotSupported;
+  }
+  // A name that is taken already is no fault of the disk's.
+  if (errno == EEXIST) return Moved::kNameTaken;
+  WriteFailed(to);
+  return Moved::kFailed;
+}
+
+bool RenameToFresh(const Path& from, const Path& fresh) {
+  if (!Allowed(FileCall::kRename, fresh)) return false;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, fresh.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  // A network file system may take no such flag; the name is fresh all the same.
+  const bool moved =
+      (errno == EINVAL || errno == ENOSYS) && std::rename(from.c_str(), fresh.c_str()) == 0;
+  // A file that another has moved first is no fault of the disk's.
+  return moved || (errno != ENOENT && WriteFailed(fresh));
+}
+
+// The random number is drawn anew for each name: a process forked from this one, or one on
+// another machine with the same id, makes names of its own.
+Path FreshName(const Path& path) {
+  std::random_device random;
+  return path.parent_path() /
+         Format(kFreshName, path.filename().native(), ::getpid(), random(), random());
+}
+
+bool IsFreshNameOf(std::string_view name, std::string_view of) {
+  const std::string start = Format(".%s.", of);
+  if (name.size() <= start.size() || !StartsWithNoCase(name, start)) return false;
+  return std::ranges::all_of(name.substr(start.size()), [](char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || c == '-';
+  });
+}
+
+std::optional<FileIdentity> IdentityOf(const Path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return std::nullopt;
+  return FileIdentity{.device = info.st_dev,
+                      .inode = info.st_ino,
+                      .modifiedSeconds = info.st_mtim.tv_sec,
+                      .modifiedNanoseconds = info.st_mtim.tv_nsec};
 }
 
 }  // namespace vantrell::os

@@ -129,6 +129,42 @@ bool RemoveFile(const Path& path);
 // Replaces `to` in one step.
 [[nodiscard]] bool RenameFile(const Path& from, const Path& to);
 
+enum class Moved {
+  kDone,
+  kNameTaken,     // Something has the new name: it is left as it is.
+  kNotSupported,  // The file system takes neither step.
+  kFailed,
+};
+
+// Moves the file to a name that nothing has, in one step that fails when anything has it, on a
+// network file system as well: a second name given to the file, as link(2) does, then its old
+// one removed, which may fail and leave both. Where the file system gives no file a second name,
+// a rename that does not replace; some take neither.
+[[nodiscard]] Moved MoveToFreeName(const Path& from, const Path& to);
+// Moves the file to a name made by FreshName(), which nothing else has. Where the file system can
+// tell, the move fails rather than replace anything.
+[[nodiscard]] bool RenameToFresh(const Path& from, const Path& fresh);
+
+// A name beside `path` that no other call makes, in this run or in any other on any machine: the
+// name of `path` after a dot, then this process's id and a random number. Only a kill between
+// two steps of an operation leaves such a name behind.
+Path FreshName(const Path& path);
+// Whether `name` is one that FreshName() makes for a file of the name `of`, in any case.
+bool IsFreshNameOf(std::string_view name, std::string_view of);
+
+// Tells one file from another that has since taken its name, or its inode number, or that has
+// been written or touched in the meantime: the same file keeps it across renames and new links.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t modifiedSeconds = 0;
+  int64_t modifiedNanoseconds = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// Of what the path names itself, a link included; nothing when there is nothing there.
+std::optional<FileIdentity> IdentityOf(const Path& path);
+
 // The last creation, write, truncation, sync, rename or new directory that failed, so that a
 // message can name the file and tell a full disk from another fault. A failed write into a
 // replacement names the file that it was to replace. Forget it before an operation to learn
@@ -143,7 +179,7 @@ void ForgetWriteFailure();
 // Remembers a failure with the errno of the call.
 void NoteWriteFailure(const Path& path, int error);
 
-enum class FileCall { kOpen, kCreate, kRead, kWrite, kTruncate, kSync, kRemove, kRename };
+enum class FileCall { kOpen, kCreate, kRead, kWrite, kTruncate, kSync, kRemove, kRename, kLink };
 
 // What a test may put in place of the host's answers.
 struct FileSeams {

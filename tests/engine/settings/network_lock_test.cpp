@@ -1,5 +1,12 @@
 #include "engine/settings/network_lock.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+
 #include "engine/files/data_file.h"
 #include "platform/os/file.h"
 #include "tests/support/other_program.h"
@@ -7,6 +14,16 @@
 
 namespace vantrell {
 namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> NamesIn(const Path& dir) {
+  std::vector<std::string> names;
+  for (const os::DirEntry& entry : os::ListDirectory(dir).value_or(std::vector<os::DirEntry>())) {
+    names.push_back(entry.name);
+  }
+  return names;
+}
 
 class NetworkLockTest : public SandboxTest {
  protected:
@@ -16,6 +33,16 @@ class NetworkLockTest : public SandboxTest {
   void LockElsewhere(int secondsAgo) {
     PutFile(lock, "");
     os::SetModifiedTime(lock, os::UnixSeconds() - secondsAgo);
+  }
+  // Runs `other` once, just before this run next removes or moves a file.
+  static void InBetween(std::function<void()> other) {
+    os::TestSeams().allowCall = [other, done = false](os::FileCall call, const Path&) mutable {
+      if (!done && (call == os::FileCall::kRemove || call == os::FileCall::kRename)) {
+        done = true;
+        other();
+      }
+      return true;
+    };
   }
 
   const Path dir = MakeDir("shared");
@@ -85,6 +112,52 @@ TEST_F(NetworkLockTest, ALockFileMadeAnewByAnotherIsLeftAsItIs) {
   }
 }
 
+// Another program that finds the same stale lock file, or this run's once that has gone stale,
+// may take the file away and make its own in between the steps by which this run takes the stale
+// one or removes its own. That program's file is never removed, and this run does not take the
+// lock beside it.
+TEST_F(NetworkLockTest, ALockFileMadeInBetweenIsNeverRemoved) {
+  const struct {
+    const char* what;
+    bool ours;
+    void (*run)(const Path&);
+  } cases[]{
+      {"taking a stale one", false,
+       [](const Path& dir) { EXPECT_EQ(TakeLock(dir), LockOutcome::kInUse); }},
+      {"releasing", true, [](const Path& dir) { ReleaseLock(dir); }},
+      {"dropping", true,
+       [](const Path& dir) {
+         DropLockFile(dir);
+         ReleaseLock(dir);
+       }},
+  };
+  for (const auto& [what, ours, run] : cases) {
+    const Path at = MakeDir(what);
+    const Path atLock = at / kLockFile;
+    if (ours) {
+      ASSERT_EQ(TakeLock(at), LockOutcome::kTaken) << what;
+    } else {
+      PutFile(atLock, "");
+      os::SetModifiedTime(atLock, os::UnixSeconds() - 3600);
+    }
+    os::AdvanceTestClock(10 * kLockTouchMilliseconds);
+    std::optional<os::FileIdentity> theirs;
+    InBetween([&] {
+      ASSERT_TRUE(os::RemoveFile(atLock));
+      PutFile(atLock, "theirs");
+      os::SetModifiedTime(atLock, os::UnixSeconds());
+      theirs = os::IdentityOf(atLock);
+    });
+    run(at);
+    ASSERT_TRUE(theirs) << what;
+    EXPECT_EQ(os::IdentityOf(atLock), theirs) << what;
+    EXPECT_EQ(os::ReadTextFile(atLock), "theirs") << what;
+    EXPECT_FALSE(UsesLockFile(at)) << what;
+    EXPECT_THAT(NamesIn(at), ElementsAre(kLockFile)) << what;
+    os::TestSeams().allowCall = nullptr;
+  }
+}
+
 // Off the network nothing is left in the directory; the lock is the directory's own.
 class DirectoryLockTest : public SandboxTest {
  protected:
@@ -142,14 +215,15 @@ TEST_F(DirectoryLockTest, ADirectoryWhoseLockCannotBeHadIsNotTaken) {
     bool onNetwork;
     bool noDirectoryLocks;
     os::FileCall refused;
-    Path of;
+    Path of;  // Empty for every path.
     bool staleLock = false;
   } cases[]{
       {"unreadable", false, false, os::FileCall::kOpen, dir},
       {"unreadable on the network", true, false, os::FileCall::kOpen, dir},
-      {"no lock file on the network", true, false, os::FileCall::kCreate, lock},
-      {"no lock file without locks", false, true, os::FileCall::kCreate, lock},
-      {"a stale lock that stays", true, false, os::FileCall::kRemove, lock, true},
+      {"no lock file on the network", true, false, os::FileCall::kCreate, {}},
+      {"no lock file without locks", false, true, os::FileCall::kCreate, {}},
+      {"not put in place", true, false, os::FileCall::kLink, lock},
+      {"a stale lock that stays", true, false, os::FileCall::kRename, {}, true},
   };
   for (const auto& [what, onNetwork, noDirectoryLocks, refused, of, staleLock] : cases) {
     os::TestSeams().isOnNetwork = [=](const Path&) { return onNetwork; };
@@ -159,14 +233,58 @@ TEST_F(DirectoryLockTest, ADirectoryWhoseLockCannotBeHadIsNotTaken) {
       os::SetModifiedTime(lock, os::UnixSeconds() - 3600);
     }
     os::TestSeams().allowCall = [=](os::FileCall call, const Path& path) {
-      return call != refused || path != of;
+      return call != refused || (!of.empty() && path != of);
     };
     EXPECT_EQ(TakeLock(dir), LockOutcome::kNotLockable) << what;
     EXPECT_FALSE(UsesLockFile(dir)) << what;
     os::TestSeams() = {};
     EXPECT_FALSE(os::DirectoryLock::IsHeld(dir)) << what;
+    EXPECT_EQ(NamesIn(dir).size(), staleLock ? 1 : 0) << what;
     EXPECT_EQ(os::Exists(lock), staleLock) << what;
     os::RemoveFile(lock);
+  }
+}
+
+// Round after round, two programs find one stale lock file at once and try to take it, their
+// file calls interleaved by tiny waits. One has the lock each time, and neither leaves anything
+// of its own behind.
+TEST_F(DirectoryLockTest, OfTwoProgramsThatFindOneStaleLockFileOneTakesIt) {
+  os::TestSeams().noDirectoryLocks = true;
+  const Path lock = dir / kLockFile;
+  for (int round = 0; round < 200; ++round) {
+    PutFile(lock, "");
+    ASSERT_TRUE(os::SetModifiedTime(lock, os::UnixSeconds() - 3600));
+    int start[2];
+    int answers[2];
+    ASSERT_EQ(::pipe(start), 0);
+    ASSERT_EQ(::pipe(answers), 0);
+    pid_t racers[2];
+    for (pid_t& racer : racers) {
+      racer = ::fork();
+      ASSERT_GE(racer, 0);
+      if (racer > 0) continue;
+      ::close(start[1]);
+      char go = 0;
+      static_cast<void>(::read(start[0], &go, 1));  // Both go once the test closes the pipe.
+      os::TestSeams().allowCall = [waits = std::minstd_rand(::getpid())](os::FileCall,
+                                                                         const Path&) mutable {
+        ::usleep(waits() % 50);
+        return true;
+      };
+      const char answer = TakeLock(dir) == LockOutcome::kTaken ? 't' : '-';
+      static_cast<void>(::write(answers[1], &answer, 1));
+      ::_exit(0);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    ::close(answers[1]);
+    std::string outcomes;
+    for (char answer = 0; ::read(answers[0], &answer, 1) == 1;) outcomes += answer;
+    ::close(answers[0]);
+    for (const pid_t racer : racers) ::waitpid(racer, nullptr, 0);
+    EXPECT_EQ(std::ranges::count(outcomes, 't'), 1) << "round " << round << ": " << outcomes;
+    EXPECT_THAT(NamesIn(dir), ElementsAre(kLockFile)) << "round " << round;
+    ASSERT_TRUE(os::RemoveFile(lock));
   }
 }
 

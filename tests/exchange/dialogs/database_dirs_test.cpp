@@ -47,6 +47,16 @@ TEST_F(DatabaseDirsTest, DeletingSparesWhatIsInUseAndFollowsNoLink) {
   EXPECT_TRUE(HoldsAnyFile(elsewhere));
 }
 
+// A program killed while it took or released a lock may leave the file under a name of its own;
+// a restore is not refused for that. Anyone's lock file is content, as only this run's own is
+// known to be no more than a lock.
+TEST_F(DatabaseDirsTest, WhatIsLeftOfTakingALockIsNoContent) {
+  PutFile(dir / ".PIMLOCK.$$$.4711-0123456789abcdef", "");
+  EXPECT_FALSE(HoldsAnyFile(dir));
+  PutFile(lock, "");
+  EXPECT_TRUE(HoldsAnyFile(dir));
+}
+
 // Someone else's file may lie beside the database's own, where this user can neither read nor
 // write it; only the files that the program writes keep the database from opening.
 TEST_F(DatabaseDirsTest, OnlyTheDatabasesOwnFilesMustBeWritable) {

@@ -92,6 +92,7 @@ TEST_F(TransferFileTest, RestoresEveryFileButTheLockAndTheBackupItself) {
   const Path inside = source / "inside.xfr";
   PutFile(inside, "an earlier backup");
   PutFile(source / "pimlock.$$$", "");
+  PutFile(source / ".pimlock.$$$.4711-0123456789abcdef", "");
   ASSERT_TRUE(BackupDirToFile(source, inside));
   ASSERT_TRUE(RestoreFromXfr(inside, target));
   EXPECT_EQ(ReadTree(target), before);
