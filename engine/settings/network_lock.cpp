@@ -86,7 +86,7 @@ LockOutcome CreateLockFile(const Path& dir, std::optional<os::File>& made) {
   if (!file) return LockOutcome::kNotLockable;
   // By this run's clock, as every touch is, so that it is never judged stale by the time of the
   // file server, which makes it.
-  os::SetModifiedTime(own, os::UnixSeconds());
+  file->SetModifiedTime(os::UnixSeconds());
   const os::Moved moved = os::MoveToFreeName(own, lock);
   if (moved == os::Moved::kDone) {
     // Should its old name stay, the release removes that too.
@@ -153,12 +153,11 @@ LockOutcome TakeLock(const Path& dir) {
   return LockOutcome::kTaken;
 }
 
+// Through the open file, not by its name: a file put in its place between the look and the touch
+// is another program's, and its time is not ours to set.
 void TouchLock(const Path& dir) {
   const auto ours = FindHeld(dir);
-  if (ours == held.end()) return;
-  if (const std::optional<Path> lock = OwnLockFile(*ours)) {
-    os::SetModifiedTime(*lock, os::UnixSeconds());
-  }
+  if (ours != held.end() && OwnLockFile(*ours)) ours->lockFile->SetModifiedTime(os::UnixSeconds());
 }
 
 void ReleaseLock(const Path& dir) {

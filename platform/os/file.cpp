@@ -173,6 +173,12 @@ bool File::TryLock() {
   return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
 }
 
+bool File::SetModifiedTime(int64_t seconds) {
+  const timespec time{.tv_sec = seconds, .tv_nsec = 0};
+  const timespec times[]{time, time};
+  return ::futimens(descriptor_, times) == 0;
+}
+
 bool File::IsNamedBy(const Path& path) const {
   struct stat open {};
   struct stat named {};

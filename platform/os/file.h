@@ -46,6 +46,10 @@ class File {
   // Takes a lock that lasts until the file is closed; fails when another opener has it.
   [[nodiscard]] bool TryLock();
 
+  // Sets the time of the last write, counted as UnixSeconds() counts, of this very file, whatever
+  // its name leads to by now.
+  bool SetModifiedTime(int64_t seconds);
+
   // Whether the path names this very file now: not a link to it, nor another file put in its
   // place. Its identity cannot pass to another file while it is open here, and a network server
   // that lets another machine remove it answers for it as stale, not as its successor.

@@ -1,9 +1,11 @@
 #include "engine/settings/network_lock.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <random>
 
@@ -110,6 +112,50 @@ TEST_F(NetworkLockTest, ALockFileMadeAnewByAnotherIsLeftAsItIs) {
     EXPECT_TRUE(HasLiveLock(dir)) << what;
     ASSERT_TRUE(os::RemoveFile(lock));
   }
+}
+
+// A program that has taken this run's lock once it had gone stale may put its own file under the
+// name at any moment, between this run's look at the name and its touch too. The touch reaches
+// this run's file alone; theirs keeps its time.
+TEST_F(NetworkLockTest, ATouchNeverReachesALockFilePutInPlaceOfOurs) {
+  ASSERT_EQ(TakeLock(dir), LockOutcome::kTaken);
+  const Path theirs = dir / "theirs";
+  PutFile(theirs, "theirs");
+  const int64_t theirTime = os::UnixSeconds() - 3600;
+  ASSERT_TRUE(os::SetModifiedTime(theirs, theirTime));
+  {
+    // Swaps the two names, each in one step, from the time it says so until it is killed.
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    struct Swapper {
+      pid_t process;
+      ~Swapper() {
+        ::kill(process, SIGKILL);
+        ::waitpid(process, nullptr, 0);
+      }
+    } swapper{::fork()};
+    ASSERT_GE(swapper.process, 0);
+    if (swapper.process == 0) {
+      static_cast<void>(::write(started[1], "s", 1));
+      for (;;) ::renameat2(AT_FDCWD, lock.c_str(), AT_FDCWD, theirs.c_str(), RENAME_EXCHANGE);
+    }
+    char go = 0;
+    static_cast<void>(::read(started[0], &go, 1));
+    ::close(started[0]);
+    ::close(started[1]);
+    for (int touch = 0; touch < 2000; ++touch) {
+      os::AdvanceTestClock(1000);
+      TouchLock(dir);
+    }
+  }
+  if (os::ReadTextFile(lock) == "theirs") {
+    ASSERT_EQ(::renameat2(AT_FDCWD, lock.c_str(), AT_FDCWD, theirs.c_str(), RENAME_EXCHANGE), 0);
+  }
+  EXPECT_EQ(os::ModifiedTime(theirs), theirTime);
+  TouchLock(dir);
+  EXPECT_EQ(os::ModifiedTime(lock), os::UnixSeconds());
+  ReleaseLock(dir);
+  EXPECT_THAT(NamesIn(dir), ElementsAre("theirs"));
 }
 
 // Another program that finds the same stale lock file, or this run's once that has gone stale,
