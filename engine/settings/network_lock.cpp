@@ -44,10 +44,18 @@ bool IsStale(const os::FileIdentity& lock) {
 // Gives a file that another program may hold its place under the lock file's name again. When
 // that cannot be done, as when something has taken the name meanwhile, the file is left under
 // this run's name: it is not ours to delete, and a rename over the newcomer would take the lock
-// from a program that holds it. The newcomer's file keeps every other program out as well as the
-// one put aside would have; its holder will find its file gone and leave it alone.
+// from a program that holds it. That program and the holder of the file put aside then both take
+// the database for theirs, a case of three programs within a moment that no step on files alone
+// can close; the newcomer's file keeps every later program out.
+//
+// Where no file can be moved to a name only while that is free, as on a file system that gives
+// no file a second name, or for another account's file on a network file system, the file is
+// renamed back once the name is seen free. A file made in the moment between would be replaced,
+// which is the same case of three; left aside, the file would surely have lost its holder the
+// lock, to the next program that comes.
 void PutBack(const Path& moved, const Path& lock) {
-  static_cast<void>(os::MoveToFreeName(moved, lock));
+  if (os::MoveToFreeName(moved, lock) != os::Moved::kNotSupported) return;
+  if (!os::IdentityOf(lock)) static_cast<void>(os::RenameFile(moved, lock));
 }
 
 // Takes the lock file away from its name when it is the very file that `isIt` knows: since it

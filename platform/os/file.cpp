@@ -333,6 +333,7 @@ bool RenameFile(const Path& from, const Path& to) {
 
 Moved MoveToFreeName(const Path& from, const Path& to) {
   if (!Allowed(FileCall::kLink, to)) return Moved::kFailed;
+  if (TestSeams().noFreeNameMoves) return Moved::kNotSupported;
   if (::link(from.c_str(), to.c_str()) == 0) {
     RemoveFile(from);
     return Moved::kDone;

@@ -193,6 +193,10 @@ struct FileSeams {
   std::optional<uint64_t> freeSpace;
   bool skipSync = false;
   bool noDirectoryLocks = false;  // As on a file system that takes none.
+  // MoveToFreeName() answers kNotSupported, as on a file system that gives no file a second name
+  // and renames only over what is there, or for another account's file where the host keeps new
+  // names of a file for those who may write it.
+  bool noFreeNameMoves = false;
 };
 
 FileSeams& TestSeams();

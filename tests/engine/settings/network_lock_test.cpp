@@ -11,6 +11,7 @@
 
 #include "engine/files/data_file.h"
 #include "platform/os/file.h"
+#include "platform/os/format.h"
 #include "tests/support/other_program.h"
 #include "tests/support/sandbox.h"
 
@@ -177,30 +178,36 @@ TEST_F(NetworkLockTest, ALockFileMadeInBetweenIsNeverRemoved) {
          ReleaseLock(dir);
        }},
   };
-  for (const auto& [what, ours, run] : cases) {
-    const Path at = MakeDir(what);
-    const Path atLock = at / kLockFile;
-    if (ours) {
-      ASSERT_EQ(TakeLock(at), LockOutcome::kTaken) << what;
-    } else {
-      PutFile(atLock, "");
-      os::SetModifiedTime(atLock, os::UnixSeconds() - 3600);
+  // Where no file can be moved to a name only while that is free, the file is put back all the
+  // same, but for a file made in the very moment between.
+  for (const bool noFreeNameMoves : {false, true}) {
+    for (const auto& [case_, ours, run] : cases) {
+      const std::string what = Format("%s%s", case_, noFreeNameMoves ? ", no free-name moves" : "");
+      os::TestSeams().noFreeNameMoves = noFreeNameMoves;
+      const Path at = MakeDir(what);
+      const Path atLock = at / kLockFile;
+      if (ours) {
+        ASSERT_EQ(TakeLock(at), LockOutcome::kTaken) << what;
+      } else {
+        PutFile(atLock, "");
+        os::SetModifiedTime(atLock, os::UnixSeconds() - 3600);
+      }
+      os::AdvanceTestClock(10 * kLockTouchMilliseconds);
+      std::optional<os::FileIdentity> theirs;
+      InBetween([&] {
+        ASSERT_TRUE(os::RemoveFile(atLock));
+        PutFile(atLock, "theirs");
+        os::SetModifiedTime(atLock, os::UnixSeconds());
+        theirs = os::IdentityOf(atLock);
+      });
+      run(at);
+      ASSERT_TRUE(theirs) << what;
+      EXPECT_EQ(os::IdentityOf(atLock), theirs) << what;
+      EXPECT_EQ(os::ReadTextFile(atLock), "theirs") << what;
+      EXPECT_FALSE(UsesLockFile(at)) << what;
+      EXPECT_THAT(NamesIn(at), ElementsAre(kLockFile)) << what;
+      os::TestSeams().allowCall = nullptr;
     }
-    os::AdvanceTestClock(10 * kLockTouchMilliseconds);
-    std::optional<os::FileIdentity> theirs;
-    InBetween([&] {
-      ASSERT_TRUE(os::RemoveFile(atLock));
-      PutFile(atLock, "theirs");
-      os::SetModifiedTime(atLock, os::UnixSeconds());
-      theirs = os::IdentityOf(atLock);
-    });
-    run(at);
-    ASSERT_TRUE(theirs) << what;
-    EXPECT_EQ(os::IdentityOf(atLock), theirs) << what;
-    EXPECT_EQ(os::ReadTextFile(atLock), "theirs") << what;
-    EXPECT_FALSE(UsesLockFile(at)) << what;
-    EXPECT_THAT(NamesIn(at), ElementsAre(kLockFile)) << what;
-    os::TestSeams().allowCall = nullptr;
   }
 }
 
@@ -293,11 +300,12 @@ TEST_F(DirectoryLockTest, ADirectoryWhoseLockCannotBeHadIsNotTaken) {
 
 // Round after round, two programs find one stale lock file at once and try to take it, their
 // file calls interleaved by tiny waits. One has the lock each time, and neither leaves anything
-// of its own behind.
+// of its own behind; so also where no file can be moved to a name only while that is free.
 TEST_F(DirectoryLockTest, OfTwoProgramsThatFindOneStaleLockFileOneTakesIt) {
   os::TestSeams().noDirectoryLocks = true;
   const Path lock = dir / kLockFile;
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < 400; ++round) {
+    os::TestSeams().noFreeNameMoves = round % 2 == 1;
     PutFile(lock, "");
     ASSERT_TRUE(os::SetModifiedTime(lock, os::UnixSeconds() - 3600));
     int start[2];
