@@ -102,8 +102,6 @@ inline constexpr String kStrCannotRead{
     1519, "Could not read from file '%s'. Cannot continue conversion. (INFO 4)"};
 inline constexpr String kStrCannotWrite{
     1520, "Could not write file '%s'. Cannot continue conversion. (INFO 10)"};
-inline constexpr String kStrRecordCut{
-    1504, "File '%s' ends inside a record that is needed. Cannot continue conversion. (INFO 23)"};
 inline constexpr String kStrBadHeader{1521, "Unrecognized header on file %s.\r\n"};
 inline constexpr String kStrNoDiskSpace{1522, "Not enough disk space for conversion. (INFO 9)"};
 inline constexpr String kStrBadVersion{1525, "Unrecognized version of %s.\r\n"};

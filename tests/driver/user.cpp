@@ -317,6 +317,19 @@ void User::Drag(const ui::Window& window, ui::Point from, ui::Point to, int hold
   Settle();
 }
 
+void User::HoldButton(const ui::Window& window, ui::Point at) {
+  KeyWindow();
+  SendMouse(Client(window), QTest::MousePress, ui::ToQt(at));
+  Settle();
+}
+
+void User::ReleaseOverMenu() {
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_TRUE(menu) << "no menu is open";
+  SendMouse(menu, QTest::MouseRelease, menu->rect().center());
+  Settle();
+}
+
 void User::Hover(const ui::Window& window, ui::Point at) {
   KeyWindow();
   QWidget* top = Client(window)->window();

@@ -147,6 +147,11 @@ class User {
   void DoubleClick(const ui::Window& window, ui::Point at);
   // Holds the button down at `to` for so long before letting it go.
   void Drag(const ui::Window& window, ui::Point from, ui::Point to, int holdMilliseconds = 0);
+  // Presses the button there and holds it down, until ReleaseOverMenu().
+  void HoldButton(const ui::Window& window, ui::Point at);
+  // Lets the held button go over the menu that opened meanwhile, which took the mouse: the window
+  // where it went down never hears it come up.
+  void ReleaseOverMenu();
   // Moves the mouse there with no button held; a move to where the mouse already is goes nowhere.
   void Hover(const ui::Window& window, ui::Point at);
   // The mouse rests at `at` on the window until a menu opened over it takes the mouse: the window

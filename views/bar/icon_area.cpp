@@ -63,7 +63,7 @@ bool IconArea::PIMICONAREAWNDPROC(const ui::Event& event) {
   return Match(
       event, [&](const ui::Paint& paint) { Paint(paint.canvas); },
       [&](const ui::Resized&) { pane_.Invalidate(); },
-      [&](const ui::MouseMove& mouse) { PointAt(HitTestViewBar(mouse.at)); },
+      [&](const ui::MouseMove& mouse) { Move(mouse); },
       [&](const ui::MouseLeave&) { PointAt(kNone); },
       [&](const ui::MouseDown& mouse) { Press(mouse, false); },
       [&](const ui::DoubleClick& mouse) { Press(mouse, true); },
@@ -159,6 +159,17 @@ void IconArea::PointAt(int cell) {
   }
   if (pressed_ != kNone && (before == pressed_ || cell == pressed_)) pane_.Invalidate();
 }
+
+// A move with no button held while a cell is pressed: the button came up where the bar could not
+// hear it, over a menu that opened meanwhile and took the mouse, say. The press ends there.
+void IconArea::Move(const ui::MouseMove& mouse) {
+  if (!mouse.dragging && pressed_ != kNone) {
+    pressed_ = kNone;
+    pane_.Invalidate();
+  }
+  PointAt(HitTestViewBar(mouse.at));
+}
+
 void IconArea::Press(const ui::MouseEvent& mouse, bool isDoubleClick) {
   if (InHelpMode()) SetHelpMode(false);
   const int cell = HitTestViewBar(mouse.at);

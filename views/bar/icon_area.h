@@ -42,6 +42,7 @@ class IconArea {
   void DrawViewBarCell(ui::Canvas& canvas, int cell) const;
 
   void PointAt(int cell);
+  void Move(const ui::MouseMove& mouse);
   void Press(const ui::MouseEvent& mouse, bool isDoubleClick);
   void Release(const ui::MouseEvent& mouse);
   bool ScrollBy(int cells);

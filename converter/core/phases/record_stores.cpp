@@ -71,11 +71,8 @@ bool CheckClassSpecs(Conversion& conv, const ConvData& data) {
   if (!conv.Has(kClassSpecFile)) return true;
   if (!conv.CheckMarked(kClassSpecFile)) return false;
   const bool readable = std::ranges::all_of(data.pred.LiveClasses(), [&](ClassNum category) {
-    const size_t at = kDataHeaderSize + category * ClassSpec::kStoredSize;
-    if (at < file->size() && file->size() < at + ClassSpec::kStoredSize) {
-      return conv.Fail(kStrRecordCut, kClassSpecFile);
-    }
-    return DecodeRecord<ClassSpec>(ByteView(*file).subspan(std::min(at, file->size()))) ||
+    const size_t at = std::min(kDataHeaderSize + category * ClassSpec::kStoredSize, file->size());
+    return DecodeRecord<ClassSpec>(ByteView(*file).subspan(at)) ||
            conv.Fail(kStrCannotRead, kClassSpecFile);
   });
   return readable && conv.KeepWholeRecords(kClassSpecFile, ClassSpec::kStoredSize);

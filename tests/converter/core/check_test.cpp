@@ -286,8 +286,7 @@ TEST_F(CheckTest, FailsWhenTheMergedFileEndsInsideTheRecordOfACategory) {
   dir.files["OBJSPEC.PIM"].resize(kDataHeaderSize + 4 * ClassSpec::kStoredSize + 10);
   EXPECT_EQ(Convert(), ConvResult::kFailed);
   const std::string cut =
-      "File 'objspec.pim' ends inside a record that is needed. Cannot continue conversion. "
-      "(INFO 23)";
+      "Could not read from file 'objspec.pim'. Cannot continue conversion. (INFO 4)";
   EXPECT_EQ(host.warnings, cut);
   EXPECT_THAT(FileContents(target / "convert.log"), testing::EndsWith(cut + "\r\n"));
 }

@@ -185,6 +185,24 @@ TEST_F(SavedViewsTest, ACellComesBackUpAfterAClick) {
   EXPECT_EQ(user.ShownColorAt(Bar(), leftEdge), SystemColor(Role::kLight));
 }
 
+// A menu opened from the keyboard while the button is down on a cell takes the mouse, and the
+// button comes up over the menu: the bar never hears it, and draws the cell raised again once the
+// mouse comes back with no button held, opening nothing.
+TEST_F(SavedViewsTest, ACellComesBackUpWhenAMenuTookTheMouse) {
+  AddView("Friends", kViewOnBar);
+  const ui::Point label = user.Find(Bar(), "Friends");
+  const ui::Point leftEdge{1, label.y};
+  user.HoldButton(Bar(), label);
+  EXPECT_NE(user.ShownColorAt(Bar(), leftEdge), SystemColor(Role::kLight));
+  user.Press(ui::CharKey('F'), ui::kAlt);
+  user.ReleaseOverMenu();
+  user.Press(ui::Key::kEscape);
+  user.Press(ui::Key::kEscape);
+  user.Hover(Bar(), label + ui::Point{1, 0});
+  EXPECT_EQ(user.ShownColorAt(Bar(), leftEdge), SystemColor(Role::kLight));
+  EXPECT_THAT(WindowTitles(), IsEmpty());
+}
+
 TEST_F(SavedViewsTest, TheBarScrollsHighlightsAndFollowsItsPreferences) {
   for (int n = 10; n < 10 + kMaxBarViews; ++n) AddView("View " + std::to_string(n), kViewOnBar);
   const ViewNum second = ViewBarList()[1];
